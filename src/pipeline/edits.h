@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+// Turns the picture into its negative: p becomes 255 - p.
+void Invert(Bitmap& picture);
+
+// Called with the progress text of a rotate: "00%" to "90%" in tenths of the
+// source rows done, each text once as it changes, then "Rotate".
+using ProgressFn = std::function<void(const std::string&)>;
+
+// Turns the picture a quarter turn counter-clockwise: source row r, column i
+// goes to row W - 1 - i, column r. The picture keeps its format and palette.
+void Rotate(Bitmap& picture, const ProgressFn& progress);
+
+}  // namespace greyport

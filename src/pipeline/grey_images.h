@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/palette.h"
+
+namespace greyport {
+
+inline constexpr int kScreenWidth = 240;
+inline constexpr int kScreenHeight = 120;
+inline constexpr int kIconWidth = 40;
+inline constexpr int kIconHeight = 32;
+
+// n evenly spaced greys from black to white: entry a is (a * 255) div (n - 1).
+// n is 2 to 256.
+Palette MakePalette(int n);
+
+// The four images of the pipeline, set up in this order: screen (4 greys),
+// ico (black and white), sourcebitmap (256 greys, 0 x 0), layoutbitmap
+// (256 greys). Each gets its size first, then its format, then its palette.
+struct GreyImages {
+    GreyImages();
+
+    Bitmap screen;
+    Bitmap ico;
+    Bitmap sourcebitmap;
+    Bitmap layoutbitmap;
+};
+
+}  // namespace greyport

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+enum class ImportOutcome { Imported, UnknownType };
+
+// The extension of a path: from its last "." after the last "/", "\" or ":"
+// to the end, dot included, lower-cased in ASCII only; empty without such a dot.
+std::string ExtensionOf(const std::string& path);
+
+// The information box's text for a file of unknown type.
+std::string UnknownTypeMessage(const std::string& extension);
+
+// Reads the picture at path into sourcebitmap by its (lower-cased) extension:
+// ".bmp", ".gif" and ".jpg" are known, anything else is left untouched and
+// reported as UnknownType. A failure is an Error with the user's message;
+// failing while loading leaves sourcebitmap as it was, failing while drawing
+// leaves it resized, the earlier pixels at the top left and white elsewhere.
+ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap);
+
+}  // namespace greyport

@@ -1,0 +1,14 @@
+#include "pipeline/import/picture_size.h"
+
+#include <string>
+
+#include "platform/error.h"
+
+namespace greyport {
+
+void CheckPictureSize(std::int64_t width, std::int64_t height) {
+    if (width * height > kMaxPicturePixels)
+        throw Error("Picture too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+}
+
+}  // namespace greyport

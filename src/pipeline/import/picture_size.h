@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace greyport {
+
+// Pictures above this many pixels are refused before anything their size is
+// allocated, so a hostile header cannot exhaust memory.
+inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
+
+// Throws Error("Picture too large: W x H pixels") when width x height exceeds
+// kMaxPicturePixels.
+void CheckPictureSize(std::int64_t width, std::int64_t height);
+
+}  // namespace greyport

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "pipeline/settings.h"
+#include "platform/bitmap.h"
+#include "platform/rect.h"
+
+namespace greyport {
+
+// Where a W x H picture lands on the 240 x 120 screen in the given mode.
+// None gives the unscaled rectangle at its centred position. A picture with
+// no pixels gets an empty rectangle.
+Rect LayoutRect(StretchMode mode, int width, int height);
+
+// Clears layoutbitmap to white and draws sourcebitmap into it by the mode.
+void LayOut(StretchMode mode, const Bitmap& sourcebitmap, Bitmap& layoutbitmap);
+
+}  // namespace greyport

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "pipeline/dither_generator.h"
+#include "pipeline/settings.h"
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+// Level of each pattern band (v div 37) for phase 0 and phase 1 pixels.
+inline constexpr std::array<std::uint8_t, 14> dithertable = {0, 0, 1, 0, 1, 1, 2, 1, 2, 2, 3, 2, 3, 3};
+
+// The mapped grey v of every grey p for brightness b and contrast c:
+// v = clamp(((p - b) * (256 - c)) div 128 + 128, 0, 255).
+std::array<std::uint8_t, 256> ToneTable(int brightness, int contrast);
+
+// Maps and dithers the 240 x 120 layoutbitmap into the 4-level screen image.
+// Random mode draws one number per pixel, in pixel order, from the generator.
+void RenderScreen(const Bitmap& layoutbitmap, Bitmap& screen, const ToneSettings& tone, DitherGenerator& generator);
+
+}  // namespace greyport

@@ -1,0 +1,160 @@
+#include "platform/bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/error.h"
+
+namespace greyport {
+
+namespace {
+
+Palette greyRamp256() {
+    Palette p(256);
+    for (int k = 0; k < 256; ++k) {
+        const auto v = static_cast<std::uint8_t>(k);
+        p[static_cast<std::size_t>(k)] = {v, v, v};
+    }
+    return p;
+}
+
+std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes) {
+    return bytes == 0 ? nullptr : std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+}
+
+}  // namespace
+
+Bitmap::Bitmap() : palette_(greyRamp256()) { rebuildMatchTable(); }
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_),
+      height_(other.height_),
+      format_(other.format_),
+      stride_(other.stride_),
+      palette_(other.palette_),
+      greyMatch_(other.greyMatch_),
+      pixels_(allocate(other.stride_ * static_cast<std::size_t>(other.height_))) {
+    if (pixels_) std::memcpy(pixels_.get(), other.pixels_.get(), stride_ * static_cast<std::size_t>(height_));
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+}
+
+Bitmap Bitmap::ForOverwrite(int width, int height, PixelFormat format, Palette palette) {
+    Bitmap b;
+    b.format_ = format;
+    b.palette_ = std::move(palette);
+    b.rebuildMatchTable();
+    b.width_ = std::max(width, 0);
+    b.height_ = std::max(height, 0);
+    b.stride_ = strideFor(b.width_, format);
+    b.pixels_ = allocate(b.stride_ * static_cast<std::size_t>(b.height_));
+    return b;
+}
+
+std::size_t Bitmap::strideFor(int width, PixelFormat format) {
+    const std::size_t bits = static_cast<std::size_t>(width) * (format == PixelFormat::pf8bit ? 8 : 1);
+    return (bits + 31) / 32 * 4;
+}
+
+void Bitmap::setWidth(int width) { resize(width, height_); }
+void Bitmap::setHeight(int height) { resize(width_, height); }
+void Bitmap::setSize(int width, int height) { resize(width, height); }
+
+void Bitmap::resize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    const std::size_t newStride = strideFor(width, format_);
+    auto fresh = allocate(newStride * static_cast<std::size_t>(height));
+    const std::uint8_t fill = format_ == PixelFormat::pf8bit ? whiteIndex() : (whiteIndex() ? 0xFF : 0x00);
+    if (fresh) std::memset(fresh.get(), fill, newStride * static_cast<std::size_t>(height));
+    const int keepRows = std::min(height, height_);
+    const int keepCols = std::min(width, width_);
+    for (int y = 0; y < keepRows && keepCols > 0; ++y) {
+        std::uint8_t* dst = fresh.get() + newStride * static_cast<std::size_t>(y);
+        const std::uint8_t* src = pixels_.get() + stride_ * static_cast<std::size_t>(y);
+        if (format_ == PixelFormat::pf8bit) {
+            std::memcpy(dst, src, static_cast<std::size_t>(keepCols));
+        } else {
+            for (int x = 0; x < keepCols; ++x) {
+                const int bit = 7 - (x & 7);
+                const int v = (src[x >> 3] >> bit) & 1;
+                dst[x >> 3] = static_cast<std::uint8_t>((dst[x >> 3] & ~(1 << bit)) | (v << bit));
+            }
+        }
+    }
+    pixels_ = std::move(fresh);
+    width_ = width;
+    height_ = height;
+    stride_ = newStride;
+}
+
+void Bitmap::setPixelFormat(PixelFormat format) {
+    if (format == format_) return;
+    Palette newPalette = format == PixelFormat::pf1bit ? Palette{kBlack, kWhite} : palette_;
+    Bitmap converted = ForOverwrite(width_, height_, format, std::move(newPalette));
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            converted.setPixel(x, y, converted.matchColour(palette_[static_cast<std::size_t>(pixel(x, y))]));
+    *this = std::move(converted);
+}
+
+void Bitmap::setPalette(Palette palette) {
+    if (palette == palette_) return;
+    std::array<std::uint8_t, 256> remap{};
+    const Palette old = std::exchange(palette_, std::move(palette));
+    rebuildMatchTable();
+    for (std::size_t i = 0; i < old.size() && i < remap.size(); ++i) remap[i] = matchColour(old[i]);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) setPixel(x, y, remap[static_cast<std::size_t>(pixel(x, y))]);
+}
+
+void Bitmap::rebuildMatchTable() {
+    // Nearest palette entry for every grey; a tie goes to the lower index.
+    for (int g = 0; g < 256; ++g) {
+        int best = 0;
+        int bestDistance = 1 << 30;
+        for (std::size_t i = 0; i < palette_.size(); ++i) {
+            const Colour c = palette_[i];
+            const int dr = c.r - g, dg = c.g - g, db = c.b - g;
+            const int d = dr * dr + dg * dg + db * db;
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<int>(i);
+            }
+        }
+        greyMatch_[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(best);
+    }
+}
+
+std::uint8_t* Bitmap::ScanLine(int y) {
+    return const_cast<std::uint8_t*>(std::as_const(*this).ScanLine(y));
+}
+
+const std::uint8_t* Bitmap::ScanLine(int y) const {
+    if (y < 0 || y >= height_) throw Error("Scan line index out of range");
+    return pixels_.get() + stride_ * static_cast<std::size_t>(y);
+}
+
+int Bitmap::pixel(int x, int y) const {
+    const std::uint8_t* row = pixels_.get() + stride_ * static_cast<std::size_t>(y);
+    if (format_ == PixelFormat::pf8bit) return row[x];
+    return (row[x >> 3] >> (7 - (x & 7))) & 1;
+}
+
+void Bitmap::setPixel(int x, int y, int index) {
+    std::uint8_t* row = pixels_.get() + stride_ * static_cast<std::size_t>(y);
+    if (format_ == PixelFormat::pf8bit) {
+        row[x] = static_cast<std::uint8_t>(index);
+        return;
+    }
+    const int bit = 7 - (x & 7);
+    row[x >> 3] = static_cast<std::uint8_t>((row[x >> 3] & ~(1 << bit)) | ((index & 1) << bit));
+}
+
+}  // namespace greyport
