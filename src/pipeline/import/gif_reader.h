@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "pipeline/import/picture_decoder.h"
+
+namespace greyport {
+
+// Loads a Windows or OS/2 GIF file (every image is decoded, the first is drawn); throws Error with the user's message.
+std::unique_ptr<PictureDecoder> LoadGif(FileBytes bytes);
+
+}  // namespace greyport
