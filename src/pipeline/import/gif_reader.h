@@ -6,7 +6,7 @@
 
 namespace greyport {
 
-// Loads a Windows or OS/2 GIF file (every image is decoded, the first is drawn); throws Error with the user's message.
+// Loads a GIF file (every image is decoded, the first is drawn); throws Error with the user's message.
 std::unique_ptr<PictureDecoder> LoadGif(FileBytes bytes);
 
 }  // namespace greyport
