@@ -1,0 +1,94 @@
+#include "platform/bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/error.h"
+
+namespace greyport {
+namespace {
+
+Palette fourGreys() { return {{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}}; }
+
+TEST(Bitmap, NewIsEmptyAndRowsOutsideFail) {
+    Bitmap b;
+    EXPECT_EQ(b.width(), 0);
+    EXPECT_EQ(b.height(), 0);
+    try {
+        b.ScanLine(0);
+        FAIL() << "expected an error";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "Scan line index out of range");
+    }
+    b.setSize(3, 2);
+    EXPECT_NO_THROW(b.ScanLine(1));
+    EXPECT_THROW(b.ScanLine(2), Error);
+    EXPECT_THROW(b.ScanLine(-1), Error);
+}
+
+TEST(Bitmap, ResizeKeepsOldPixelsTopLeftAndWhitensTheRest) {
+    Bitmap b;
+    b.setSize(2, 2);
+    b.ScanLine(0)[0] = 10;
+    b.ScanLine(0)[1] = 20;
+    b.ScanLine(1)[0] = 30;
+    b.ScanLine(1)[1] = 40;
+    b.setWidth(3);
+    b.setHeight(3);
+    EXPECT_EQ(b.ScanLine(0)[0], 10);
+    EXPECT_EQ(b.ScanLine(1)[1], 40);
+    EXPECT_EQ(b.ScanLine(0)[2], 255);
+    EXPECT_EQ(b.ScanLine(2)[0], 255);
+    b.setWidth(1);
+    EXPECT_EQ(b.ScanLine(1)[0], 30);
+    EXPECT_EQ(b.stride(), 4u) << "rows are padded to 4 bytes";
+}
+
+TEST(Bitmap, OneBitRowsPutTheLeftmostPixelInBit7) {
+    Bitmap b;
+    b.setSize(40, 2);
+    b.setPixelFormat(PixelFormat::pf1bit);
+    EXPECT_EQ(b.ScanLine(0)[0], 0xFF) << "new area is white, palette index 1";
+    b.setPixel(0, 0, 0);
+    b.setPixel(39, 0, 0);
+    EXPECT_EQ(b.ScanLine(0)[0], 0x7F);
+    EXPECT_EQ(b.ScanLine(0)[4], 0xFE);
+    b.setWidth(41);
+    EXPECT_EQ(b.pixel(0, 0), 0) << "resizing keeps 1-bit pixels";
+    EXPECT_EQ(b.pixel(40, 0), 1);
+}
+
+TEST(Bitmap, ColourMatchingPicksTheNearestGrey) {
+    Bitmap four;
+    four.setPalette(fourGreys());
+    Bitmap mono;
+    mono.setPixelFormat(PixelFormat::pf1bit);
+    Bitmap full;
+    struct Case {
+        Colour colour;
+        int inFour, inMono, inFull;
+    } cases[] = {
+        {{0, 0, 0}, 0, 0, 0},         {{42, 42, 42}, 0, 0, 42},      {{43, 43, 43}, 1, 0, 43},
+        {{127, 127, 127}, 1, 0, 127}, {{128, 128, 128}, 2, 1, 128},  {{255, 0, 0}, 1, 0, 85},
+        {{255, 255, 0}, 2, 1, 170},   {{1, 1, 2}, 0, 0, 1},          {{255, 255, 255}, 3, 1, 255},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(four.matchColour(c.colour), c.inFour);
+        EXPECT_EQ(mono.matchColour(c.colour), c.inMono);
+        EXPECT_EQ(full.matchColour(c.colour), c.inFull);
+    }
+}
+
+TEST(Bitmap, NewPaletteKeepsEachPixelsColour) {
+    Bitmap b;
+    b.setSize(3, 1);
+    b.ScanLine(0)[0] = 0;
+    b.ScanLine(0)[1] = 100;
+    b.ScanLine(0)[2] = 255;
+    b.setPalette(fourGreys());
+    EXPECT_EQ(b.ScanLine(0)[0], 0);
+    EXPECT_EQ(b.ScanLine(0)[1], 1);
+    EXPECT_EQ(b.ScanLine(0)[2], 3);
+}
+
+}  // namespace
+}  // namespace greyport
