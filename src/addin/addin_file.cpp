@@ -1,0 +1,74 @@
+#include "addin/addin_file.h"
+
+#include <string_view>
+
+#include "addin/cp1252.h"
+#include "addin/viewer_code.h"
+
+namespace greyport {
+
+namespace {
+
+constexpr std::string_view kHeader = "ApplicationName:Addin\r\n";
+constexpr std::size_t kTitleBytes = 8;
+constexpr std::size_t kDescriptionBytes = 32;
+constexpr int kIconRows = 32;
+constexpr int kIconRowBytes = 5;
+constexpr int kScreenRows = 120;
+constexpr int kScreenColumns = 240;
+constexpr std::size_t kPlaneBytes = kScreenRows * kScreenColumns / 8;
+// What follows the icon: the viewer and both planes, the program image the
+// organiser loads.
+constexpr std::uint32_t kLoadLength = kViewerCodeSize + 2 * kPlaneBytes;
+
+void append(std::vector<std::uint8_t>& out, std::string_view bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+
+void appendIcon(std::vector<std::uint8_t>& out, const Bitmap& ico) {
+    for (int r = 0; r < kIconRows; ++r) {
+        const std::uint8_t* row = ico.ScanLine(r);
+        // The file marks black pixels with 1; the image's index 0 is black.
+        for (int k = 0; k < kIconRowBytes; ++k) out.push_back(static_cast<std::uint8_t>(255 - row[k]));
+    }
+}
+
+// One bit a pixel, set where the given bit of the grey level is clear, that is
+// where that bit of the darkness (3 - level) is set.
+void appendPlane(std::vector<std::uint8_t>& out, const Bitmap& screen, int bit) {
+    std::uint8_t accumulator = 0;
+    for (int y = 0; y < kScreenRows; ++y) {
+        const std::uint8_t* row = screen.ScanLine(y);
+        for (int x = 0; x < kScreenColumns; ++x) {
+            accumulator = static_cast<std::uint8_t>(accumulator << 1);
+            if (((row[x] >> bit) & 1) == 0) accumulator |= 1;
+            if (x % 8 == 7) {
+                out.push_back(accumulator);
+                accumulator = 0;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> AssembleAddin(const std::string& title, const std::string& description, const Bitmap& ico,
+                                        const Bitmap& screen) {
+    const std::string t = ToCp1252(title).substr(0, kTitleBytes);
+    const std::string d = ToCp1252(description).substr(0, kDescriptionBytes);
+
+    std::vector<std::uint8_t> out;
+    out.reserve(kHeader.size() + t.size() + 2 + d.size() + 1 + 4 + kIconRows * kIconRowBytes + kLoadLength);
+    append(out, kHeader);
+    append(out, t);
+    append(out, "\r\n");
+    append(out, d);
+    out.push_back(0x00);
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(kLoadLength >> shift));
+    appendIcon(out, ico);
+    out.insert(out.end(), viewercode.begin(), viewercode.end());
+    // The high bit first: the viewer shows the first plane twice as long.
+    appendPlane(out, screen, 1);
+    appendPlane(out, screen, 0);
+    return out;
+}
+
+}  // namespace greyport
