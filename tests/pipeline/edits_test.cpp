@@ -1,0 +1,94 @@
+#include "pipeline/edits.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pipeline/grey_images.h"
+
+namespace greyport {
+namespace {
+
+Bitmap pictureOf(int w, int h) {
+    Bitmap b;
+    b.setSize(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) b.ScanLine(y)[x] = static_cast<std::uint8_t>((7 * x + 31 * y) % 256);
+    return b;
+}
+
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+std::vector<std::string> captionsOfRotating(Bitmap& b) {
+    std::vector<std::string> captions;
+    Rotate(b, [&](const std::string& text) { captions.push_back(text); });
+    return captions;
+}
+
+TEST(Invert, MakesTheNegativeAndUndoesItself) {
+    Bitmap b;
+    b.setSize(3, 1);
+    b.ScanLine(0)[0] = 0;
+    b.ScanLine(0)[1] = 128;
+    b.ScanLine(0)[2] = 255;
+    Invert(b);
+    EXPECT_EQ(b.pixel(0, 0), 255);
+    EXPECT_EQ(b.pixel(1, 0), 127);
+    EXPECT_EQ(b.pixel(2, 0), 0);
+    const Bitmap picture = pictureOf(70, 9);
+    Bitmap twice = picture;
+    Invert(twice);
+    Invert(twice);
+    EXPECT_TRUE(samePixels(twice, picture));
+}
+
+TEST(Rotate, TurnsAQuarterCounterClockwise) {
+    Bitmap b;
+    b.setSize(3, 2);
+    const char* rows[] = {"abc", "def"};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) b.ScanLine(y)[x] = static_cast<std::uint8_t>(rows[y][x]);
+    Rotate(b, {});
+    ASSERT_EQ(b.width(), 2);
+    ASSERT_EQ(b.height(), 3);
+    const char* turned[] = {"cf", "be", "ad"};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(b.pixel(x, y), turned[y][x]);
+    EXPECT_EQ(b.palette(), MakePalette(256));
+}
+
+TEST(Rotate, FourTurnsGiveBackThePicture) {
+    // Larger than a tile in both directions, and not a multiple of it.
+    const Bitmap picture = pictureOf(150, 77);
+    Bitmap b = picture;
+    Rotate(b, {});
+    EXPECT_EQ(b.width(), 77);
+    EXPECT_EQ(b.pixel(0, 0), picture.pixel(149, 0)) << "top-right goes to top-left";
+    EXPECT_EQ(b.pixel(76, 0), picture.pixel(149, 76)) << "bottom-right goes to top-right";
+    EXPECT_EQ(b.pixel(0, 149), picture.pixel(0, 0)) << "top-left goes to bottom-left";
+    for (int turn = 1; turn < 4; ++turn) Rotate(b, {});
+    EXPECT_TRUE(samePixels(b, picture));
+}
+
+TEST(Rotate, ReportsProgressInTenthsThenRotate) {
+    using Texts = std::vector<std::string>;
+    Bitmap one = pictureOf(1, 1);
+    EXPECT_EQ(captionsOfRotating(one), (Texts{"00%", "Rotate"}));
+    Bitmap three = pictureOf(5, 3);
+    EXPECT_EQ(captionsOfRotating(three), (Texts{"00%", "30%", "60%", "Rotate"}));
+    Bitmap twenty = pictureOf(4, 20);
+    EXPECT_EQ(captionsOfRotating(twenty),
+              (Texts{"00%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "Rotate"}));
+    Bitmap tall = pictureOf(2, 1000);
+    EXPECT_EQ(captionsOfRotating(tall).size(), 11u) << "a text only when the tenth changes";
+}
+
+}  // namespace
+}  // namespace greyport
