@@ -1,0 +1,46 @@
+#include "pipeline/import/bmp_reader.h"
+
+#include <span>
+#include <utility>
+
+#include "pipeline/import/bmp_grey_table.h"
+#include "pipeline/import/bmp_layout.h"
+#include "pipeline/import/bmp_rle.h"
+#include "pipeline/import/bmp_rows.h"
+
+namespace greyport {
+
+namespace {
+
+// Keeps the file's bytes and decodes them straight into the target when
+// drawn, so no second copy of the picture exists.
+class BmpDecoder final : public PictureDecoder {
+public:
+    BmpDecoder(FileBytes bytes, BmpLayout layout) : bytes_(std::move(bytes)), layout_(std::move(layout)) {}
+
+    int width() const override { return layout_.width; }
+    int height() const override { return layout_.height; }
+
+    void drawInto(Bitmap& target) override {
+        const BmpGreyTable greys = MatchColourTable(layout_.colours, target);
+        const std::span<const std::uint8_t> data(bytes_.data() + layout_.dataOffset, layout_.dataSize);
+        if (layout_.compression == BmpCompression::Rle8 || layout_.compression == BmpCompression::Rle4)
+            DrawBmpRle(data, layout_, greys, target);
+        else
+            DrawBmpRows(data, layout_, greys, target);
+    }
+
+private:
+    FileBytes bytes_;
+    BmpLayout layout_;
+};
+
+}  // namespace
+
+// An empty file is an empty picture rather than an error.
+std::unique_ptr<PictureDecoder> LoadBmp(FileBytes bytes) {
+    BmpLayout layout = bytes.empty() ? BmpLayout{} : ReadBmpLayout(bytes);
+    return std::make_unique<BmpDecoder>(std::move(bytes), std::move(layout));
+}
+
+}  // namespace greyport

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "pipeline/import/bmp_grey_table.h"
+#include "pipeline/import/bmp_layout.h"
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+// Draws uncompressed or bit-field rows, which the layout has checked the data
+// to hold in full, into the picture's area of the target.
+void DrawBmpRows(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, Bitmap& target);
+
+}  // namespace greyport
