@@ -1,0 +1,137 @@
+#include "pipeline/import/gif_file.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "pipeline/import/gif_cursor.h"
+#include "pipeline/import/picture_size.h"
+#include "platform/error.h"
+
+namespace greyport {
+
+namespace {
+
+constexpr std::uint8_t kImageSeparator = 0x2C;
+constexpr std::uint8_t kExtensionIntroducer = 0x21;
+constexpr std::uint8_t kPlainText = 0x01;
+constexpr std::uint8_t kGraphicControl = 0xF9;
+constexpr std::uint8_t kComment = 0xFE;
+constexpr std::uint8_t kApplication = 0xFF;
+
+constexpr int kHasColourTable = 0x80;
+constexpr int kInterlaced = 0x40;
+
+Palette readColourTable(GifCursor& in, int packed) {
+    const std::size_t entries = std::size_t{2} << (packed & 7);
+    const auto raw = in.take(3 * entries);
+    Palette colours(entries);
+    for (std::size_t i = 0; i < entries; ++i) colours[i] = {raw[3 * i], raw[3 * i + 1], raw[3 * i + 2]};
+    return colours;
+}
+
+// Sub-blocks up to the empty one that ends them; a file that stops first
+// simply ends the data. Every round consumes a byte, so this cannot hang.
+void joinSubBlocks(GifCursor& in, std::vector<std::uint8_t>& out) {
+    out.clear();
+    while (const auto size = in.tryByte()) {
+        if (*size == 0) return;
+        const auto part = in.takeAtMost(*size);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+}
+
+class GifFileReader {
+public:
+    explicit GifFileReader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+
+    GifFile read() {
+        readScreen();
+        // A missing trailer, or a byte that starts no block, ends the file quietly.
+        while (const auto introducer = in_.tryByte()) {
+            if (*introducer == kImageSeparator)
+                readImage();
+            else if (*introducer == kExtensionIntroducer)
+                readExtension();
+            else
+                break;
+        }
+        return std::move(file_);
+    }
+
+private:
+    void readScreen() {
+        const auto header = in_.take(6);
+        if (!std::equal(header.begin(), header.begin() + 3, "GIF")) throw Error("Invalid GIF signature");
+        file_.width = in_.word();
+        file_.height = in_.word();
+        const int packed = in_.byte();
+        in_.take(2);  // background colour and aspect ratio play no part
+        if (packed & kHasColourTable) file_.globalColours = readColourTable(in_, packed);
+    }
+
+    void readExtension() {
+        const auto label = in_.tryByte();
+        if (!label) return;
+        switch (*label) {
+        case kGraphicControl:
+            joinSubBlocks(in_, data_);
+            // The last graphic control before an image is the one that holds for it.
+            transparent_ = data_.size() >= 4 && (data_[0] & 1) ? data_[3] : -1;
+            return;
+        case kPlainText:
+            // Text is a graphic of its own and uses up the control before it.
+            transparent_ = -1;
+            joinSubBlocks(in_, data_);
+            return;
+        case kComment:
+        case kApplication:
+            joinSubBlocks(in_, data_);
+            return;
+        default:
+            throw Error("Unknown extension type");
+        }
+    }
+
+    void readImage() {
+        GifImage image;
+        image.left = in_.word();
+        image.top = in_.word();
+        image.width = in_.word();
+        image.height = in_.word();
+        const int packed = in_.byte();
+        if (packed & kHasColourTable) image.localColours = readColourTable(in_, packed);
+        image.interlaced = (packed & kInterlaced) != 0;
+        image.transparent = std::exchange(transparent_, -1);
+        if (image.width == 0) image.width = file_.width;
+        if (image.height == 0) image.height = file_.height;
+        CheckPictureSize(image.width, image.height);
+
+        // An image whose data is missing altogether is kept like one whose data ends early.
+        const int minCodeSize = in_.tryByte().value_or(0);
+        joinSubBlocks(in_, data_);
+        const std::size_t limit = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+        if (file_.first) {
+            CheckLzw(data_, minCodeSize, limit);
+            return;
+        }
+        try {
+            image.pixels = DecodeLzw(data_, minCodeSize, limit);
+        } catch (const std::bad_alloc&) {
+            throw Error("Failed to allocate memory for GIF DIB");
+        }
+        file_.first = std::move(image);
+    }
+
+    GifCursor in_;
+    GifFile file_;
+    int transparent_ = -1;
+    std::vector<std::uint8_t> data_;
+};
+
+}  // namespace
+
+GifFile ReadGif(std::span<const std::uint8_t> bytes) { return GifFileReader(bytes).read(); }
+
+}  // namespace greyport

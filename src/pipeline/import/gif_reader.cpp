@@ -1,0 +1,86 @@
+#include "pipeline/import/gif_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "pipeline/import/gif_file.h"
+#include "pipeline/import/gif_interlace.h"
+#include "platform/error.h"
+
+namespace greyport {
+
+namespace {
+
+constexpr int kLeaveAsItWas = -1;
+
+class GifPicture final : public PictureDecoder {
+public:
+    explicit GifPicture(GifFile file) : file_(std::move(file)) {}
+
+    int width() const override { return file_.width; }
+    int height() const override { return file_.height; }
+
+    void drawInto(Bitmap& target) override {
+        if (!file_.first) return;
+        try {
+            drawImage(*file_.first, target);
+        } catch (const std::bad_alloc&) {
+            throw Error("Failed to allocate memory for GIF DIB");
+        }
+    }
+
+private:
+    const Palette& coloursOf(const GifImage& image) const {
+        if (image.localColours) return *image.localColours;
+        if (file_.globalColours) return *file_.globalColours;
+        throw Error("No global or local color table defined");
+    }
+
+    // Each colour index matched to the target once; the transparent one and
+    // indices past the table (drawn black) included.
+    static std::array<int, 256> targetIndices(const GifImage& image, const Palette& colours, const Bitmap& target) {
+        std::array<int, 256> indices{};
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            indices[i] = target.matchColour(i < colours.size() ? colours[i] : kBlack);
+        if (image.transparent >= 0) indices[static_cast<std::size_t>(image.transparent)] = kLeaveAsItWas;
+        return indices;
+    }
+
+    void drawImage(const GifImage& image, Bitmap& target) const {
+        const auto indices = targetIndices(image, coloursOf(image), target);
+        // Pixels the data never reached take the transparent colour, else colour 0.
+        const int missing = indices[static_cast<std::size_t>(std::max(image.transparent, 0))];
+        const int columns = visibleSpan(image.left, image.width, file_.width, target.width());
+        const int rows = visibleSpan(image.top, image.height, file_.height, target.height());
+        const std::size_t width = static_cast<std::size_t>(image.width);
+        for (int y = 0; y < rows; ++y) {
+            const int codedRow = image.interlaced ? InterlacedCodedRow(y, image.height) : y;
+            const std::size_t start = static_cast<std::size_t>(codedRow) * width;
+            const std::size_t decoded = image.pixels.count > start ? std::min(image.pixels.count - start, width) : 0;
+            const std::uint8_t* source = image.pixels.pixels.get() + (decoded ? start : 0);
+            std::uint8_t* row = target.ScanLine(image.top + y) + image.left;
+            for (int x = 0; x < columns; ++x) {
+                const int index = static_cast<std::size_t>(x) < decoded ? indices[source[x]] : missing;
+                if (index != kLeaveAsItWas) row[x] = static_cast<std::uint8_t>(index);
+            }
+        }
+    }
+
+    // How much of an image's extent from offset lies inside both the logical
+    // screen and the target.
+    static int visibleSpan(int offset, int extent, int screen, int target) {
+        return std::max(0, std::min({extent, screen - offset, target - offset}));
+    }
+
+    GifFile file_;
+};
+
+}  // namespace
+
+std::unique_ptr<PictureDecoder> LoadGif(FileBytes bytes) { return std::make_unique<GifPicture>(ReadGif(bytes)); }
+
+}  // namespace greyport
