@@ -1,0 +1,41 @@
+#include "platform/io_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/file_output.h"
+
+namespace greyport {
+namespace {
+
+struct HostErrorCase {
+    int hostError;
+    const char* message;
+};
+
+class HostErrorTest : public ::testing::TestWithParam<HostErrorCase> {};
+
+TEST_P(HostErrorTest, ReadsAsTheUserMessageOfItsCode) {
+    EXPECT_EQ(IoError(IoCodeFor(GetParam().hostError)).what(), std::string(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostErrors, HostErrorTest,
+    ::testing::Values(HostErrorCase{ENOENT, "Invalid filename"}, HostErrorCase{ENOTDIR, "Invalid filename"},
+                      HostErrorCase{EMFILE, "Too many open files"}, HostErrorCase{ENFILE, "Too many open files"},
+                      HostErrorCase{EACCES, "File access denied"}, HostErrorCase{EROFS, "File access denied"},
+                      HostErrorCase{EISDIR, "File access denied"}, HostErrorCase{ENOSPC, "Disk full"},
+                      HostErrorCase{EFBIG, "Disk full"}, HostErrorCase{EDQUOT, "Disk full"},
+                      // Host numbers that equal a named code must not borrow its message.
+                      HostErrorCase{EIO, "I/O error 1005"}, HostErrorCase{EINTR, "I/O error 1004"},
+                      HostErrorCase{EXDEV, "I/O error 18"}));
+
+TEST(IoErrorTest, KeepsTheCodeBesideItsMessage) {
+    EXPECT_STREQ(IoError(2).what(), "File not found");
+    EXPECT_EQ(IoError(101).code(), 101);
+    EXPECT_STREQ(IoError(32).what(), "I/O error 32");
+}
+
+}  // namespace
+}  // namespace greyport
