@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
+
 namespace greyport {
 
 void Invert(Bitmap& picture) {
@@ -14,9 +18,11 @@ void Invert(Bitmap& picture) {
 
 namespace {
 
-// Rows and columns per tile of the transpose: a 64 x 64 block of the source
-// and of the target both stay in the first-level cache.
-constexpr int kTile = 64;
+// The transpose works in bands of source rows, and within a band in tiles of
+// source columns: a tile's reads and the target rows it writes stay in cache,
+// and each target row receives a run of kBandRows bytes at a time.
+constexpr int kBandRows = 128;
+constexpr int kTileColumns = 256;
 
 // Reports "00%" to "90%" after source rows, each text once as it changes.
 class RotateProgress {
@@ -38,14 +44,114 @@ private:
     int shown_ = -1;
 };
 
-void transposeTile(const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom, std::size_t dstStride,
-                   int r0, int r1, int i0, int i1) {
-    // Source (r, i) goes to target row W - 1 - i, column r; dstBottom is row W - 1.
+// Source (r, i) goes to target row W - 1 - i, column r; dstBottom is row W - 1.
+void transposeScalar(const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom, std::size_t dstStride,
+                     int r0, int r1, int i0, int i1) {
     for (int i = i0; i < i1; ++i) {
         std::uint8_t* dst = dstBottom - dstStride * static_cast<std::size_t>(i) + r0;
         const std::uint8_t* col = src + srcStride * static_cast<std::size_t>(r0) + i;
         for (int r = r0; r < r1; ++r, col += srcStride) *dst++ = *col;
     }
+}
+
+#ifdef __SSE2__
+// One 16 x 16 block: sixteen source rows in, sixteen target rows out, by four
+// rounds of interleaving (bytes, pairs, quads, halves).
+void transpose16(const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom, std::size_t dstStride, int r,
+                 int i) {
+    __m128i a[16];
+    for (int k = 0; k < 16; ++k)
+        a[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + srcStride * static_cast<std::size_t>(r + k) + i));
+    __m128i s1[16];  // s1[k], k even: columns 0-7 of rows k, k+1; s1[k + 1]: columns 8-15
+    for (int k = 0; k < 16; k += 2) {
+        s1[k] = _mm_unpacklo_epi8(a[k], a[k + 1]);
+        s1[k + 1] = _mm_unpackhi_epi8(a[k], a[k + 1]);
+    }
+    __m128i s2[4][4];  // s2[g][c]: columns 4c..4c+3 of rows 4g..4g+3
+    for (int g = 0; g < 4; ++g)
+        for (int h = 0; h < 2; ++h) {
+            s2[g][2 * h] = _mm_unpacklo_epi16(s1[4 * g + h], s1[4 * g + 2 + h]);
+            s2[g][2 * h + 1] = _mm_unpackhi_epi16(s1[4 * g + h], s1[4 * g + 2 + h]);
+        }
+    __m128i s3[2][8];  // s3[half][p]: columns 2p, 2p+1 of rows 8 half..8 half+7
+    for (int half = 0; half < 2; ++half)
+        for (int c = 0; c < 4; ++c) {
+            s3[half][2 * c] = _mm_unpacklo_epi32(s2[2 * half][c], s2[2 * half + 1][c]);
+            s3[half][2 * c + 1] = _mm_unpackhi_epi32(s2[2 * half][c], s2[2 * half + 1][c]);
+        }
+    for (int p = 0; p < 8; ++p) {
+        std::uint8_t* even = dstBottom - dstStride * static_cast<std::size_t>(i + 2 * p) + r;
+        std::uint8_t* odd = even - dstStride;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(even), _mm_unpacklo_epi64(s3[0][p], s3[1][p]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(odd), _mm_unpackhi_epi64(s3[0][p], s3[1][p]));
+    }
+}
+
+// Two 16 x 16 blocks side by side in one pass: the 256-bit interleaves work
+// within each 128-bit half, so the low half transposes columns i..i+15 and
+// the high half columns i+16..i+31 with the same four rounds.
+__attribute__((target("avx2"))) void transpose16x32(const std::uint8_t* src, std::size_t srcStride,
+                                                     std::uint8_t* dstBottom, std::size_t dstStride, int r, int i) {
+    __m256i a[16];
+    for (int k = 0; k < 16; ++k)
+        a[k] = _mm256_loadu_si256(
+            reinterpret_cast<const __m256i*>(src + srcStride * static_cast<std::size_t>(r + k) + i));
+    __m256i s1[16];
+    for (int k = 0; k < 16; k += 2) {
+        s1[k] = _mm256_unpacklo_epi8(a[k], a[k + 1]);
+        s1[k + 1] = _mm256_unpackhi_epi8(a[k], a[k + 1]);
+    }
+    __m256i s2[4][4];
+    for (int g = 0; g < 4; ++g)
+        for (int h = 0; h < 2; ++h) {
+            s2[g][2 * h] = _mm256_unpacklo_epi16(s1[4 * g + h], s1[4 * g + 2 + h]);
+            s2[g][2 * h + 1] = _mm256_unpackhi_epi16(s1[4 * g + h], s1[4 * g + 2 + h]);
+        }
+    __m256i s3[2][8];
+    for (int half = 0; half < 2; ++half)
+        for (int c = 0; c < 4; ++c) {
+            s3[half][2 * c] = _mm256_unpacklo_epi32(s2[2 * half][c], s2[2 * half + 1][c]);
+            s3[half][2 * c + 1] = _mm256_unpackhi_epi32(s2[2 * half][c], s2[2 * half + 1][c]);
+        }
+    for (int p = 0; p < 8; ++p) {
+        const __m256i even = _mm256_unpacklo_epi64(s3[0][p], s3[1][p]);
+        const __m256i odd = _mm256_unpackhi_epi64(s3[0][p], s3[1][p]);
+        const struct {
+            __m128i value;
+            int column;
+        } out[] = {{_mm256_castsi256_si128(even), 2 * p},
+                   {_mm256_castsi256_si128(odd), 2 * p + 1},
+                   {_mm256_extracti128_si256(even, 1), 16 + 2 * p},
+                   {_mm256_extracti128_si256(odd, 1), 16 + 2 * p + 1}};
+        for (const auto& o : out)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dstBottom - dstStride * static_cast<std::size_t>(i + o.column) + r),
+                             o.value);
+    }
+}
+
+bool haveAvx2() {
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+#endif
+
+void transposeTile(const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom, std::size_t dstStride,
+                   int r0, int r1, int i0, int i1) {
+#ifdef __SSE2__
+    const int rFull = r0 + (r1 - r0) / 16 * 16;
+    const int iFull = i0 + (i1 - i0) / 16 * 16;
+    const bool wide = haveAvx2();
+    for (int r = r0; r < rFull; r += 16) {
+        int i = i0;
+        if (wide)
+            for (; i + 32 <= iFull; i += 32) transpose16x32(src, srcStride, dstBottom, dstStride, r, i);
+        for (; i < iFull; i += 16) transpose16(src, srcStride, dstBottom, dstStride, r, i);
+    }
+    transposeScalar(src, srcStride, dstBottom, dstStride, r0, r1, iFull, i1);
+    transposeScalar(src, srcStride, dstBottom, dstStride, rFull, r1, i0, iFull);
+#else
+    transposeScalar(src, srcStride, dstBottom, dstStride, r0, r1, i0, i1);
+#endif
 }
 
 }  // namespace
@@ -57,10 +163,11 @@ void Rotate(Bitmap& picture, const ProgressFn& progress) {
     if (W > 0 && H > 0) {
         const std::uint8_t* src = picture.ScanLine(0);
         std::uint8_t* dstBottom = turned.ScanLine(W - 1);
-        for (int r0 = 0; r0 < H; r0 += kTile) {
-            const int r1 = std::min(r0 + kTile, H);
-            for (int i0 = 0; i0 < W; i0 += kTile)
-                transposeTile(src, picture.stride(), dstBottom, turned.stride(), r0, r1, i0, std::min(i0 + kTile, W));
+        for (int r0 = 0; r0 < H; r0 += kBandRows) {
+            const int r1 = std::min(r0 + kBandRows, H);
+            for (int i0 = 0; i0 < W; i0 += kTileColumns)
+                transposeTile(src, picture.stride(), dstBottom, turned.stride(), r0, r1, i0,
+                              std::min(i0 + kTileColumns, W));
             report.rowsDone(r0, r1);
         }
     } else {
