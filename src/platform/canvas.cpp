@@ -19,11 +19,15 @@ void Canvas::fillSpan(int y, int x1, int x2, int index) {
     x1 = std::max(x1, 0);
     x2 = std::min(x2, target_.width());
     if (x1 >= x2) return;
+    std::uint8_t* row = target_.ScanLine(y);
     if (target_.pixelFormat() == PixelFormat::pf8bit) {
-        std::memset(target_.ScanLine(y) + x1, index, static_cast<std::size_t>(x2 - x1));
+        std::memset(row + x1, index, static_cast<std::size_t>(x2 - x1));
         return;
     }
-    for (int x = x1; x < x2; ++x) target_.setPixel(x, y, index);
+    // One bit a pixel: single pixels up to a byte boundary, whole bytes between.
+    for (; x1 < x2 && (x1 & 7); ++x1) target_.setPixel(x1, y, index);
+    for (; x2 > x1 && (x2 & 7); --x2) target_.setPixel(x2 - 1, y, index);
+    std::memset(row + x1 / 8, index ? 0xFF : 0x00, static_cast<std::size_t>(x2 - x1) / 8);
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
