@@ -7,7 +7,8 @@
 namespace greyport {
 
 void CheckPictureSize(std::int64_t width, std::int64_t height) {
-    if (width * height > kMaxPicturePixels)
+    // Divided rather than multiplied, so no claimed size can overflow.
+    if (width > 0 && height > 0 && width > kMaxPicturePixels / height)
         throw Error("Picture too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
 }
 

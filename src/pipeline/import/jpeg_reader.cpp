@@ -1,0 +1,215 @@
+#include "pipeline/import/jpeg_reader.h"
+
+#include <array>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include "pipeline/import/picture_size.h"
+#include "platform/error.h"
+
+namespace greyport {
+
+namespace {
+
+// A progressive file may hold any number of scans, and libjpeg passes over
+// the whole picture for each; more than this many is refused as hostile.
+constexpr int kMaxScans = 1000;
+
+// libjpeg is C: its errors leave through longjmp to the setjmp of Run, and
+// only then does C++ see them, as a thrown Error. Warnings and trace
+// messages are dropped, so a file that ends early decodes as far as the
+// library gets.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    bool tooManyScans = false;
+};
+
+struct ProgressMonitor {
+    jpeg_progress_mgr pub;
+    ErrorManager* errors;
+};
+
+[[noreturn]] void StopOnError(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+}
+
+void IgnoreMessage(j_common_ptr, int) {}
+
+void WatchScans(j_common_ptr cinfo) {
+    const auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (dinfo->input_scan_number <= kMaxScans) return;
+    auto* progress = reinterpret_cast<ProgressMonitor*>(cinfo->progress);
+    progress->errors->tooManyScans = true;
+    std::longjmp(progress->errors->jump, 1);
+}
+
+class JpegDecoder final : public PictureDecoder {
+public:
+    explicit JpegDecoder(FileBytes bytes) : bytes_(std::move(bytes)) {
+        jpeg_std_error(&errors_.pub);
+        errors_.pub.error_exit = StopOnError;
+        errors_.pub.emit_message = IgnoreMessage;
+        cinfo_.err = &errors_.pub;
+        Run([](JpegDecoder& d) { jpeg_create_decompress(&d.cinfo_); });
+        cinfo_.created = true;
+        progress_.pub.progress_monitor = WatchScans;
+        progress_.errors = &errors_;
+        cinfo_.progress = &progress_.pub;
+        Run(ReadHeader);
+    }
+
+    int width() const override { return static_cast<int>(cinfo_.image_width); }
+    int height() const override { return static_cast<int>(cinfo_.image_height); }
+
+    void drawInto(Bitmap& target) override {
+        if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width() || target.height() < height())
+            throw std::invalid_argument("JPEG drawn into a target that cannot hold it");
+        target_ = &target;
+        if (!headerRead_) Run(ReadHeader);
+        headerRead_ = false;
+        Run(StartDecompress);
+        const bool quantized = cinfo_.quantize_colors;
+        // Every possible sample or colour-map entry's target index, so each
+        // pixel costs one table look-up.
+        if (quantized) {
+            for (int i = 0; i < cinfo_.actual_number_of_colors; ++i) {
+                const JSAMPLE v = cinfo_.colormap[0][i];
+                toTarget_[static_cast<std::size_t>(i)] = target.matchColour({v, v, v});
+            }
+        } else {
+            // Indexed by r + g + b: the grey of a colour is the rounded mean.
+            for (int sum = 0; sum < 766; ++sum) toTarget_[static_cast<std::size_t>(sum)] = target.matchGrey((sum + 1) / 3);
+            row_.resize(static_cast<std::size_t>(cinfo_.output_width) * static_cast<std::size_t>(cinfo_.output_components));
+        }
+        Run(quantized ? ReadIndexedRows : cinfo_.out_color_space == JCS_CMYK ? ReadCmykRows : ReadRgbRows);
+        jpeg_abort_decompress(&cinfo_);
+        row_ = {};
+    }
+
+private:
+    // Runs one step of libjpeg work; an error inside it becomes an Error
+    // here. Steps keep only trivially destructible objects on the stack,
+    // since longjmp skips their frames.
+    void Run(void (*step)(JpegDecoder&)) {
+        if (setjmp(errors_.jump) == 0) {
+            step(*this);
+            return;
+        }
+        if (errors_.tooManyScans) throw Error("JPEG file has more than " + std::to_string(kMaxScans) + " scans");
+        // libjpeg refuses sizes past its own limit while reading the header;
+        // those that are also too large for us get our own message.
+        if (errors_.pub.msg_code == JERR_IMAGE_TOO_BIG) CheckPictureSize(cinfo_.image_width, cinfo_.image_height);
+        throw Error("JPEG error #" + std::to_string(errors_.pub.msg_code));
+    }
+
+    static void ReadHeader(JpegDecoder& d) {
+        jpeg_mem_src(&d.cinfo_, d.bytes_.data(), static_cast<unsigned long>(d.bytes_.size()));
+        jpeg_read_header(&d.cinfo_, TRUE);
+        d.headerRead_ = true;
+    }
+
+    static void StartDecompress(JpegDecoder& d) {
+        jpeg_decompress_struct& c = d.cinfo_;
+        c.scale_num = 1;
+        c.scale_denom = 1;
+        c.dct_method = JDCT_FLOAT;
+        c.do_block_smoothing = TRUE;
+        c.do_fancy_upsampling = TRUE;
+        switch (c.jpeg_color_space) {
+        case JCS_GRAYSCALE:
+            c.out_color_space = JCS_GRAYSCALE;
+            c.quantize_colors = TRUE;
+            c.desired_number_of_colors = 236;
+            c.dither_mode = JDITHER_FS;
+            c.two_pass_quantize = FALSE;
+            break;
+        case JCS_CMYK:
+        case JCS_YCCK:
+            // libjpeg cannot give RGB for these; it gives CMYK, which we
+            // turn into RGB ourselves.
+            c.out_color_space = JCS_CMYK;
+            break;
+        default:
+            // Any other kind libjpeg cannot turn into RGB fails here with its
+            // own error code.
+            c.out_color_space = JCS_RGB;
+            break;
+        }
+        jpeg_start_decompress(&c);
+    }
+
+    // Greyscale: libjpeg's colour-map indices straight into the target rows,
+    // then each replaced by its grey's target index.
+    static void ReadIndexedRows(JpegDecoder& d) {
+        jpeg_decompress_struct& c = d.cinfo_;
+        while (c.output_scanline < c.output_height) {
+            JSAMPLE* row = d.target_->ScanLine(static_cast<int>(c.output_scanline));
+            jpeg_read_scanlines(&c, &row, 1);
+            for (JDIMENSION x = 0; x < c.output_width; ++x) row[x] = d.toTarget_[row[x]];
+        }
+    }
+
+    static void ReadRgbRows(JpegDecoder& d) {
+        jpeg_decompress_struct& c = d.cinfo_;
+        JSAMPLE* rgb = d.row_.data();
+        while (c.output_scanline < c.output_height) {
+            std::uint8_t* out = d.target_->ScanLine(static_cast<int>(c.output_scanline));
+            jpeg_read_scanlines(&c, &rgb, 1);
+            const JSAMPLE* p = rgb;
+            for (JDIMENSION x = 0; x < c.output_width; ++x, p += 3) out[x] = d.toTarget_[p[0] + p[1] + p[2]];
+        }
+    }
+
+    // CMYK as Adobe writes it (stored inverted, so a sample is the amount of
+    // light left) when the file has Adobe's marker, plain CMYK otherwise;
+    // each channel of light is its sample times the light black leaves.
+    static void ReadCmykRows(JpegDecoder& d) {
+        jpeg_decompress_struct& c = d.cinfo_;
+        JSAMPLE* cmyk = d.row_.data();
+        const int flip = c.saw_Adobe_marker ? 0 : 255;
+        while (c.output_scanline < c.output_height) {
+            std::uint8_t* out = d.target_->ScanLine(static_cast<int>(c.output_scanline));
+            jpeg_read_scanlines(&c, &cmyk, 1);
+            const JSAMPLE* p = cmyk;
+            for (JDIMENSION x = 0; x < c.output_width; ++x, p += 4) {
+                const int k = flip ^ p[3];
+                const int r = (flip ^ p[0]) * k / 255, g = (flip ^ p[1]) * k / 255, b = (flip ^ p[2]) * k / 255;
+                out[x] = d.toTarget_[static_cast<std::size_t>(r + g + b)];
+            }
+        }
+    }
+
+    FileBytes bytes_;
+    ErrorManager errors_{};
+    ProgressMonitor progress_{};
+    // Destroyed also when the constructor fails.
+    struct Decompressor : jpeg_decompress_struct {
+        bool created = false;
+        Decompressor() : jpeg_decompress_struct{} {}
+        Decompressor(const Decompressor&) = delete;
+        Decompressor& operator=(const Decompressor&) = delete;
+        ~Decompressor() {
+            if (created) jpeg_destroy_decompress(this);
+        }
+    } cinfo_;
+    bool headerRead_ = false;
+    Bitmap* target_ = nullptr;
+    std::array<std::uint8_t, 766> toTarget_{};
+    std::vector<JSAMPLE> row_;
+};
+
+}  // namespace
+
+std::unique_ptr<PictureDecoder> LoadJpeg(FileBytes bytes) { return std::make_unique<JpegDecoder>(std::move(bytes)); }
+
+}  // namespace greyport

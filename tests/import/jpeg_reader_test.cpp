@@ -1,0 +1,210 @@
+#include "pipeline/import/jpeg_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include "import/jpeg_fixtures.h"
+#include "platform/error.h"
+
+namespace greyport {
+namespace {
+
+using testing::JpegKind;
+using testing::JpegRecipe;
+using testing::MakeJpeg;
+using Samples4 = std::array<std::uint8_t, 4>;
+
+// A picture with smooth ramps and hard colour edges: red, green and blue
+// ramps side by side over a falling brightness, so every channel matters.
+Samples4 Scene(int x, int y) {
+    const auto v = static_cast<std::uint8_t>(255 - y * 3);
+    const auto ramp = static_cast<std::uint8_t>(x * 5);
+    switch (x / 16) {
+    case 0: return {v, ramp, 0, 255};
+    case 1: return {0, v, ramp, 255};
+    default: return {ramp, 0, v, 255};
+    }
+}
+
+int SceneGrey(int x, int y) {
+    const Samples4 s = Scene(x, y);
+    return GreyOf({s[0], s[1], s[2]});
+}
+
+// Reads a JPEG the way the import must: libjpeg at 1/1 with the float DCT,
+// block smoothing and fancy upsampling; colour as RGB made grey by the
+// rounded mean; grey through one-pass quantization to 236 greys with
+// Floyd-Steinberg dithering. Used to check that the reader gives exactly
+// what libjpeg gives with those settings.
+std::vector<int> LibjpegGreys(const FileBytes& bytes) {
+    jpeg_decompress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&c);
+    jpeg_mem_src(&c, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&c, TRUE);
+    c.dct_method = JDCT_FLOAT;
+    c.do_block_smoothing = TRUE;
+    c.do_fancy_upsampling = TRUE;
+    const bool grey = c.jpeg_color_space == JCS_GRAYSCALE;
+    if (grey) {
+        c.quantize_colors = TRUE;
+        c.desired_number_of_colors = 236;
+        c.dither_mode = JDITHER_FS;
+        c.two_pass_quantize = FALSE;
+    } else {
+        c.out_color_space = JCS_RGB;
+    }
+    jpeg_start_decompress(&c);
+    std::vector<int> greys;
+    std::vector<JSAMPLE> row(c.output_width * static_cast<JDIMENSION>(c.output_components));
+    while (c.output_scanline < c.output_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_read_scanlines(&c, rows, 1);
+        for (JDIMENSION x = 0; x < c.output_width; ++x)
+            greys.push_back(grey ? c.colormap[0][row[x]] : GreyOf({row[3 * x], row[3 * x + 1], row[3 * x + 2]}));
+    }
+    jpeg_finish_decompress(&c);
+    jpeg_destroy_decompress(&c);
+    return greys;
+}
+
+Bitmap Draw(const FileBytes& bytes) {
+    const auto decoder = LoadJpeg(bytes);
+    Bitmap target;
+    target.setSize(decoder->width(), decoder->height());
+    decoder->drawInto(target);
+    return target;
+}
+
+// Throws unless the decoder fails at the named stage with the message.
+void ExpectFailure(const FileBytes& bytes, bool whileDrawing, const std::string& message) {
+    std::unique_ptr<PictureDecoder> decoder;
+    try {
+        decoder = LoadJpeg(bytes);
+    } catch (const Error& e) {
+        EXPECT_FALSE(whileDrawing) << "failed while loading: " << e.what();
+        EXPECT_EQ(e.what(), message);
+        return;
+    }
+    ASSERT_TRUE(whileDrawing) << "loaded";
+    Bitmap target;
+    target.setSize(decoder->width(), decoder->height());
+    try {
+        decoder->drawInto(target);
+        ADD_FAILURE() << "drew";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.what(), message);
+    }
+}
+
+std::string JpegError(int code) { return "JPEG error #" + std::to_string(code); }
+
+TEST(JpegReader, DecodesEveryKindAsLibjpegWithTheImportsSettings) {
+    struct Case {
+        const char* name;
+        JpegRecipe recipe;
+        bool checkAgainstLibjpeg;
+    } cases[] = {
+        {"colour", {.width = 48, .height = 40}, true},
+        {"colour, progressive", {.width = 48, .height = 40, .progressive = true}, true},
+        {"colour, arithmetic coding", {.width = 48, .height = 40, .arithmetic = true}, true},
+        {"grey", {.width = 48, .height = 40, .kind = JpegKind::Grey}, true},
+        {"grey, progressive", {.width = 48, .height = 40, .kind = JpegKind::Grey, .progressive = true}, true},
+        // libjpeg gives CMYK as it is stored; the reader turns it into light.
+        {"CMYK", {.width = 48, .height = 40, .kind = JpegKind::Cmyk}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileBytes bytes = MakeJpeg(c.recipe, [&](int x, int y) {
+            if (c.recipe.kind != JpegKind::Grey) return Scene(x, y);
+            return Samples4{static_cast<std::uint8_t>(SceneGrey(x, y))};
+        });
+        const Bitmap picture = Draw(bytes);
+        ASSERT_EQ(picture.width(), 48);
+        ASSERT_EQ(picture.height(), 40);
+        const std::vector<int> expected = c.checkAgainstLibjpeg ? LibjpegGreys(bytes) : std::vector<int>{};
+        int far = 0, differ = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 48; ++x) {
+                // Chroma is subsampled: pixels beside a hard colour edge may stray.
+                const bool besideEdge = x % 16 < 2 || x % 16 > 13;
+                far += !besideEdge && std::abs(picture.pixel(x, y) - SceneGrey(x, y)) > 8;
+                if (c.checkAgainstLibjpeg) differ += picture.pixel(x, y) != expected[static_cast<std::size_t>(y * 48 + x)];
+            }
+        EXPECT_EQ(far, 0) << "pixels far from the picture's grey";
+        EXPECT_EQ(differ, 0) << "pixels unlike libjpeg's";
+    }
+}
+
+TEST(JpegReader, MatchesColoursThroughTheTargetsPaletteAndLeavesTheRestAlone) {
+    const FileBytes bytes = MakeJpeg({.width = 16, .height = 8}, [](int x, int) {
+        return x < 8 ? Samples4{0, 0, 0} : Samples4{255, 255, 255};
+    });
+    const auto decoder = LoadJpeg(bytes);
+    Bitmap fourGreys;
+    fourGreys.setPalette({{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}});
+    fourGreys.setSize(20, 10);
+    // Drawing twice gives the same picture: the second draw reads the file anew.
+    for (int pass = 0; pass < 2; ++pass) {
+        decoder->drawInto(fourGreys);
+        EXPECT_EQ(fourGreys.pixel(0, 0), 0);
+        EXPECT_EQ(fourGreys.pixel(15, 7), 3);
+        EXPECT_EQ(fourGreys.pixel(18, 0), 3) << "outside the picture: the new area's white";
+        EXPECT_EQ(fourGreys.pixel(0, 9), 3);
+    }
+}
+
+TEST(JpegReader, FileEndingEarlyDecodesAsFarAsItsData) {
+    const FileBytes whole = MakeJpeg({.width = 48, .height = 80}, Scene);
+    const std::size_t data = testing::MarkerOffsets(whole, testing::kSos).front();
+    const Bitmap complete = Draw(whole);
+    // Cut in the middle of the coded data, without the end marker.
+    const Bitmap cut = Draw(FileBytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>((data + whole.size()) / 2)));
+    ASSERT_EQ(cut.width(), 48);
+    ASSERT_EQ(cut.height(), 80);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 48; ++x) ASSERT_EQ(cut.pixel(x, y), complete.pixel(x, y)) << x << "," << y;
+    EXPECT_NE(cut.pixel(0, 79), complete.pixel(0, 79)) << "the last rows had no data";
+}
+
+TEST(JpegReader, RefusesBrokenAndHostileFilesWithTheirMessages) {
+    const FileBytes colour = MakeJpeg({}, Scene);
+    const FileBytes progressive = MakeJpeg({.progressive = true}, Scene);
+    struct Case {
+        const char* name;
+        FileBytes bytes;
+        bool whileDrawing;
+        std::string message;
+    } cases[] = {
+        {"empty file", {}, false, JpegError(JERR_INPUT_EMPTY)},
+        {"no JPEG at all", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, false, JpegError(JERR_NO_SOI)},
+        {"nothing after the start marker", {0xFF, 0xD8}, false, JpegError(JERR_NO_IMAGE)},
+        {"frame of height 0", testing::WithClaimedSize(colour, 16, 0), false, JpegError(JERR_EMPTY_IMAGE)},
+        {"past libjpeg's size limit, but not too many pixels", testing::WithClaimedSize(colour, 65501, 16), false,
+         JpegError(JERR_IMAGE_TOO_BIG)},
+        {"65535 x 65535", testing::WithClaimedSize(colour, 65535, 65535), false,
+         "Picture too large: 65535 x 65535 pixels"},
+        {"second scan out of range", testing::WithBadSecondScan(progressive), true, JpegError(JERR_BAD_PROGRESSION)},
+        {"1001 scans", testing::WithScans(progressive, 1001), true, "JPEG file has more than 1000 scans"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectFailure(c.bytes, c.whileDrawing, c.message);
+    }
+}
+
+TEST(JpegReader, ThousandScansAreStillAPicture) {
+    const FileBytes progressive = MakeJpeg({.progressive = true}, Scene);
+    EXPECT_EQ(Draw(testing::WithScans(progressive, 1000)).width(), 16);
+}
+
+}  // namespace
+}  // namespace greyport
