@@ -51,12 +51,11 @@ TEST(Canvas, OneBitFillsAcrossByteBoundaries) {
     Bitmap b = blank(26, 3);
     b.setPixelFormat(PixelFormat::pf1bit);
     Canvas c(b);
-    c.brush.colour = kBlack;
     for (auto [x1, x2] : {std::pair{3, 21}, std::pair{8, 16}, std::pair{2, 6}}) {
+        c.brush.colour = kWhite;
         c.Rectangle(-1, -1, 27, 4);
         c.brush.colour = kBlack;
         c.Rectangle(x1 - 1, 0, x2 + 1, 3);
-        c.brush.colour = kWhite;
         for (int x = 0; x < 26; ++x) EXPECT_EQ(b.pixel(x, 1), x >= x1 - 1 && x <= x2 ? 0 : 1) << x1 << ".." << x2 << " at " << x;
     }
 }
