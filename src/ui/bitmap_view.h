@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+// Shows a bitmap of the core at the widget's top left, one pixel per pixel at
+// 96 dpi. On denser displays each pixel becomes a block of device pixels,
+// never smoothed, so the preview looks as the organiser will show it. The
+// bitmap is read afresh at every paint.
+class BitmapView : public QWidget {
+public:
+    explicit BitmapView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    void setBitmap(const Bitmap* bitmap) { bitmap_ = bitmap; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Bitmap* bitmap_ = nullptr;
+};
+
+}  // namespace greyport

@@ -1,0 +1,202 @@
+#include "ui/tform1.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+
+#include "addin/addin_file.h"
+#include "addin/save_addin.h"
+#include "pipeline/drop_proposal.h"
+#include "pipeline/edits.h"
+#include "pipeline/import/import.h"
+#include "ui/app_icon.h"
+#include "ui/app_title.h"
+#include "ui/bitmap_view.h"
+#include "ui/handler_guard.h"
+#include "ui/prompt.h"
+#include "ui/window_font.h"
+
+namespace greyport {
+
+namespace {
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The first file of a drop; a drop that starts with anything else is not ours.
+QString firstDroppedFile(const QMimeData* data) {
+    if (!data->hasUrls() || data->urls().isEmpty()) return {};
+    const QUrl first = data->urls().first();
+    return first.isLocalFile() ? first.toLocalFile() : QString();
+}
+
+}  // namespace
+
+TForm1::TForm1() : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
+    setWindowTitle(kAppTitle);
+    setWindowIcon(AppIcon());
+    // A fixed single border with the close and minimise buttons only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(289, 245);
+    setFont(WindowFont());
+    createControls();
+    attachHandlers();
+    QRect placed = rect();
+    placed.moveCenter(QWidget::screen()->availableGeometry().center());
+    move(placed.topLeft());
+    FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::setPresenter(std::unique_ptr<MessagePresenter> presenter) { presenter_ = std::move(presenter); }
+
+template <class Handler>
+void TForm1::guarded(Handler&& handler) {
+    RunGuarded(*presenter_, std::forward<Handler>(handler));
+}
+
+void TForm1::FormCreate() {
+    guarded([this] {
+        document_ = std::make_unique<Document>();
+        screen->setBitmap(&document_->screen());
+        ico->setBitmap(&document_->ico());
+        DrawPrompt(document_->screen(), font());
+        setAcceptDrops(true);
+    });
+}
+
+// The core keeps the four images together, so they go together; the views
+// let go of theirs first, as nothing may paint them afterwards.
+void TForm1::FormDestroy() {
+    guarded([this] {
+        screen->setBitmap(nullptr);
+        ico->setBitmap(nullptr);
+        document_.reset();
+    });
+}
+
+void TForm1::WMDropFiles(const std::string& path) {
+    guarded([&] {
+        const std::string extension = ExtensionOf(path);
+        const ImportOutcome outcome = ImportPicture(path, extension, document_->sourcebitmap());
+        bringToFront();
+        if (outcome == ImportOutcome::UnknownType) {
+            presenter_->showInformation(fromUtf8(UnknownTypeMessage(extension)));
+            return;
+        }
+        FullRender();
+        enableControls();
+        proposeTexts(path, extension);
+    });
+}
+
+void TForm1::FullRender() {
+    document_->LayOut(checkedStretch());
+    Render();
+}
+
+void TForm1::Render() {
+    document_->RenderScreen(tone());
+    // Painted now rather than at the next idle moment, so that the preview
+    // follows a slider's thumb while it is dragged.
+    screen->repaint();
+    document_->RenderIcon();
+    ico->update();
+}
+
+void TForm1::brighttrackChange() { guarded([this] { Render(); }); }
+
+void TForm1::conttrackChange() { guarded([this] { Render(); }); }
+
+void TForm1::savebuttonClick() {
+    guarded([this] {
+        const std::vector<std::uint8_t> bytes = AssembleAddin(titleedit->text().toStdString(),
+                                                              descripedit->text().toStdString(),
+                                                              document_->ico(), document_->screen());
+        SaveAddin(destedit->text().toStdString(), bytes);
+    });
+}
+
+void TForm1::invertbuttonClick() {
+    guarded([this] {
+        Invert(document_->sourcebitmap());
+        FullRender();
+    });
+}
+
+// The button's caption shows the progress. It is painted at once, without
+// handling other events, so nothing else can run in the middle of a rotate.
+void TForm1::rotatebuttonClick() {
+    guarded([this] {
+        Rotate(document_->sourcebitmap(), [this](const std::string& caption) {
+            rotatebutton->setText(fromUtf8(caption));
+            rotatebutton->repaint();
+        });
+        FullRender();
+    });
+}
+
+void TForm1::stretchradioClick() { guarded([this] { FullRender(); }); }
+
+void TForm1::ditherradioClick() { guarded([this] { Render(); }); }
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!firstDroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The drop is finished before it is handled, so the application the file
+// came from is not kept waiting while a box of ours is open.
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = firstDroppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, file = path.toStdString()] { WMDropFiles(file); }, Qt::QueuedConnection);
+}
+
+void TForm1::enableControls() {
+    for (QWidget* control : std::initializer_list<QWidget*>{titleedit, descripedit, destedit, brighttrack, conttrack,
+                                                            stretchgroup, dithergroup, invertbutton, rotatebutton,
+                                                            savebutton})
+        control->setEnabled(true);
+}
+
+// The title and destination are replaced at every drop; a description the
+// user has written is kept.
+void TForm1::proposeTexts(const std::string& path, const std::string& extension) {
+    const DropProposal proposal = ProposeFor(path, extension);
+    titleedit->setText(fromUtf8(proposal.title));
+    if (descripedit->text().isEmpty()) descripedit->setText(QString::fromUtf8(kDefaultDescription));
+    destedit->setText(fromUtf8(proposal.destination));
+}
+
+// Raised, shown if minimised and activated. Window managers that prevent
+// focus stealing may only mark the window as wanting attention.
+void TForm1::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+StretchMode TForm1::checkedStretch() const {
+    if (stretchnone->isChecked()) return StretchMode::None;
+    if (stretch45->isChecked()) return StretchMode::Aspect45;
+    if (stretchfit->isChecked()) return StretchMode::Fit;
+    if (stretchfit45->isChecked()) return StretchMode::Fit45;
+    return StretchMode::Full;
+}
+
+ToneSettings TForm1::tone() const {
+    DitherMode dither = DitherMode::Pattern;
+    if (dithernone->isChecked()) dither = DitherMode::None;
+    if (ditherrandom->isChecked()) dither = DitherMode::Random;
+    return {brighttrack->value(), conttrack->value(), dither};
+}
+
+}  // namespace greyport

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "pipeline/document.h"
+#include "pipeline/settings.h"
+#include "ui/message_boxes.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace greyport {
+
+class BitmapView;
+
+// The main window: the preview and icon of the picture, the controls that
+// hold every setting, and the handlers that drive the core with them. The
+// core keeps no copy of the settings; each handler reads the controls.
+class TForm1 : public QWidget {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Replaces the boxes by another presenter (tests capture the texts).
+    void setPresenter(std::unique_ptr<MessagePresenter> presenter);
+    Document& document() { return *document_; }
+
+    void FormCreate();
+    void FormDestroy();
+    // A drop of files, reduced to the path of its first file.
+    void WMDropFiles(const std::string& path);
+    void FullRender();
+    void Render();
+    void brighttrackChange();
+    void conttrackChange();
+    void savebuttonClick();
+    void invertbuttonClick();
+    void rotatebuttonClick();
+    void stretchradioClick();
+    void ditherradioClick();
+
+    BitmapView* screen;
+    QLineEdit* titleedit;
+    QLineEdit* destedit;
+    QSlider* brighttrack;
+    QSlider* conttrack;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* brightimage;
+    QLabel* contimage;
+    QPushButton* savebutton;
+    BitmapView* ico;
+    QGroupBox* stretchgroup;
+    QGroupBox* dithergroup;
+    QRadioButton* stretchnone;
+    QRadioButton* stretch45;
+    QRadioButton* stretchfit;
+    QRadioButton* dithernone;
+    QRadioButton* ditherpattern;
+    QRadioButton* ditherrandom;
+    QPushButton* invertbutton;
+    QPushButton* rotatebutton;
+    QLabel* Label3;
+    QLineEdit* descripedit;
+    QRadioButton* stretchfit45;
+    QRadioButton* stretchfull;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Construction from the window's stored properties (tform1_controls.cpp).
+    void createControls();
+    void createStretchGroup();
+    void createDitherGroup();
+    void chainTabOrder();
+    void attachHandlers();
+
+    template <class Handler>
+    void guarded(Handler&& handler);
+    void enableControls();
+    void proposeTexts(const std::string& path, const std::string& extension);
+    void bringToFront();
+    StretchMode checkedStretch() const;
+    ToneSettings tone() const;
+
+    std::unique_ptr<MessagePresenter> presenter_;
+    // The four grey images: sourcebitmap and layoutbitmap live only here,
+    // screen and ico are what the two image views show.
+    std::unique_ptr<Document> document_;
+};
+
+}  // namespace greyport

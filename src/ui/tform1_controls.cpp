@@ -1,0 +1,150 @@
+// The window's controls with their places, sizes, captions and initial
+// states, in pixels at 96 dpi. Nothing here runs a handler: the initial
+// slider positions and checked radio buttons are set before the handlers are
+// attached.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "ui/bitmap_view.h"
+#include "ui/control_text_filter.h"
+#include "ui/glyphs.h"
+#include "ui/tform1.h"
+
+namespace greyport {
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* caption, int left, int top) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->move(left, top);
+    label->adjustSize();  // a label is as large as its text
+    return label;
+}
+
+QLabel* makeGlyph(QWidget* parent, const QPixmap& glyph, int left, int top) {
+    auto* image = new QLabel(parent);
+    image->setGeometry(left, top, 16, 16);
+    image->setPixmap(glyph);
+    return image;
+}
+
+QLineEdit* makeEdit(QWidget* parent, QRect geometry, int maxLength) {
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(geometry);
+    if (maxLength > 0) edit->setMaxLength(maxLength);
+    edit->setValidator(new ControlTextFilter(edit));
+    edit->setEnabled(false);
+    return edit;
+}
+
+// Vertical, 0 at the top and 256 at the bottom; Down and Page Down move the
+// thumb down (towards 256), and a click in the channel moves it by a page.
+QSlider* makeTrackBar(QWidget* parent, int left) {
+    auto* track = new QSlider(Qt::Vertical, parent);
+    track->setGeometry(left, 32, 24, 95);
+    track->setRange(0, 256);
+    track->setValue(128);
+    track->setSingleStep(1);
+    track->setPageStep(16);
+    track->setTickPosition(QSlider::NoTicks);
+    track->setInvertedAppearance(true);
+    track->setInvertedControls(true);
+    track->setEnabled(false);
+    return track;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* caption, int top) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(244, top, 45, 23);
+    button->setAutoDefault(false);
+    button->setEnabled(false);
+    return button;
+}
+
+QRadioButton* makeRadio(QGroupBox* group, const char* caption, QRect geometry) {
+    auto* radio = new QRadioButton(QString::fromUtf8(caption), group);
+    radio->setGeometry(geometry);
+    return radio;
+}
+
+}  // namespace
+
+void TForm1::createControls() {
+    screen = new BitmapView(this);
+    screen->setGeometry(0, 0, 240, 120);
+    titleedit = makeEdit(this, {24, 200, 73, 21}, 8);
+    destedit = makeEdit(this, {24, 224, 217, 21}, 0);
+    brighttrack = makeTrackBar(this, 240);
+    conttrack = makeTrackBar(this, 265);
+    Label1 = makeLabel(this, "Title", 0, 204);
+    Label2 = makeLabel(this, "Dest", 0, 228);
+    brightimage = makeGlyph(this, SunGlyph(), 244, 127);
+    contimage = makeGlyph(this, ContrastGlyph(), 268, 127);
+    savebutton = makeButton(this, "Save", 222);
+    ico = new BitmapView(this);
+    ico->setGeometry(244, 0, 40, 32);
+    createStretchGroup();
+    createDitherGroup();
+    invertbutton = makeButton(this, "Invert", 150);
+    rotatebutton = makeButton(this, "Rotate", 174);
+    Label3 = makeLabel(this, "Descrip", 104, 204);
+    descripedit = makeEdit(this, {144, 200, 145, 21}, 32);
+    chainTabOrder();
+}
+
+void TForm1::createStretchGroup() {
+    stretchgroup = new QGroupBox(QStringLiteral("Stretch"), this);
+    stretchgroup->setGeometry(0, 124, 149, 73);
+    stretchgroup->setEnabled(false);
+    stretchnone = makeRadio(stretchgroup, "None", {8, 16, 49, 17});
+    stretch45 = makeRadio(stretchgroup, "4:5 aspect", {64, 16, 73, 17});
+    stretchfit = makeRadio(stretchgroup, "To fit", {8, 32, 49, 17});
+    stretchfit45 = makeRadio(stretchgroup, "To fit 4:5", {64, 32, 73, 17});
+    stretchfull = makeRadio(stretchgroup, "Full", {8, 48, 49, 17});
+    stretchfit45->setChecked(true);
+}
+
+void TForm1::createDitherGroup() {
+    dithergroup = new QGroupBox(QStringLiteral("Dither"), this);
+    dithergroup->setGeometry(154, 124, 87, 73);
+    dithergroup->setEnabled(false);
+    dithernone = makeRadio(dithergroup, "None", {8, 16, 65, 17});
+    ditherpattern = makeRadio(dithergroup, "Pattern", {8, 32, 65, 17});
+    ditherrandom = makeRadio(dithergroup, "Random", {8, 48, 65, 17});
+    ditherpattern->setChecked(true);
+}
+
+// Qt passes the focus within a group of exclusive radio buttons to the
+// checked one, so each group appears once in the chain.
+void TForm1::chainTabOrder() {
+    QWidget* const chain[] = {titleedit,    descripedit,   destedit,      stretchnone,  stretch45,
+                              stretchfit,   stretchfit45,  stretchfull,   dithernone,   ditherpattern,
+                              ditherrandom, brighttrack,   conttrack,     invertbutton, rotatebutton,
+                              savebutton};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
+// A radio button runs its group's handler only when it becomes checked, so a
+// click on the checked one runs nothing.
+void TForm1::attachHandlers() {
+    QObject::connect(brighttrack, &QSlider::valueChanged, this, [this] { brighttrackChange(); });
+    QObject::connect(conttrack, &QSlider::valueChanged, this, [this] { conttrackChange(); });
+    for (QRadioButton* radio : {stretchnone, stretch45, stretchfit, stretchfit45, stretchfull})
+        QObject::connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) stretchradioClick();
+        });
+    for (QRadioButton* radio : {dithernone, ditherpattern, ditherrandom})
+        QObject::connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) ditherradioClick();
+        });
+    QObject::connect(invertbutton, &QPushButton::clicked, this, [this] { invertbuttonClick(); });
+    QObject::connect(rotatebutton, &QPushButton::clicked, this, [this] { rotatebuttonClick(); });
+    QObject::connect(savebutton, &QPushButton::clicked, this, [this] { savebuttonClick(); });
+}
+
+}  // namespace greyport
