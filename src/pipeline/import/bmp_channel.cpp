@@ -7,7 +7,7 @@ namespace greyport {
 BmpChannel::BmpChannel(std::uint32_t mask) : mask_(mask) {
     if (mask == 0) return;
     shift_ = std::countr_zero(mask);
-    bits_ = std::bit_width(mask >> shift_);
+    bits_ = static_cast<int>(std::bit_width(mask >> shift_));
     max_ = (std::uint64_t{1} << bits_) - 1;
 }
 
