@@ -146,6 +146,7 @@ TEST(GifReader, DrawsTheFirstImageInPlace) {
          GifBuilder(3, 2, kGreys).image(Image(2, 2, {1, 2, 3, 0}).at(2, 1)).bytes(),
          {"...", "..1"}},
         {"image outside the screen", GifBuilder(2, 1, kGreys).image(Image(1, 1, {1}).at(5, 0)).bytes(), {".."}},
+        {"screen without width", GifBuilder(0, 2, kGreys).image(Image(1, 1, {1}).at(3, 1)).bytes(), {"", ""}},
         {"width 0 takes the screen's width",
          GifBuilder(3, 2, kGreys).image(Image(0, 1, {0, 1, 2})).bytes(),
          {"012", "..."}},

@@ -55,18 +55,24 @@ private:
         // Pixels the data never reached take the transparent colour, else colour 0.
         const int missing = indices[static_cast<std::size_t>(std::max(image.transparent, 0))];
         const int columns = visibleSpan(image.left, image.width, file_.width, target.width());
-        const int rows = visibleSpan(image.top, image.height, file_.height, target.height());
+        // Rows of no visible pixel are never addressed: a target of width 0 has no row storage.
+        const int rows = columns > 0 ? visibleSpan(image.top, image.height, file_.height, target.height()) : 0;
         const std::size_t width = static_cast<std::size_t>(image.width);
         for (int y = 0; y < rows; ++y) {
             const int codedRow = image.interlaced ? InterlacedCodedRow(y, image.height) : y;
             const std::size_t start = static_cast<std::size_t>(codedRow) * width;
             const std::size_t decoded = image.pixels.count > start ? std::min(image.pixels.count - start, width) : 0;
-            const std::uint8_t* source = image.pixels.pixels.get() + (decoded ? start : 0);
+            const int fromData = static_cast<int>(std::min<std::size_t>(decoded, static_cast<std::size_t>(columns)));
             std::uint8_t* row = target.ScanLine(image.top + y) + image.left;
-            for (int x = 0; x < columns; ++x) {
-                const int index = static_cast<std::size_t>(x) < decoded ? indices[source[x]] : missing;
-                if (index != kLeaveAsItWas) row[x] = static_cast<std::uint8_t>(index);
-            }
+            if (fromData > 0) drawRun(row, image.pixels.pixels.get() + start, fromData, indices);
+            if (missing != kLeaveAsItWas) std::fill(row + fromData, row + columns, static_cast<std::uint8_t>(missing));
+        }
+    }
+
+    static void drawRun(std::uint8_t* row, const std::uint8_t* source, int count, const std::array<int, 256>& indices) {
+        for (int x = 0; x < count; ++x) {
+            const int index = indices[source[x]];
+            if (index != kLeaveAsItWas) row[x] = static_cast<std::uint8_t>(index);
         }
     }
 
