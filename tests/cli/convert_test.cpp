@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "addin/addin_file.h"
+#include "cli/run_cli.h"
+#include "cli/test_pictures.h"
+#include "pipeline/document.h"
+#include "pipeline/edits.h"
+#include "pipeline/import/import.h"
+#include "platform/error.h"
+#include "platform/error_text.h"
+
+namespace greyport {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// What the window writes for the picture after a drop, the given edits and
+// settings, and the given texts: the bytes a conversion must match.
+struct WindowSession {
+    RenderSettings render;
+    bool invert = false;
+    int rotations = 0;
+    std::string title;
+    std::string description = "Greyscale Picture";
+
+    Bytes addinOf(const std::string& picture) const {
+        Document document;
+        ImportPicture(picture, ExtensionOf(picture), document.sourcebitmap());
+        if (invert) Invert(document.sourcebitmap());
+        for (int i = 0; i < rotations; ++i) Rotate(document.sourcebitmap(), nullptr);
+        document.FullRender(render);
+        return AssembleAddin(title, description, document.ico(), document.screen());
+    }
+};
+
+class ConvertTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "greyport-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        picture = (folder / "harbourview.bmp").string();
+        WriteGradientBmp(picture, 61, 37);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::vector<std::string> convert(std::vector<std::string> args) const {
+        args.insert(args.begin(), "convert");
+        return args;
+    }
+
+    fs::path folder;
+    std::string picture;
+};
+
+struct SettingsCase {
+    const char* name;
+    std::vector<std::string> options;
+    WindowSession session;
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+
+WindowSession session(StretchMode stretch, DitherMode dither, int brightness, int contrast, bool invert, int rotations,
+                      std::string title, std::string description) {
+    return {{stretch, {brightness, contrast, dither}}, invert, rotations, std::move(title), std::move(description)};
+}
+
+class ConvertSettingsTest : public ConvertTest, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(ConvertSettingsTest, WritesWhatTheWindowWouldAtTheProposedDestination) {
+    const SettingsCase& c = GetParam();
+    std::vector<std::string> args = c.options;
+    args.push_back(picture);
+
+    const CliRun run = RunCli(convert(args));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readFile(folder / "harbourview.adn"), c.session.addinOf(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ConvertSettingsTest,
+    ::testing::Values(
+        SettingsCase{"FreshWindowDefaults",
+                     {},
+                     session(StretchMode::Fit45, DitherMode::Pattern, 128, 128, false, 0, "harbourv",
+                             "Greyscale Picture")},
+        SettingsCase{"RandomFullTone",
+                     {"--stretch", "full", "--dither", "random", "--brightness", "90", "--contrast", "40"},
+                     session(StretchMode::Full, DitherMode::Random, 90, 40, false, 0, "harbourv", "Greyscale Picture")},
+        SettingsCase{"InvertThenTurn",
+                     {"--stretch", "4:5", "--dither", "none", "--rotate", "1", "--invert"},
+                     session(StretchMode::Aspect45, DitherMode::None, 128, 128, true, 1, "harbourv",
+                             "Greyscale Picture")},
+        SettingsCase{"EmptyTextsAsGiven",
+                     {"--stretch", "none", "--rotate", "3", "--title", "", "--description", ""},
+                     session(StretchMode::None, DitherMode::Pattern, 128, 128, false, 3, "", "")},
+        SettingsCase{"OwnTexts",
+                     {"--stretch", "fit", "--title", "Quay \u20AC", "--description", "Evening, low tide"},
+                     session(StretchMode::Fit, DitherMode::Pattern, 128, 128, false, 0, "Quay \u20AC",
+                             "Evening, low tide")}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ConvertTest, GivesEveryPictureOfABatchAFreshRandomSequence) {
+    const std::string second = (folder / "copy.bmp").string();
+    fs::copy_file(picture, second);
+    const std::string output = (folder / "chosen.adn").string();
+
+    ASSERT_EQ(RunCli(convert({"--dither", "random", picture, second})).status, 0);
+    ASSERT_EQ(RunCli(convert({"--dither", "random", "-o", output, second})).status, 0);
+
+    WindowSession window;
+    window.render.tone.dither = DitherMode::Random;
+    window.title = "harbourv";
+    EXPECT_EQ(readFile(folder / "harbourview.adn"), window.addinOf(picture));
+    window.title = "copy";
+    EXPECT_EQ(readFile(folder / "copy.adn"), window.addinOf(second));
+    EXPECT_EQ(readFile(output), window.addinOf(second));
+}
+
+std::string importFailureOf(const std::string& path) {
+    Bitmap scratch;
+    try {
+        ImportPicture(path, ExtensionOf(path), scratch);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "(no failure)";
+}
+
+TEST_F(ConvertTest, ReportsEachFailedPictureAndConvertsTheRest) {
+    const std::string missing = (folder / "missing.bmp").string();
+    const std::string unknown = (folder / "photo.PNG").string();
+    fs::copy_file(picture, unknown);
+
+    const CliRun run = RunCli(convert({missing, unknown, picture}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, missing + ": " + ErrorBoxText(importFailureOf(missing)) + "\n" + unknown +
+                           ": Sorry, I don't know what to do with a .png file.\n");
+    EXPECT_TRUE(fs::exists(folder / "harbourview.adn"));
+    EXPECT_FALSE(fs::exists(folder / "missing.adn"));
+    EXPECT_FALSE(fs::exists(folder / "photo.adn"));
+}
+
+TEST_F(ConvertTest, ReportsASaveFailureWithTheErrorBoxText) {
+    const CliRun run = RunCli(convert({"-o", (folder / "absent" / "x.adn").string(), picture}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, picture + ": Invalid filename.\n");
+}
+
+TEST_F(ConvertTest, ShowsOneProgressLinePerPictureOnATerminal) {
+    const std::string second = (folder / "copy.bmp").string();
+    fs::copy_file(picture, second);
+    const CliRun run = RunCliOnTerminal(convert({picture, second}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "[1/2] " + picture + "\r\n[2/2] " + second + "\r\n");
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;  // "PIC" stands for the test's picture
+    const char* complaint;          // a part of what standard error must say
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class UsageErrorTest : public ConvertTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(UsageErrorTest, RefusesTheRunAndWritesNothing) {
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& a : args)
+        if (a == "PIC") a = picture;
+
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(GetParam().complaint), std::string::npos) << run.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UsageErrorTest,
+    ::testing::Values(UsageCase{"NoCommand", {}, "subcommand"},
+                      UsageCase{"NoInput", {"convert"}, "INPUT"},
+                      UsageCase{"OutputForTwoInputs", {"convert", "PIC", "PIC", "-o", "x.adn"}, "single INPUT"},
+                      UsageCase{"TabInTitle", {"convert", "PIC", "--title", "a\tb"}, "control characters"},
+                      UsageCase{"NewlineInDescription", {"convert", "PIC", "--description", "two\nlines"},
+                                "control characters"},
+                      UsageCase{"BrightnessAbove256", {"convert", "PIC", "--brightness", "257"}, "--brightness"},
+                      UsageCase{"FourQuarterTurns", {"convert", "PIC", "--rotate", "4"}, "--rotate"},
+                      UsageCase{"UnknownStretch", {"convert", "PIC", "--stretch", "3:4"}, "--stretch"},
+                      UsageCase{"DitherByNumber", {"convert", "PIC", "--dither", "1"}, "--dither"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ConvertHelpTest, ExplainsEveryOptionAndTellsTheVersion) {
+    const CliRun help = RunCli({"convert", "--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"INPUT", "-o", "--stretch", "--dither", "--brightness", "--contrast", "--invert",
+                               "--rotate", "--title", "--description"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    const CliRun version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string(GREYPORT_VERSION) + "\n");
+}
+
+}  // namespace
+}  // namespace greyport
