@@ -81,7 +81,7 @@ std::optional<ExistingFile> Inspect(const std::string& path) {
 }
 
 void CheckWritable(const std::string& path) {
-    if (access(path.c_str(), W_OK) != 0) fail(errno);
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) fail(errno);
 }
 
 std::string LinkTarget(const std::string& path) {
