@@ -10,6 +10,17 @@
 
 namespace greyport {
 
+namespace {
+
+// A file name may hold control characters, which the add-in's text head
+// cannot; they are dropped, as the window's title field drops them.
+std::string withoutControlCharacters(std::string text) {
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 32; });
+    return text;
+}
+
+}  // namespace
+
 void ConvertPicture(const std::string& input, const ConvertRequest& request) {
     const std::string extension = ExtensionOf(input);
     // A fresh document per picture, so that a Random render matches the
@@ -24,7 +35,7 @@ void ConvertPicture(const std::string& input, const ConvertRequest& request) {
 
     const DropProposal proposal = ProposeFor(input, extension);
     const std::vector<std::uint8_t> bytes =
-        AssembleAddin(request.title.value_or(proposal.title), request.description.value_or(kDefaultDescription),
+        AssembleAddin(request.title.value_or(withoutControlCharacters(proposal.title)), request.description.value_or(kDefaultDescription),
                       document.ico(), document.screen());
     SaveAddin(request.output.value_or(proposal.destination), bytes);
 }

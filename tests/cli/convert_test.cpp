@@ -130,6 +130,16 @@ TEST_F(ConvertTest, GivesEveryPictureOfABatchAFreshRandomSequence) {
     EXPECT_EQ(readFile(output), window.addinOf(second));
 }
 
+TEST_F(ConvertTest, LeavesControlCharactersOfTheFileNameOutOfTheTitle) {
+    const std::string named = (folder / "ta\tb\nle.bmp").string();
+    fs::copy_file(picture, named);
+    ASSERT_EQ(RunCli(convert({named})).status, 0);
+
+    WindowSession window;
+    window.title = "table";
+    EXPECT_EQ(readFile(folder / "ta\tb\nle.adn"), window.addinOf(named));
+}
+
 std::string importFailureOf(const std::string& path) {
     Bitmap scratch;
     try {
