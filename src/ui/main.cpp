@@ -1,20 +1,15 @@
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 #include <QTimer>
 
-#include "ui/app_title.h"
+#include "ui/app_setup.h"
 #include "ui/tform1.h"
 
 // greyport [PICTURE]: the window, with the picture handled as if it had been
 // dropped on it.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(greyport::kAppTitle);
-    QApplication::setApplicationDisplayName(greyport::kAppTitle);
-    // The window is laid out in fixed pixels; one style everywhere keeps
-    // every caption inside its control.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    greyport::SetUpApplication(app);
 
     greyport::TForm1 form1;
     form1.show();
