@@ -5,7 +5,6 @@
 #include <iostream>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace greyport {
 
@@ -31,11 +30,15 @@ const ModeNames<StretchMode> kStretchModes = {{"none", StretchMode::None},
 const ModeNames<DitherMode> kDitherModes = {
     {"none", DitherMode::None}, {"pattern", DitherMode::Pattern}, {"random", DitherMode::Random}};
 
+// Accepts exactly one of the mode names. (CLI11's IsMember also lets some
+// other spellings through, such as a bare number.)
 template <typename Mode>
-std::vector<std::string> namesOf(const ModeNames<Mode>& modes) {
-    std::vector<std::string> names;
-    for (const auto& entry : modes) names.push_back(entry.first);
-    return names;
+CLI::Validator oneOf(const ModeNames<Mode>& modes) {
+    std::string names;
+    for (const auto& entry : modes) names += (names.empty() ? "" : ", ") + entry.first;
+    return CLI::Validator(
+        [&modes, names](std::string& value) { return modes.count(value) ? std::string() : "must be one of " + names; },
+        "");
 }
 
 void addConvertOptions(CLI::App& convert, ConvertRequest& request, std::string& stretch, std::string& dither) {
@@ -48,13 +51,13 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request, std::string& 
                     "How the picture fills the 240 x 120 screen: none (unscaled, centred), 4:5 (widened by 5/4, "
                     "centred), fit (largest size that fits, own proportions), fit4:5 (as fit, widths counted at "
                     "5/4), full (stretched over the whole screen). Default: fit4:5")
-        ->check(CLI::IsMember(namesOf(kStretchModes)))
+        ->check(oneOf(kStretchModes))
         ->type_name("MODE");
     convert
         .add_option("--dither", dither,
                     "How greys become the four levels: none (thresholds), pattern (2 x 2 checkerboard), random. "
                     "Default: pattern")
-        ->check(CLI::IsMember(namesOf(kDitherModes)))
+        ->check(oneOf(kDitherModes))
         ->type_name("MODE");
     convert
         .add_option("--brightness", request.render.tone.brightness,
