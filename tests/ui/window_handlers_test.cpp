@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -11,7 +12,6 @@
 
 #include <functional>
 
-#include "addin/addin_file.h"
 #include "addin/save_addin.h"
 #include "pipeline/edits.h"
 #include "platform/error_text.h"
@@ -41,10 +41,6 @@ private:
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray bytesOf(const std::vector<std::uint8_t>& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 }  // namespace
@@ -130,35 +126,49 @@ private slots:
         QCOMPARE(w.form->document().sourcebitmap().height(), 150);
     }
 
-    // After any mix of settings and edits the saved file is the one the
-    // core makes from the same picture, settings and edits; saving shows
-    // nothing.
-    void saveWritesWhatTheCoreMakes() {
+    void saveWritesWhatTheCommandLineToolWrites_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("as dropped") << false << QStringList{};
+        QTest::newRow("edited") << true
+                                << QStringList{"--stretch", "full", "--dither", "none", "--brightness", "100",
+                                               "--contrast", "40", "--invert", "--rotate", "1", "--title", "Bay",
+                                               "--description", "Harbour at dusk"};
+    }
+
+    // The window's file after a drop and any settings and edits is the one
+    // greyport-cli makes of the same picture with the same settings; a
+    // successful save shows nothing.
+    void saveWritesWhatTheCommandLineToolWrites() {
+        QFETCH(bool, edited);
+        QFETCH(QStringList, options);
         WindowFixture w;
-        w.drop({picture_});
+        load(w);
         TForm1& f = *w.form;
-        QTest::mouseClick(f.stretchfull, Qt::LeftButton);
-        QTest::mouseClick(f.dithernone, Qt::LeftButton);
-        f.brighttrack->setValue(100);
-        f.conttrack->setValue(40);
-        QTest::mouseClick(f.invertbutton, Qt::LeftButton);
-        QTest::mouseClick(f.rotatebutton, Qt::LeftButton);
-        f.titleedit->setText(QStringLiteral("Bay"));
-        f.descripedit->setText(QStringLiteral("Harbour at dusk"));
-        const QString destination = dir_.filePath("bay.adn");
-        f.destedit->setText(destination);
+        if (edited) {
+            QTest::mouseClick(f.stretchfull, Qt::LeftButton);
+            QTest::mouseClick(f.dithernone, Qt::LeftButton);
+            f.brighttrack->setValue(100);
+            f.conttrack->setValue(40);
+            QTest::mouseClick(f.invertbutton, Qt::LeftButton);
+            QTest::mouseClick(f.rotatebutton, Qt::LeftButton);
+            f.titleedit->setText(QStringLiteral("Bay"));
+            f.descripedit->setText(QStringLiteral("Harbour at dusk"));
+        }
+        const QString saved = dir_.filePath("window.adn");
+        f.destedit->setText(saved);
         QTest::mouseClick(f.savebutton, Qt::LeftButton);
         QVERIFY(w.boxes->errors.isEmpty());
         QVERIFY(w.boxes->informations.isEmpty());
 
-        Document expected;
-        LoadPicture(expected, picture_.toStdString());
-        const RenderSettings settings{StretchMode::Full, {100, 40, DitherMode::None}};
-        Invert(expected.sourcebitmap());
-        Rotate(expected.sourcebitmap(), nullptr);
-        expected.FullRender(settings);
-        QCOMPARE(contentsOf(destination),
-                 bytesOf(AssembleAddin("Bay", "Harbour at dusk", expected.ico(), expected.screen())));
+        const QString converted = dir_.filePath("cli.adn");
+        QProcess cli;
+        cli.start(QStringLiteral(GREYPORT_CLI), QStringList{"convert", picture_, "-o", converted} + options);
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QByteArray expected = contentsOf(converted);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(contentsOf(saved), expected);
     }
 
     void saveFailureShowsTheErrorBox_data() {
