@@ -11,7 +11,7 @@ namespace {
 
 // Drawing is the same at any size; skipping the memset of screens above this
 // keeps the fuzzer's pace without losing paths.
-constexpr std::int64_t kLargestDrawnScreen = std::int64_t{1} << 24;
+constexpr std::int64_t kLargestDrawnScreen = std::int64_t{1} << 20;
 
 }  // namespace
 

@@ -23,6 +23,10 @@ public:
     // Up to count bytes, fewer when the file ends first.
     std::span<const std::uint8_t> takeAtMost(std::size_t count);
 
+    // The bytes not read yet, for readers of the variable parts, which then skip what they used.
+    std::span<const std::uint8_t> rest() const { return bytes_.subspan(pos_); }
+    void skip(std::size_t count) { takeAtMost(count); }
+
 private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;

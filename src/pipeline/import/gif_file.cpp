@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "pipeline/import/gif_cursor.h"
+#include "pipeline/import/gif_sub_blocks.h"
 #include "pipeline/import/picture_size.h"
 #include "platform/error.h"
 
@@ -29,17 +29,6 @@ Palette readColourTable(GifCursor& in, int packed) {
     Palette colours(entries);
     for (std::size_t i = 0; i < entries; ++i) colours[i] = {raw[3 * i], raw[3 * i + 1], raw[3 * i + 2]};
     return colours;
-}
-
-// Sub-blocks up to the empty one that ends them; a file that stops first
-// simply ends the data. Every round consumes a byte, so this cannot hang.
-void joinSubBlocks(GifCursor& in, std::vector<std::uint8_t>& out) {
-    out.clear();
-    while (const auto size = in.tryByte()) {
-        if (*size == 0) return;
-        const auto part = in.takeAtMost(*size);
-        out.insert(out.end(), part.begin(), part.end());
-    }
 }
 
 class GifFileReader {
@@ -74,24 +63,27 @@ private:
     void readExtension() {
         const auto label = in_.tryByte();
         if (!label) return;
+        GifSubBlocks data(in_.rest());
         switch (*label) {
         case kGraphicControl:
-            joinSubBlocks(in_, data_);
             // The last graphic control before an image is the one that holds for it.
-            transparent_ = data_.size() >= 4 && (data_[0] & 1) ? data_[3] : -1;
-            return;
+            transparent_ = transparentOf(data.next());
+            break;
         case kPlainText:
             // Text is a graphic of its own and uses up the control before it.
             transparent_ = -1;
-            joinSubBlocks(in_, data_);
-            return;
+            break;
         case kComment:
         case kApplication:
-            joinSubBlocks(in_, data_);
-            return;
+            break;
         default:
             throw Error("Unknown extension type");
         }
+        in_.skip(data.skipRest());
+    }
+
+    static int transparentOf(std::span<const std::uint8_t> control) {
+        return control.size() >= 4 && (control[0] & 1) ? control[3] : -1;
     }
 
     void readImage() {
@@ -110,24 +102,28 @@ private:
 
         // An image whose data is missing altogether is kept like one whose data ends early.
         const int minCodeSize = in_.tryByte().value_or(0);
-        joinSubBlocks(in_, data_);
+        GifSubBlocks data(in_.rest());
         const std::size_t limit = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
         if (file_.first) {
-            CheckLzw(data_, minCodeSize, limit);
-            return;
+            CheckLzw(data, minCodeSize, limit);
+        } else {
+            decodeFirst(image, data, minCodeSize, limit);
+            file_.first = std::move(image);
         }
+        in_.skip(data.skipRest());
+    }
+
+    void decodeFirst(GifImage& image, GifSubBlocks& data, int minCodeSize, std::size_t limit) {
         try {
-            image.pixels = DecodeLzw(data_, minCodeSize, limit);
+            image.pixels = DecodeLzw(data, minCodeSize, limit, in_.rest().size());
         } catch (const std::bad_alloc&) {
             throw Error("Failed to allocate memory for GIF DIB");
         }
-        file_.first = std::move(image);
     }
 
     GifCursor in_;
     GifFile file_;
     int transparent_ = -1;
-    std::vector<std::uint8_t> data_;
 };
 
 }  // namespace

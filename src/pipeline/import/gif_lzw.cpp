@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 
 #include "platform/error.h"
@@ -17,40 +16,53 @@ constexpr int kMaxWidth = 12;
 // 16-byte copies.
 constexpr std::size_t kSlack = kMaxCodes + 32;
 
-// Codes are packed least significant bit first across the joined sub-blocks.
+// Codes are packed least significant bit first across the sub-blocks, which
+// are read in place, four bytes at a time where a block allows.
 class CodeReader {
 public:
-    explicit CodeReader(std::span<const std::uint8_t> data) : data_(data), bitCount_(data.size() * 8) {}
+    explicit CodeReader(GifSubBlocks& blocks) : blocks_(blocks) {}
 
     bool read(int width, unsigned& code) {
-        if (bitPos_ + static_cast<std::size_t>(width) > bitCount_) return false;
-        const std::size_t at = bitPos_ >> 3;
-        code = (load32(at) >> (bitPos_ & 7)) & ((1u << width) - 1);
-        bitPos_ += static_cast<std::size_t>(width);
+        if (bits_ < width && !refill(width)) return false;
+        code = static_cast<unsigned>(acc_) & ((1u << width) - 1);
+        acc_ >>= width;
+        bits_ -= width;
         return true;
     }
 
 private:
-    std::uint32_t load32(std::size_t at) const {
-        std::uint32_t word = 0;
-        if (at + 4 <= data_.size() && std::endian::native == std::endian::little) {
-            std::memcpy(&word, data_.data() + at, 4);
-            return word;
+    // A code cut off by the end of the data is dropped.
+    bool refill(int width) {
+        while (bits_ < width) {
+            if (block_.size() >= 4) {
+                const std::uint64_t word =
+                    block_[0] | block_[1] << 8 | block_[2] << 16 | std::uint64_t{block_[3]} << 24;
+                acc_ |= word << bits_;
+                bits_ += 32;
+                block_ = block_.subspan(4);
+            } else if (!block_.empty()) {
+                acc_ |= std::uint64_t{block_[0]} << bits_;
+                bits_ += 8;
+                block_ = block_.subspan(1);
+            } else {
+                block_ = blocks_.next();
+                if (block_.empty()) return false;
+            }
         }
-        for (std::size_t i = 0; i < 4 && at + i < data_.size(); ++i) word |= std::uint32_t{data_[at + i]} << (8 * i);
-        return word;
+        return true;
     }
 
-    std::span<const std::uint8_t> data_;
-    std::size_t bitCount_;
-    std::size_t bitPos_ = 0;
+    GifSubBlocks& blocks_;
+    std::span<const std::uint8_t> block_;
+    std::uint64_t acc_ = 0;
+    int bits_ = 0;
 };
 
 // Grows by doubling up to the frame's size, always keeping kSlack spare bytes.
 class GrowingBuffer {
 public:
-    GrowingBuffer(std::size_t limit, std::size_t dataSize)
-        : limit_(limit), capacity_(std::min(limit, std::max<std::size_t>(dataSize * 4, 1 << 16))) {
+    GrowingBuffer(std::size_t limit, std::size_t sizeHint)
+        : limit_(limit), capacity_(std::min(limit, std::max<std::size_t>(sizeHint * 4, 1 << 16))) {
         bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_ + kSlack);
     }
 
@@ -91,7 +103,7 @@ inline void copyString(std::uint8_t* dst, const std::uint8_t* src, std::size_t l
 [[noreturn]] void throwCircular() { throw Error("Circular decoder table entry"); }
 
 template <bool Keep>
-std::size_t runLzw(std::span<const std::uint8_t> data, int minCodeSize, std::size_t limit, GrowingBuffer* out) {
+std::size_t runLzw(GifSubBlocks& data, int minCodeSize, std::size_t limit, GrowingBuffer* out) {
     // A code size the table cannot hold leaves the image without data.
     if (minCodeSize < 1 || minCodeSize >= kMaxWidth) return 0;
     const unsigned clear = 1u << minCodeSize;
@@ -151,13 +163,13 @@ std::size_t runLzw(std::span<const std::uint8_t> data, int minCodeSize, std::siz
 
 }  // namespace
 
-LzwPixels DecodeLzw(std::span<const std::uint8_t> data, int minCodeSize, std::size_t limit) {
-    GrowingBuffer out(limit, data.size());
+LzwPixels DecodeLzw(GifSubBlocks& data, int minCodeSize, std::size_t limit, std::size_t sizeHint) {
+    GrowingBuffer out(limit, sizeHint);
     const std::size_t count = runLzw<true>(data, minCodeSize, limit, &out);
     return {out.release(), count};
 }
 
-std::size_t CheckLzw(std::span<const std::uint8_t> data, int minCodeSize, std::size_t limit) {
+std::size_t CheckLzw(GifSubBlocks& data, int minCodeSize, std::size_t limit) {
     return runLzw<false>(data, minCodeSize, limit, nullptr);
 }
 

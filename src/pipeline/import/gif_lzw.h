@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
+
+#include "pipeline/import/gif_sub_blocks.h"
 
 namespace greyport {
 
@@ -14,14 +15,15 @@ struct LzwPixels {
     std::size_t count = 0;
 };
 
-// Decodes GIF LZW data (the image's sub-blocks joined) up to limit pixels.
+// Decodes an image's LZW data up to limit pixels, reading no further than it needs.
 // Decoding stops at the end code, at the end of the data or at the limit;
 // a code that refers past the table throws "Circular decoder table entry".
 // The buffer grows only as pixels are decoded, so a frame whose header
 // claims far more than its data holds costs no more than its data.
-LzwPixels DecodeLzw(std::span<const std::uint8_t> data, int minCodeSize, std::size_t limit);
+// sizeHint (the bytes left in the file) bounds the first allocation.
+LzwPixels DecodeLzw(GifSubBlocks& data, int minCodeSize, std::size_t limit, std::size_t sizeHint);
 
 // The same checks as DecodeLzw without keeping any pixel: returns the count.
-std::size_t CheckLzw(std::span<const std::uint8_t> data, int minCodeSize, std::size_t limit);
+std::size_t CheckLzw(GifSubBlocks& data, int minCodeSize, std::size_t limit);
 
 }  // namespace greyport
