@@ -13,6 +13,7 @@
 #include "pipeline/import/jpeg_reader.h"
 #include "pipeline/import/picture_size.h"
 #include "platform/error.h"
+#include "platform/huge_pages.h"
 
 namespace greyport {
 
@@ -35,7 +36,10 @@ FileBytes ReadWholeFile(const std::string& path) {
     if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode)) CannotOpen(path);
     // The size is only a first guess (the file may not be a regular one, or
     // may change); one byte more lets the first read past it see the end.
-    FileBytes bytes(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
+    FileBytes bytes;
+    bytes.reserve(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
+    AdviseHugePages(bytes.data(), bytes.capacity());
+    bytes.resize(bytes.capacity());
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() * 2);

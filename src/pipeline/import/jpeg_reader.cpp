@@ -1,9 +1,11 @@
 #include "pipeline/import/jpeg_reader.h"
 
 #include <array>
+#include <bit>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,7 +90,9 @@ public:
             }
         } else {
             // Indexed by r + g + b: the grey of a colour is the rounded mean.
+            greysAreIndices_ = true;
             for (int sum = 0; sum < 766; ++sum) toTarget_[static_cast<std::size_t>(sum)] = target.matchGrey((sum + 1) / 3);
+            for (int grey = 0; grey < 256; ++grey) greysAreIndices_ = greysAreIndices_ && target.matchGrey(grey) == grey;
             row_.resize(static_cast<std::size_t>(cinfo_.output_width) * static_cast<std::size_t>(cinfo_.output_components));
         }
         Run(quantized ? ReadIndexedRows : cinfo_.out_color_space == JCS_CMYK ? ReadCmykRows : ReadRgbRows);
@@ -141,8 +145,8 @@ private:
             break;
         default:
             // Any other kind libjpeg cannot turn into RGB fails here with its
-            // own error code.
-            c.out_color_space = JCS_RGB;
+            // own error code. RGBX is RGB with a pad byte, for speed.
+            c.out_color_space = JCS_EXT_RGBX;
             break;
         }
         jpeg_start_decompress(&c);
@@ -159,15 +163,36 @@ private:
         }
     }
 
+    // Colour: RGB rows (padded to four bytes a pixel) into one row buffer,
+    // each pixel's grey the rounded mean of its channels, then matched to the
+    // target's palette.
     static void ReadRgbRows(JpegDecoder& d) {
         jpeg_decompress_struct& c = d.cinfo_;
-        JSAMPLE* rgb = d.row_.data();
+        JSAMPLE* rgbx = d.row_.data();
         while (c.output_scanline < c.output_height) {
             std::uint8_t* out = d.target_->ScanLine(static_cast<int>(c.output_scanline));
-            jpeg_read_scanlines(&c, &rgb, 1);
-            const JSAMPLE* p = rgb;
-            for (JDIMENSION x = 0; x < c.output_width; ++x, p += 3) out[x] = d.toTarget_[p[0] + p[1] + p[2]];
+            jpeg_read_scanlines(&c, &rgbx, 1);
+            GreysOf(rgbx, out, c.output_width);
+            if (!d.greysAreIndices_) MatchGreys(out, c.output_width, *d.target_);
         }
+    }
+
+    // Written so that the compiler vectorises it: a pixel is one 32-bit
+    // load (red in its low byte), and (sum + 1) / 3 is a multiply, exact for
+    // every sum up to 765.
+    static_assert(std::endian::native == std::endian::little);
+    static void GreysOf(const JSAMPLE* __restrict rgbx, std::uint8_t* __restrict grey, std::size_t count) {
+        for (std::size_t x = 0; x < count; ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, rgbx + 4 * x, 4);
+            // 16 bits hold the sum; the multiply is then the high half of one.
+            const auto sum = static_cast<std::uint16_t>((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF) + 1);
+            grey[x] = static_cast<std::uint8_t>(std::uint32_t{sum} * 21846u >> 16);
+        }
+    }
+
+    static void MatchGreys(std::uint8_t* grey, JDIMENSION count, const Bitmap& target) {
+        for (JDIMENSION x = 0; x < count; ++x) grey[x] = target.matchGrey(grey[x]);
     }
 
     // CMYK as Adobe writes it (stored inverted, so a sample is the amount of
@@ -205,6 +230,7 @@ private:
     bool headerRead_ = false;
     Bitmap* target_ = nullptr;
     std::array<std::uint8_t, 766> toTarget_{};
+    bool greysAreIndices_ = false;  // the target's palette is the 256-grey ramp
     std::vector<JSAMPLE> row_;
 };
 

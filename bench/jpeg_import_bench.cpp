@@ -1,0 +1,227 @@
+// Importing a large colour JPEG against libjpeg-turbo's own `djpeg -dct
+// float` decoding the same file to /dev/null, both as whole commands in one
+// run, with the import's peak memory; then the same two decodes in process
+// under Google Benchmark.
+//
+//   jpeg_import_bench [--rounds N] [benchmark flags]
+//   jpeg_import_bench --make PATH    (only writes the bench picture)
+//
+// The whole commands include what each needs of fresh memory from the
+// system; where first touches of memory are dear (in a virtual machine),
+// the in-process figures show the decoding work alone, memory being reused.
+//
+// Limits checked: import time at most 1.10 x djpeg's, import peak memory
+// under W x H + 40 MB.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "pipeline/import/import.h"
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr double kMaxTimeRatio = 1.10;
+constexpr long kMaxPeakBytes = long{kWidth} * kHeight + 40L * 1024 * 1024;
+
+std::string g_picture;  // path of the bench picture
+
+// Something like a photograph: broad colour gradients, edges and texture,
+// with a little noise, so the coded data is neither trivial nor random.
+void MakePicture(const std::string& path) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path);
+    jpeg_stdio_dest(&c, file);
+    c.image_width = kWidth;
+    c.image_height = kHeight;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<JSAMPLE> row(kWidth * 3);
+    std::uint32_t noise = 12345;
+    while (c.next_scanline < c.image_height) {
+        const int y = static_cast<int>(c.next_scanline);
+        for (int x = 0; x < kWidth; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int grain = static_cast<int>(noise >> 28) - 8;
+            const int band = ((x / 37 + y / 53) & 3) * 24;
+            const int ring = ((x - 3000) * (x - 3000) + (y - 2000) * (y - 2000)) / 9000 % 64;
+            const int r = x * 200 / kWidth + band + grain + 20;
+            const int g = y * 180 / kHeight + ring + grain + 10;
+            const int b = 230 - (x + y) * 150 / (kWidth + kHeight) + grain;
+            JSAMPLE* p = &row[static_cast<std::size_t>(x) * 3];
+            p[0] = static_cast<JSAMPLE>(std::clamp(r, 0, 255));
+            p[1] = static_cast<JSAMPLE>(std::clamp(g, 0, 255));
+            p[2] = static_cast<JSAMPLE>(std::clamp(b, 0, 255));
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&c, rows, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::fclose(file);
+}
+
+struct CommandRun {
+    double seconds;     // wall time
+    double cpuSeconds;  // user and system time, steadier on a busy machine
+    long peakBytes;
+};
+
+// Runs a command to its end; its times and peak resident memory.
+CommandRun Run(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + command[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("lost " + command[0]);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(command[0] + " failed");
+    const auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return {seconds, cpu(usage.ru_utime) + cpu(usage.ru_stime), usage.ru_maxrss * 1024L};
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Alternates the two commands so that both see the same machine load.
+bool CompareWithDjpeg(int rounds) {
+    const std::vector<std::string> djpeg = {"/usr/bin/djpeg", "-dct", "float", "-outfile", "/dev/null", g_picture};
+    const std::vector<std::string> import = {"/proc/self/exe", "--import", g_picture};
+    // The import needs fresh memory that djpeg does not: the file read whole
+    // and the W x H picture. What touching that much costs on this machine
+    // explains much of the gap between the two commands.
+    const auto fileBytes = std::filesystem::file_size(g_picture);
+    const std::vector<std::string> touchNone = {"/proc/self/exe", "--touch", "0"};
+    const std::vector<std::string> touchImports = {"/proc/self/exe", "--touch",
+                                                   std::to_string(std::uintmax_t{kWidth} * kHeight + fileBytes)};
+    std::vector<double> djpegTimes, importTimes, djpegCpu, importCpu, touchCpu;
+    long importPeak = 0, djpegPeak = 0;
+    Run(djpeg);  // warm the page cache and the libraries
+    Run(import);
+    for (int i = 0; i < rounds; ++i) {
+        const CommandRun d = Run(djpeg);
+        const CommandRun m = Run(import);
+        djpegTimes.push_back(d.seconds);
+        importTimes.push_back(m.seconds);
+        djpegCpu.push_back(d.cpuSeconds);
+        importCpu.push_back(m.cpuSeconds);
+        touchCpu.push_back(Run(touchImports).cpuSeconds - Run(touchNone).cpuSeconds);
+        djpegPeak = std::max(djpegPeak, d.peakBytes);
+        importPeak = std::max(importPeak, m.peakBytes);
+    }
+    const double ratio = Median(importCpu) / Median(djpegCpu);
+    const double mb = 1024.0 * 1024.0;
+    std::printf("%d x %d colour JPEG, %ju bytes; median of %d runs each\n", kWidth, kHeight, fileBytes, rounds);
+    std::printf("djpeg -dct float to /dev/null: %.1f ms CPU, %.1f ms wall, peak %.1f MB\n", Median(djpegCpu) * 1e3,
+                Median(djpegTimes) * 1e3, djpegPeak / mb);
+    std::printf("import:                        %.1f ms CPU, %.1f ms wall, peak %.1f MB\n", Median(importCpu) * 1e3,
+                Median(importTimes) * 1e3, importPeak / mb);
+    std::printf("wall time ratio import / djpeg: %.3f\n", Median(importTimes) / Median(djpegTimes));
+    std::printf("touching %.1f MB of fresh memory (picture and file) alone: %.1f ms CPU\n",
+                (double(kWidth) * kHeight + double(fileBytes)) / mb, Median(touchCpu) * 1e3);
+    const bool fastEnough = ratio <= kMaxTimeRatio;
+    const bool smallEnough = importPeak < kMaxPeakBytes;
+    std::printf("CPU time ratio import / djpeg: %.3f (limit %.2f) %s\n", ratio, kMaxTimeRatio, fastEnough ? "ok" : "TOO SLOW");
+    std::printf("import peak memory: %.1f MB (limit W x H + 40 MB = %.1f MB) %s\n", importPeak / mb, kMaxPeakBytes / mb,
+                smallEnough ? "ok" : "TOO LARGE");
+    return fastEnough && smallEnough;
+}
+
+void BM_ImportJpeg(benchmark::State& state) {
+    for (auto _ : state) {
+        greyport::Bitmap picture;
+        greyport::ImportPicture(g_picture, ".jpg", picture);
+        benchmark::DoNotOptimize(picture.ScanLine(0));
+    }
+}
+BENCHMARK(BM_ImportJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// libjpeg's float decode to RGB rows, the work djpeg does without writing.
+void BM_LibjpegFloatRgb(benchmark::State& state) {
+    for (auto _ : state) {
+        jpeg_decompress_struct c{};
+        jpeg_error_mgr err{};
+        c.err = jpeg_std_error(&err);
+        jpeg_create_decompress(&c);
+        std::FILE* file = std::fopen(g_picture.c_str(), "rb");
+        jpeg_stdio_src(&c, file);
+        jpeg_read_header(&c, TRUE);
+        c.dct_method = JDCT_FLOAT;
+        jpeg_start_decompress(&c);
+        std::vector<JSAMPLE> row(static_cast<std::size_t>(c.output_width) * 3);
+        JSAMPROW rows[1] = {row.data()};
+        while (c.output_scanline < c.output_height) jpeg_read_scanlines(&c, rows, 1);
+        benchmark::DoNotOptimize(row.data());
+        jpeg_finish_decompress(&c);
+        jpeg_destroy_decompress(&c);
+        std::fclose(file);
+    }
+}
+BENCHMARK(BM_LibjpegFloatRgb)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--import") == 0) {
+        greyport::Bitmap picture;
+        greyport::ImportPicture(argv[2], ".jpg", picture);
+        return picture.width() == kWidth && picture.height() == kHeight ? 0 : 1;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--touch") == 0) {
+        std::vector<std::uint8_t> memory(std::strtoull(argv[2], nullptr, 10), 255);
+        benchmark::DoNotOptimize(memory.data());
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
+        MakePicture(argv[2]);
+        return 0;
+    }
+    int rounds = 7;
+    if (argc >= 3 && std::strcmp(argv[1], "--rounds") == 0) {
+        rounds = std::max(1, std::atoi(argv[2]));
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
+    const auto folder = std::filesystem::temp_directory_path() / ("greyport_jpeg_bench_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    g_picture = (folder / "picture.jpg").string();
+    MakePicture(g_picture);
+    const bool ok = CompareWithDjpeg(rounds);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(folder);
+    return ok ? 0 : 1;
+}
