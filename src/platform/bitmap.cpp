@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/huge_pages.h"
 
 namespace greyport {
 
@@ -21,7 +22,10 @@ Palette greyRamp256() {
 }
 
 std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes) {
-    return bytes == 0 ? nullptr : std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    if (bytes == 0) return nullptr;
+    auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    AdviseHugePages(pixels.get(), bytes);
+    return pixels;
 }
 
 }  // namespace
