@@ -35,6 +35,15 @@ QString firstDroppedFile(const QMimeData* data) {
     return first.isLocalFile() ? first.toLocalFile() : QString();
 }
 
+// The file is only read, so a drop is taken as a copy: a source that was
+// offering a move must not delete its file.
+bool acceptAsCopy(QDropEvent* event) {
+    if (firstDroppedFile(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 }  // namespace
 
 TForm1::TForm1() : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
@@ -147,17 +156,14 @@ void TForm1::stretchradioClick() { guarded([this] { FullRender(); }); }
 
 void TForm1::ditherradioClick() { guarded([this] { Render(); }); }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!firstDroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
-}
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(event); }
 
 // The drop is finished before it is handled, so the application the file
 // came from is not kept waiting while a box of ours is open.
 void TForm1::dropEvent(QDropEvent* event) {
-    const QString path = firstDroppedFile(event->mimeData());
-    if (path.isEmpty()) return;
-    event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, file = path.toStdString()] { WMDropFiles(file); }, Qt::QueuedConnection);
+    if (!acceptAsCopy(event)) return;
+    const std::string path = firstDroppedFile(event->mimeData()).toStdString();
+    QMetaObject::invokeMethod(this, [this, path] { WMDropFiles(path); }, Qt::QueuedConnection);
 }
 
 void TForm1::enableControls() {

@@ -65,9 +65,15 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int top) {
     return button;
 }
 
+// Only the checked button of a group is a tab stop; the arrow keys move
+// between the buttons of the group.
 QRadioButton* makeRadio(QGroupBox* group, const char* caption, QRect geometry) {
     auto* radio = new QRadioButton(QString::fromUtf8(caption), group);
     radio->setGeometry(geometry);
+    radio->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(radio, &QRadioButton::toggled, radio, [radio](bool checked) {
+        radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     return radio;
 }
 
@@ -118,8 +124,8 @@ void TForm1::createDitherGroup() {
     ditherpattern->setChecked(true);
 }
 
-// Qt passes the focus within a group of exclusive radio buttons to the
-// checked one, so each group appears once in the chain.
+// Every radio button has its place in the chain; only the checked one of
+// each group takes the focus from Tab.
 void TForm1::chainTabOrder() {
     QWidget* const chain[] = {titleedit,    descripedit,   destedit,      stretchnone,  stretch45,
                               stretchfit,   stretchfit45,  stretchfull,   dithernone,   ditherpattern,

@@ -28,12 +28,16 @@ void WindowFixture::drop(const QStringList& paths) {
     QList<QUrl> urls;
     for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
     data.setUrls(urls);
-    // As the platform delivers it: the drag enters, then the files drop.
-    QDragEnterEvent enter(QPoint(120, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // As the platform delivers it: the drag enters, then the files drop. The
+    // source offers a move, which the window must turn into a copy.
+    const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(QPoint(120, 60), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &enter);
     QVERIFY(enter.isAccepted());
-    QDropEvent event(QPointF(120, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent event(QPointF(120, 60), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &event);
+    QVERIFY(event.isAccepted());
+    QCOMPARE(event.dropAction(), Qt::CopyAction);
     // The drop is handled once the drag is over, at the next turn of the loop.
     QCoreApplication::processEvents();
 }

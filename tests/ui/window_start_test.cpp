@@ -110,6 +110,32 @@ private slots:
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
     }
 
+    // Tab visits the edits, the checked button of each radio group, the
+    // sliders and the buttons, in that order.
+    void tabVisitsTheControlsInOrder() {
+        WindowFixture w;
+        TForm1& f = *w.form;
+        for (QWidget* control : TenControls(f)) control->setEnabled(true);
+        f.activateWindow();
+        f.titleedit->setFocus();
+        QList<QWidget*> visited{QApplication::focusWidget()};
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        const QList<QWidget*> expected{f.titleedit,   f.descripedit,   f.destedit,     f.stretchfit45, f.ditherpattern,
+                                       f.brighttrack, f.conttrack,     f.invertbutton, f.rotatebutton, f.savebutton};
+        QCOMPARE(visited, expected);
+
+        // The arrow keys move within a group and check the button reached.
+        f.stretchfit45->setFocus();
+        QTest::keyClick(f.stretchfit45, Qt::Key_Down);
+        QVERIFY(f.stretchfull->isChecked());
+        f.titleedit->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.stretchfull);
+    }
+
     // Vertical, 0 at the top: Down, Page Down and a click low in the channel
     // move towards 256.
     void slidersRunFromTopToBottom() {
