@@ -98,6 +98,8 @@ TEST(GifReader, RefusesBadFilesWithTheirMessages) {
          "Circular decoder table entry"},
         {"image larger than 2^28 pixels", GifBuilder(1, 1, kGreys).image(Image(65535, 65535).codedAs({})).bytes(),
          "Picture too large: 65535 x 65535 pixels"},
+        {"image of exactly 2^28 pixels with almost no data",
+         GifBuilder(1, 1, kGreys).image(Image(16384, 16384).codedAs(PackCodes({4, 1, 5}, 3))).bytes(), "(loaded)"},
         {"image of size 0 on a huge screen", GifBuilder(65535, 65535, kGreys).image(Image(0, 0).codedAs({})).bytes(),
          "Picture too large: 65535 x 65535 pixels"},
     };

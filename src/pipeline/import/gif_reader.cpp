@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <utility>
 
 #include "pipeline/import/gif_file.h"
@@ -24,13 +23,9 @@ public:
     int width() const override { return file_.width; }
     int height() const override { return file_.height; }
 
+    // Drawing allocates nothing: the first image's pixels were decoded when loading.
     void drawInto(Bitmap& target) override {
-        if (!file_.first) return;
-        try {
-            drawImage(*file_.first, target);
-        } catch (const std::bad_alloc&) {
-            throw Error("Failed to allocate memory for GIF DIB");
-        }
+        if (file_.first) drawImage(*file_.first, target);
     }
 
 private:
