@@ -17,12 +17,24 @@
 #include "platform/error_text.h"
 #include "platform/io_error.h"
 #include "ui/app_setup.h"
+#include "ui/bitmap_view.h"
 #include "window_fixture.h"
 
 using namespace greyport;
 using namespace greyport::test;
 
 namespace {
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
 
 // Records the caption of a button each time it is painted.
 class CaptionRecorder : public QObject {
@@ -109,6 +121,17 @@ private slots:
         QCOMPARE(PixelsOf(f.document().layoutbitmap()) != layout, laysOut);
         QCOMPARE(PixelsOf(screen) != marked, renders);
         QVERIFY(w.boxes->errors.isEmpty());
+    }
+
+    // Each movement of a slider repaints the preview before the next event
+    // is handled, so the preview follows a dragged thumb.
+    void sliderRepaintsThePreviewAtOnce() {
+        WindowFixture w;
+        load(w);
+        PaintCounter counter(w.form->screen);
+        w.form->brighttrack->setSliderDown(true);
+        for (int position : {120, 110, 100}) w.form->brighttrack->setSliderPosition(position);
+        QCOMPARE(counter.paints, 3);
     }
 
     // The caption shows the progress, painted at once, then "Rotate" again.
