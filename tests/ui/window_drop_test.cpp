@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "pipeline/import/import.h"
 #include "platform/error.h"
@@ -206,6 +208,47 @@ private slots:
         CapturedBoxes boxes;
         RunGuarded(boxes, [&] { throw Error(message.toStdString()); });
         QCOMPARE(boxes.errors, QStringList{shown});
+    }
+
+    // The real boxes: captioned "Greyport"; the error box with the stop icon
+    // and one OK button, the information box with no icon and one "OK"
+    // button that Enter and Escape both press.
+    void boxesLookAsTheyShould() {
+        QWidget owner;
+        MessageBoxPresenter presenter(&owner);
+        QMessageBox::Icon icon{};
+        QString title, text, button;
+        bool defaultAndEscape = false;
+        int buttons = 0;
+        auto inspectAndClose = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                icon = box->icon();
+                title = box->windowTitle();
+                text = box->text();
+                buttons = box->buttons().size();
+                button = box->buttons().value(0)->text();
+                defaultAndEscape = box->defaultButton() == box->buttons().value(0) &&
+                                   box->escapeButton() == box->buttons().value(0);
+                box->buttons().value(0)->click();
+            });
+        };
+        inspectAndClose();
+        presenter.showInformation(QStringLiteral("Unknown"));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(title, QStringLiteral("Greyport"));
+        QCOMPARE(text, QStringLiteral("Unknown"));
+        QCOMPARE(buttons, 1);
+        QCOMPARE(button, QStringLiteral("OK"));
+        QVERIFY(defaultAndEscape);
+
+        inspectAndClose();
+        presenter.showError(QStringLiteral("Disk full."));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(title, QStringLiteral("Greyport"));
+        QCOMPARE(text, QStringLiteral("Disk full."));
+        QCOMPARE(buttons, 1);
     }
 };
 
