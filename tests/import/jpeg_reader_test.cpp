@@ -97,11 +97,14 @@ void ExpectFailure(const FileBytes& bytes, bool whileDrawing, const std::string&
     ASSERT_TRUE(whileDrawing) << "loaded";
     Bitmap target;
     target.setSize(decoder->width(), decoder->height());
-    try {
-        decoder->drawInto(target);
-        ADD_FAILURE() << "drew";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message);
+    // A second draw after the failure starts afresh and fails alike.
+    for (int pass = 0; pass < 2; ++pass) {
+        try {
+            decoder->drawInto(target);
+            ADD_FAILURE() << "drew";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.what(), message);
+        }
     }
 }
 

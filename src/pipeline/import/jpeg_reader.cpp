@@ -77,25 +77,25 @@ public:
         if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width() || target.height() < height())
             throw std::invalid_argument("JPEG drawn into a target that cannot hold it");
         target_ = &target;
-        if (!headerRead_) Run(ReadHeader);
+        if (!headerRead_) {
+            // Drawn before, or a draw failed half-way: start the file anew.
+            jpeg_abort_decompress(&cinfo_);
+            Run(ReadHeader);
+        }
         headerRead_ = false;
         Run(StartDecompress);
-        const bool quantized = cinfo_.quantize_colors;
-        // Every possible sample or colour-map entry's target index, so each
-        // pixel costs one table look-up.
-        if (quantized) {
+        greysAreIndices_ = true;
+        for (int grey = 0; grey < 256; ++grey) greysAreIndices_ = greysAreIndices_ && target.matchGrey(grey) == grey;
+        if (cinfo_.quantize_colors) {
             for (int i = 0; i < cinfo_.actual_number_of_colors; ++i) {
                 const JSAMPLE v = cinfo_.colormap[0][i];
-                toTarget_[static_cast<std::size_t>(i)] = target.matchColour({v, v, v});
+                colourMapToTarget_[static_cast<std::size_t>(i)] = target.matchColour({v, v, v});
             }
+            Run(ReadIndexedRows);
         } else {
-            // Indexed by r + g + b: the grey of a colour is the rounded mean.
-            greysAreIndices_ = true;
-            for (int sum = 0; sum < 766; ++sum) toTarget_[static_cast<std::size_t>(sum)] = target.matchGrey((sum + 1) / 3);
-            for (int grey = 0; grey < 256; ++grey) greysAreIndices_ = greysAreIndices_ && target.matchGrey(grey) == grey;
             row_.resize(static_cast<std::size_t>(cinfo_.output_width) * static_cast<std::size_t>(cinfo_.output_components));
+            Run(cinfo_.out_color_space == JCS_CMYK ? ReadCmykRows : ReadRgbRows);
         }
-        Run(quantized ? ReadIndexedRows : cinfo_.out_color_space == JCS_CMYK ? ReadCmykRows : ReadRgbRows);
         jpeg_abort_decompress(&cinfo_);
         row_ = {};
     }
@@ -159,7 +159,7 @@ private:
         while (c.output_scanline < c.output_height) {
             JSAMPLE* row = d.target_->ScanLine(static_cast<int>(c.output_scanline));
             jpeg_read_scanlines(&c, &row, 1);
-            for (JDIMENSION x = 0; x < c.output_width; ++x) row[x] = d.toTarget_[row[x]];
+            for (JDIMENSION x = 0; x < c.output_width; ++x) row[x] = d.colourMapToTarget_[row[x]];
         }
     }
 
@@ -209,8 +209,10 @@ private:
             for (JDIMENSION x = 0; x < c.output_width; ++x, p += 4) {
                 const int k = flip ^ p[3];
                 const int r = (flip ^ p[0]) * k / 255, g = (flip ^ p[1]) * k / 255, b = (flip ^ p[2]) * k / 255;
-                out[x] = d.toTarget_[static_cast<std::size_t>(r + g + b)];
+                out[x] = static_cast<std::uint8_t>(GreyOf(Colour{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                                                 static_cast<std::uint8_t>(b)}));
             }
+            if (!d.greysAreIndices_) MatchGreys(out, c.output_width, *d.target_);
         }
     }
 
@@ -229,8 +231,8 @@ private:
     } cinfo_;
     bool headerRead_ = false;
     Bitmap* target_ = nullptr;
-    std::array<std::uint8_t, 766> toTarget_{};
-    bool greysAreIndices_ = false;  // the target's palette is the 256-grey ramp
+    std::array<std::uint8_t, 256> colourMapToTarget_{};  // for greyscale files
+    bool greysAreIndices_ = false;                       // the target's palette is the 256-grey ramp
     std::vector<JSAMPLE> row_;
 };
 
