@@ -56,6 +56,8 @@ TForm1::TForm1() : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
     setFont(WindowFont());
     createControls();
     attachHandlers();
+    // Centred on the screen by its client area: the frame is not known
+    // until the window manager has framed the window.
     QRect placed = rect();
     placed.moveCenter(QWidget::screen()->availableGeometry().center());
     move(placed.topLeft());
