@@ -19,7 +19,8 @@
 
 namespace greyport::testing {
 
-enum class JpegKind { Colour, Grey, Cmyk };
+// TwoChannels: a file of two components, a colour space libjpeg cannot name.
+enum class JpegKind { Colour, Grey, Cmyk, TwoChannels };
 
 struct JpegRecipe {
     int width = 16;
@@ -44,8 +45,12 @@ inline FileBytes MakeJpeg(const JpegRecipe& recipe, const Samples& samples) {
     jpeg_mem_dest(&c, &out, &size);
     c.image_width = static_cast<JDIMENSION>(recipe.width);
     c.image_height = static_cast<JDIMENSION>(recipe.height);
-    c.input_components = recipe.kind == JpegKind::Colour ? 3 : recipe.kind == JpegKind::Grey ? 1 : 4;
-    c.in_color_space = recipe.kind == JpegKind::Colour ? JCS_RGB : recipe.kind == JpegKind::Grey ? JCS_GRAYSCALE : JCS_CMYK;
+    switch (recipe.kind) {
+    case JpegKind::Colour: c.input_components = 3, c.in_color_space = JCS_RGB; break;
+    case JpegKind::Grey: c.input_components = 1, c.in_color_space = JCS_GRAYSCALE; break;
+    case JpegKind::Cmyk: c.input_components = 4, c.in_color_space = JCS_CMYK; break;
+    case JpegKind::TwoChannels: c.input_components = 2, c.in_color_space = JCS_UNKNOWN; break;
+    }
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, recipe.quality, TRUE);
     if (recipe.progressive) jpeg_simple_progression(&c);

@@ -195,6 +195,7 @@ TEST(JpegReader, RefusesBrokenAndHostileFilesWithTheirMessages) {
          JpegError(JERR_IMAGE_TOO_BIG)},
         {"65535 x 65535", testing::WithClaimedSize(colour, 65535, 65535), false,
          "Picture too large: 65535 x 65535 pixels"},
+        {"two colour channels", MakeJpeg({.kind = JpegKind::TwoChannels}, Scene), true, JpegError(JERR_CONVERSION_NOTIMPL)},
         {"second scan out of range", testing::WithBadSecondScan(progressive), true, JpegError(JERR_BAD_PROGRESSION)},
         {"1001 scans", testing::WithScans(progressive, 1001), true, "JPEG file has more than 1000 scans"},
     };
