@@ -155,18 +155,21 @@ BENCHMARK(BM_GiflibSlurp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadGif)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadGifAndDraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
+// Keeps each benchmark's time per iteration (the mean when repeated) for the
+// ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs)
+            if (run.aggregate_name.empty() || run.aggregate_name == "mean")
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const {
-        const auto giflib = times_.find("BM_GiflibSlurp/min_time:2.000");
+        const auto giflib = times_.find("BM_GiflibSlurp");
         if (giflib == times_.end()) return;
-        for (const char* ours : {"BM_LoadGif/min_time:2.000", "BM_LoadGifAndDraw/min_time:2.000"})
+        for (const char* ours : {"BM_LoadGif", "BM_LoadGifAndDraw"})
             if (const auto it = times_.find(ours); it != times_.end())
                 std::printf("%s / DGifSlurp = %.3f\n", ours, it->second / giflib->second);
     }
