@@ -205,6 +205,20 @@ TEST(JpegReader, RefusesBrokenAndHostileFilesWithTheirMessages) {
     }
 }
 
+TEST(JpegReader, LargePicturesAreAllowedFewerScans) {
+    // 2^25 pixels may have 512 scans: the work of 1000 scans of 2^24 pixels.
+    const FileBytes grey = MakeJpeg({.kind = JpegKind::Grey, .progressive = true}, Scene);
+    const auto decoder = LoadJpeg(testing::WithClaimedSize(testing::WithScans(grey, 513), 8192, 4096));
+    Bitmap target;
+    target.setSize(8192, 4096);
+    try {
+        decoder->drawInto(target);
+        ADD_FAILURE() << "drew";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "JPEG file has more than 512 scans");
+    }
+}
+
 TEST(JpegReader, ThousandScansAreStillAPicture) {
     const FileBytes progressive = MakeJpeg({.progressive = true}, Scene);
     EXPECT_EQ(Draw(testing::WithScans(progressive, 1000)).width(), 16);

@@ -1,9 +1,11 @@
 #include "pipeline/import/jpeg_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <csetjmp>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -23,8 +25,17 @@ namespace greyport {
 namespace {
 
 // A progressive file may hold any number of scans, and libjpeg passes over
-// the whole picture for each; more than this many is refused as hostile.
-constexpr int kMaxScans = 1000;
+// the whole picture for each: a few kilobytes of scans can keep it busy for
+// minutes. More than 1000 scans are refused as hostile, and fewer for large
+// pictures, so that no file costs more than 64 scans of the largest picture
+// we take (real files have about ten).
+constexpr std::int64_t kMaxScans = 1000;
+constexpr std::int64_t kMaxScannedPixels = 64 * kMaxPicturePixels;
+
+std::int64_t MaxScansFor(j_decompress_ptr cinfo) {
+    const std::int64_t pixels = std::int64_t{cinfo->image_width} * cinfo->image_height;
+    return std::min(kMaxScans, kMaxScannedPixels / std::max<std::int64_t>(pixels, 1));
+}
 
 // libjpeg is C: its errors leave through longjmp to the setjmp of Run, and
 // only then does C++ see them, as a thrown Error. Warnings and trace
@@ -48,8 +59,8 @@ struct ProgressMonitor {
 void IgnoreMessage(j_common_ptr, int) {}
 
 void WatchScans(j_common_ptr cinfo) {
-    const auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (dinfo->input_scan_number <= kMaxScans) return;
+    const auto dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (dinfo->input_scan_number <= MaxScansFor(dinfo)) return;
     auto* progress = reinterpret_cast<ProgressMonitor*>(cinfo->progress);
     progress->errors->tooManyScans = true;
     std::longjmp(progress->errors->jump, 1);
@@ -109,7 +120,8 @@ private:
             step(*this);
             return;
         }
-        if (errors_.tooManyScans) throw Error("JPEG file has more than " + std::to_string(kMaxScans) + " scans");
+        if (errors_.tooManyScans)
+            throw Error("JPEG file has more than " + std::to_string(MaxScansFor(&cinfo_)) + " scans");
         // libjpeg refuses sizes past its own limit while reading the header;
         // those that are also too large for us get our own message.
         if (errors_.pub.msg_code == JERR_IMAGE_TOO_BIG) CheckPictureSize(cinfo_.image_width, cinfo_.image_height);
