@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // clang-format off
@@ -120,7 +121,7 @@ private:
             step(*this);
             return;
         }
-        if (errors_.tooManyScans)
+        if (std::exchange(errors_.tooManyScans, false))
             throw Error("JPEG file has more than " + std::to_string(MaxScansFor(&cinfo_)) + " scans");
         // libjpeg refuses sizes past its own limit while reading the header;
         // those that are also too large for us get our own message.
