@@ -1,7 +1,9 @@
 // Rotate of a 6000 x 4000 picture against copying the same bytes with memcpy
-// into fresh memory, in the same run. The target: rotate at most 3 x memcpy.
+// into fresh memory. The two alternate within each iteration, so that both
+// see the same machine; the target is a ratio of at most 3.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -14,30 +16,42 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-void BM_MemcpyPicture(benchmark::State& state) {
-    const Bitmap picture = BenchPicture(kWidth, kHeight);
-    const std::size_t bytes = picture.stride() * kHeight;
-    for (auto _ : state) {
-        auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
-        std::memcpy(copy.get(), picture.ScanLine(0), bytes);
-        benchmark::DoNotOptimize(copy.get());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+template <typename Work>
+double secondsOf(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(BM_MemcpyPicture)->Unit(benchmark::kMillisecond);
 
-void BM_RotatePicture(benchmark::State& state) {
+void BM_RotateAgainstMemcpy(benchmark::State& state) {
     Bitmap picture = BenchPicture(kWidth, kHeight);
+    // The copy reads a picture of its own, so that neither step warms the
+    // cache for the other.
+    const Bitmap copied = BenchPicture(kWidth, kHeight);
+    const std::size_t bytes = picture.stride() * kHeight;
     int texts = 0;
     const ProgressFn progress = [&](const std::string&) { ++texts; };
+    double rotateTotal = 0, memcpyTotal = 0;
     for (auto _ : state) {
-        Rotate(picture, progress);
-        benchmark::DoNotOptimize(picture.ScanLine(0));
+        const double copy = secondsOf([&] {
+            auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+            std::memcpy(copy.get(), copied.ScanLine(0), bytes);
+            benchmark::DoNotOptimize(copy.get());
+        });
+        const double rotate = secondsOf([&] {
+            Rotate(picture, progress);
+            benchmark::DoNotOptimize(picture.ScanLine(0));
+        });
+        memcpyTotal += copy;
+        rotateTotal += rotate;
+        state.SetIterationTime(rotate);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kWidth * kHeight);
-    state.counters["progress_texts_per_rotate"] = static_cast<double>(texts) / static_cast<double>(state.iterations());
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["memcpy_ms"] = memcpyTotal / n * 1e3;
+    state.counters["rotate_over_memcpy"] = rotateTotal / memcpyTotal;
+    state.counters["progress_texts"] = texts / n;
 }
-BENCHMARK(BM_RotatePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotateAgainstMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace greyport

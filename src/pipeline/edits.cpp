@@ -21,8 +21,12 @@ namespace {
 // The transpose works in bands of source rows, and within a band in tiles of
 // source columns: a tile's reads and the target rows it writes stay in cache,
 // and each target row receives a run of kBandRows bytes at a time.
-constexpr int kBandRows = 128;
-constexpr int kTileColumns = 256;
+constexpr int kBandRows = 512;
+constexpr int kTileColumns = 64;
+// How far ahead along a source row the wide transpose asks for data: the
+// strips to the right are read next, and a picture larger than the cache
+// otherwise waits on every row of every block.
+constexpr int kPrefetchAhead = 256;
 
 // Reports "00%" to "90%" after source rows, each text once as it changes.
 class RotateProgress {
@@ -93,9 +97,11 @@ void transpose16(const std::uint8_t* src, std::size_t srcStride, std::uint8_t* d
 __attribute__((target("avx2"))) void transpose16x32(const std::uint8_t* src, std::size_t srcStride,
                                                      std::uint8_t* dstBottom, std::size_t dstStride, int r, int i) {
     __m256i a[16];
-    for (int k = 0; k < 16; ++k)
-        a[k] = _mm256_loadu_si256(
-            reinterpret_cast<const __m256i*>(src + srcStride * static_cast<std::size_t>(r + k) + i));
+    for (int k = 0; k < 16; ++k) {
+        const std::uint8_t* at = src + srcStride * static_cast<std::size_t>(r + k) + i;
+        _mm_prefetch(reinterpret_cast<const char*>(at + kPrefetchAhead), _MM_HINT_T0);
+        a[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    }
     __m256i s1[16];
     for (int k = 0; k < 16; k += 2) {
         s1[k] = _mm256_unpacklo_epi8(a[k], a[k + 1]);
@@ -140,13 +146,16 @@ void transposeTile(const std::uint8_t* src, std::size_t srcStride, std::uint8_t*
 #ifdef __SSE2__
     const int rFull = r0 + (r1 - r0) / 16 * 16;
     const int iFull = i0 + (i1 - i0) / 16 * 16;
-    const bool wide = haveAvx2();
-    for (int r = r0; r < rFull; r += 16) {
-        int i = i0;
-        if (wide)
-            for (; i + 32 <= iFull; i += 32) transpose16x32(src, srcStride, dstBottom, dstStride, r, i);
-        for (; i < iFull; i += 16) transpose16(src, srcStride, dstBottom, dstStride, r, i);
-    }
+    // Down the band one strip of columns at a time, so that each target row
+    // is written as one run of the band's height.
+    const int step = haveAvx2() ? 32 : 16;
+    int i = i0;
+    for (; i + step <= iFull; i += step)
+        for (int r = r0; r < rFull; r += 16)
+            step == 32 ? transpose16x32(src, srcStride, dstBottom, dstStride, r, i)
+                       : transpose16(src, srcStride, dstBottom, dstStride, r, i);
+    for (; i < iFull; i += 16)
+        for (int r = r0; r < rFull; r += 16) transpose16(src, srcStride, dstBottom, dstStride, r, i);
     transposeScalar(src, srcStride, dstBottom, dstStride, r0, r1, iFull, i1);
     transposeScalar(src, srcStride, dstBottom, dstStride, rFull, r1, i0, iFull);
 #else

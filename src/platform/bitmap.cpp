@@ -12,13 +12,16 @@ namespace greyport {
 
 namespace {
 
-Palette greyRamp256() {
-    Palette p(256);
-    for (int k = 0; k < 256; ++k) {
-        const auto v = static_cast<std::uint8_t>(k);
-        p[static_cast<std::size_t>(k)] = {v, v, v};
-    }
-    return p;
+const Palette& greyRamp256() {
+    static const Palette ramp = [] {
+        Palette p(256);
+        for (int k = 0; k < 256; ++k) {
+            const auto v = static_cast<std::uint8_t>(k);
+            p[static_cast<std::size_t>(k)] = {v, v, v};
+        }
+        return p;
+    }();
+    return ramp;
 }
 
 std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes) {
@@ -119,6 +122,12 @@ void Bitmap::setPalette(Palette palette) {
 }
 
 void Bitmap::rebuildMatchTable() {
+    // The 256-grey ramp, by far the commonest palette, matches every grey to
+    // itself; the general search below would cost more than a small picture.
+    if (palette_ == greyRamp256()) {
+        for (int g = 0; g < 256; ++g) greyMatch_[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(g);
+        return;
+    }
     // Nearest palette entry for every grey; a tie goes to the lower index.
     for (int g = 0; g < 256; ++g) {
         int best = 0;
