@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_rows.h"
 #include "pipeline/grey_images.h"
 
 namespace greyport {
@@ -33,11 +34,7 @@ std::vector<std::string> captionsOfRotating(Bitmap& b) {
 }
 
 TEST(Invert, MakesTheNegativeAndUndoesItself) {
-    Bitmap b;
-    b.setSize(3, 1);
-    b.ScanLine(0)[0] = 0;
-    b.ScanLine(0)[1] = 128;
-    b.ScanLine(0)[2] = 255;
+    Bitmap b = PictureFromRows({{0, 128, 255}});
     Invert(b);
     EXPECT_EQ(b.pixel(0, 0), 255);
     EXPECT_EQ(b.pixel(1, 0), 127);
@@ -50,11 +47,7 @@ TEST(Invert, MakesTheNegativeAndUndoesItself) {
 }
 
 TEST(Rotate, TurnsAQuarterCounterClockwise) {
-    Bitmap b;
-    b.setSize(3, 2);
-    const char* rows[] = {"abc", "def"};
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) b.ScanLine(y)[x] = static_cast<std::uint8_t>(rows[y][x]);
+    Bitmap b = PictureFromRows({{'a', 'b', 'c'}, {'d', 'e', 'f'}});
     Rotate(b, {});
     ASSERT_EQ(b.width(), 2);
     ASSERT_EQ(b.height(), 3);

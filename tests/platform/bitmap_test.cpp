@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "picture_rows.h"
 #include "platform/error.h"
 
 namespace greyport {
@@ -26,12 +27,7 @@ TEST(Bitmap, NewIsEmptyAndRowsOutsideFail) {
 }
 
 TEST(Bitmap, ResizeKeepsOldPixelsTopLeftAndWhitensTheRest) {
-    Bitmap b;
-    b.setSize(2, 2);
-    b.ScanLine(0)[0] = 10;
-    b.ScanLine(0)[1] = 20;
-    b.ScanLine(1)[0] = 30;
-    b.ScanLine(1)[1] = 40;
+    Bitmap b = PictureFromRows({{10, 20}, {30, 40}});
     b.setWidth(3);
     b.setHeight(3);
     EXPECT_EQ(b.ScanLine(0)[0], 10);
@@ -79,11 +75,7 @@ TEST(Bitmap, ColourMatchingPicksTheNearestGrey) {
 }
 
 TEST(Bitmap, NewPaletteKeepsEachPixelsColour) {
-    Bitmap b;
-    b.setSize(3, 1);
-    b.ScanLine(0)[0] = 0;
-    b.ScanLine(0)[1] = 100;
-    b.ScanLine(0)[2] = 255;
+    Bitmap b = PictureFromRows({{0, 100, 255}});
     b.setPalette(fourGreys());
     EXPECT_EQ(b.ScanLine(0)[0], 0);
     EXPECT_EQ(b.ScanLine(0)[1], 1);
