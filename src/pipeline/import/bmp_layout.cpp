@@ -1,7 +1,6 @@
 #include "pipeline/import/bmp_layout.h"
 
 #include <algorithm>
-#include <string>
 
 #include "pipeline/import/bmp_little_endian.h"
 #include "pipeline/import/picture_size.h"
@@ -131,8 +130,7 @@ void PlacePixelData(const FileBytes& file, std::uint64_t offset, std::uint32_t i
     if (layout.compression == BmpCompression::Rle8 || layout.compression == BmpCompression::Rle4) return;
     const std::uint64_t needed = layout.stride * (height - 1) + (rowBits + 7) / 8;
     if (declared < needed) NotValid();
-    if (layout.dataSize < needed)
-        throw Error("Picture too large: " + std::to_string(layout.width) + " x " + std::to_string(layout.height) + " pixels");
+    if (layout.dataSize < needed) RefusePictureSize(layout.width, layout.height);
 }
 
 }  // namespace

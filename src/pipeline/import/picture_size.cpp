@@ -9,7 +9,11 @@ namespace greyport {
 void CheckPictureSize(std::int64_t width, std::int64_t height) {
     // Divided rather than multiplied, so no claimed size can overflow.
     if (width > 0 && height > 0 && width > kMaxPicturePixels / height)
-        throw Error("Picture too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        RefusePictureSize(width, height);
+}
+
+void RefusePictureSize(std::int64_t width, std::int64_t height) {
+    throw Error("Picture too large: " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
 }
 
 }  // namespace greyport

@@ -12,4 +12,8 @@ inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
 // kMaxPicturePixels.
 void CheckPictureSize(std::int64_t width, std::int64_t height);
 
+// The same refusal for a reader that finds its data cannot back the size its
+// header claims.
+[[noreturn]] void RefusePictureSize(std::int64_t width, std::int64_t height);
+
 }  // namespace greyport
