@@ -15,6 +15,7 @@
 #include <set>
 
 #include "platform/io_error.h"
+#include "temp_folder.h"
 
 namespace greyport {
 namespace {
@@ -84,17 +85,9 @@ void limitFileSize(rlim_t bytes) {
 class SaveAddinTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "greyport-save-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         // Open to the unprivileged child, so that only the case's own
         // obstacle stands in its way.
         fs::permissions(folder, fs::perms::all);
-        destination = folder / "picture.adn";
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::all);
-        fs::remove_all(folder);
     }
 
     std::set<std::string> entries() const {
@@ -103,8 +96,9 @@ protected:
         return names;
     }
 
-    fs::path folder;
-    fs::path destination;
+    TempFolder temp{"greyport-save"};
+    const fs::path& folder = temp.path();
+    const fs::path destination = folder / "picture.adn";
 };
 
 TEST_F(SaveAddinTest, CreatesANewFileWithTheUsualPermissions) {

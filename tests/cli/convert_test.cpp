@@ -13,6 +13,7 @@
 #include "pipeline/import/import.h"
 #include "platform/error.h"
 #include "platform/error_text.h"
+#include "temp_folder.h"
 
 namespace greyport {
 namespace {
@@ -46,22 +47,16 @@ struct WindowSession {
 
 class ConvertTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "greyport-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        picture = (folder / "harbourview.bmp").string();
-        WriteGradientBmp(picture, 61, 37);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { WriteGradientBmp(picture, 61, 37); }
 
     std::vector<std::string> convert(std::vector<std::string> args) const {
         args.insert(args.begin(), "convert");
         return args;
     }
 
-    fs::path folder;
-    std::string picture;
+    TempFolder temp{"greyport-cli"};
+    const fs::path& folder = temp.path();
+    const std::string picture = (folder / "harbourview.bmp").string();
 };
 
 struct SettingsCase {
