@@ -8,7 +8,7 @@ namespace greyport {
 namespace {
 
 void prepare(Document& doc, int width, int height) {
-    doc.sourcebitmap() = BenchPicture(width, height);
+    doc.SetPicture(BenchPicture(width, height));
     doc.LayOut(StretchMode::Full);
 }
 

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     const int mode = argc > 1 ? std::atoi(argv[1]) : 1;
     const int count = argc > 2 ? std::atoi(argv[2]) : 100;
     Document doc;
-    doc.sourcebitmap() = BenchPicture(640, 480);
+    doc.SetPicture(BenchPicture(640, 480));
     doc.LayOut(StretchMode::Full);
     for (int i = 0; i < count; ++i) doc.Render({100, 90, static_cast<DitherMode>(mode)});
     return doc.ico().ScanLine(0)[0] == 0x42 ? 1 : 0;

@@ -1,7 +1,6 @@
 // Any bytes as a JPEG file; pictures above 2^22 pixels are only loaded.
 #include "fuzz_import.h"
-#include "pipeline/import/jpeg_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return greyport::FuzzImport(greyport::LoadJpeg, data, size, std::int64_t{1} << 22);
+    return greyport::FuzzImport("fuzz.jpg", data, size, std::int64_t{1} << 22);
 }

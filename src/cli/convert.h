@@ -6,10 +6,11 @@
 
 namespace greyport {
 
-// Converts one picture as a window just opened would: import, invert if
-// asked, the quarter turns, one full render with the dither generator at its
-// start, then the add-in written to the output or the proposed destination.
-// Throws Error with the message the window's error box would show.
-void ConvertPicture(const std::string& input, const ConvertRequest& request);
+// Converts one picture as a window just opened would: open, invert if asked,
+// the quarter turns, one full render with the dither generator at its start,
+// then the add-in saved at the output or the proposed destination. Returns
+// the text the user is shown when it fails (an unknown type included), empty
+// when the add-in was written.
+std::string ConvertPicture(const std::string& input, const ConvertRequest& request);
 
 }  // namespace greyport

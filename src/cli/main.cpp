@@ -5,7 +5,6 @@
 
 #include "cli/command_line.h"
 #include "cli/convert.h"
-#include "platform/error_text.h"
 
 namespace {
 
@@ -17,10 +16,9 @@ int convertAll(const greyport::ConvertRequest& request) {
     for (std::size_t i = 0; i < total; ++i) {
         const std::string& input = request.inputs[i];
         if (showProgress) std::cerr << "[" << i + 1 << "/" << total << "] " << input << "\n";
-        try {
-            greyport::ConvertPicture(input, request);
-        } catch (const std::exception& e) {
-            std::cerr << input << ": " << greyport::ErrorBoxText(e.what()) << "\n";
+        const std::string failure = greyport::ConvertPicture(input, request);
+        if (!failure.empty()) {
+            std::cerr << input << ": " << failure << "\n";
             status = greyport::kExitSomeFailed;
         }
     }

@@ -3,10 +3,15 @@
 #include "pipeline/icon.h"
 #include "pipeline/layout.h"
 #include "pipeline/tone.h"
+#include "platform/canvas.h"
 
 namespace greyport {
 
 Document::Document() : icoCanvas_(images_.ico) {}
+
+void Document::SetPicture(Bitmap picture) { images_.sourcebitmap = std::move(picture); }
+
+void Document::ShowOnScreen(const Bitmap& picture) { Canvas(images_.screen).Draw(0, 0, picture); }
 
 void Document::FullRender(const RenderSettings& settings) {
     LayOut(settings.stretch);
@@ -25,5 +30,9 @@ void Document::RenderScreen(const ToneSettings& tone) {
 }
 
 void Document::RenderIcon() { DrawIcon(icoCanvas_, images_.screen); }
+
+void Document::Invert() { greyport::Invert(images_.sourcebitmap); }
+
+void Document::Rotate(const ProgressFn& progress) { greyport::Rotate(images_.sourcebitmap, progress); }
 
 }  // namespace greyport

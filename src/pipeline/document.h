@@ -1,20 +1,30 @@
 #pragma once
 
 #include "pipeline/dither_generator.h"
+#include "pipeline/edits.h"
 #include "pipeline/grey_images.h"
 #include "pipeline/settings.h"
 #include "platform/canvas.h"
 
 namespace greyport {
 
-// Owner of the four grey images and the dither generator for the life of a
-// window (or of a command-line run). The caller passes the settings in as
-// plain values each time; nothing of them is kept here.
+class Conversion;
+
+// Owner of the four grey images and the dither generator. The caller passes
+// the settings in as plain values each time; nothing of them is kept here.
+// The images are read-only to everyone else: only the operations below and
+// the import of the conversion object change them.
 class Document {
 public:
     Document();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
+
+    // Puts a picture in place of sourcebitmap (it must be 8-bit, 256 greys).
+    void SetPicture(Bitmap picture);
+    // Puts a prepared 4-grey 240 x 120 picture on the screen image, as the
+    // window does with its prompt before the first picture.
+    void ShowOnScreen(const Bitmap& picture);
 
     // Lays the source out by the stretch mode, then renders.
     void FullRender(const RenderSettings& settings);
@@ -27,15 +37,19 @@ public:
     void RenderScreen(const ToneSettings& tone);
     void RenderIcon();
 
-    Bitmap& sourcebitmap() { return images_.sourcebitmap; }
+    void Invert();
+    void Rotate(const ProgressFn& progress);
+
     const Bitmap& sourcebitmap() const { return images_.sourcebitmap; }
     const Bitmap& layoutbitmap() const { return images_.layoutbitmap; }
-    Bitmap& screen() { return images_.screen; }
     const Bitmap& screen() const { return images_.screen; }
     const Bitmap& ico() const { return images_.ico; }
-    DitherGenerator& generator() { return generator_; }
 
 private:
+    // The import draws the new picture over the old one in place: a
+    // transparent GIF keeps the earlier pixels where it is transparent.
+    friend class Conversion;
+
     GreyImages images_;
     Canvas icoCanvas_;
     DitherGenerator generator_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <new>
 #include <string>
 
 #include <QString>
@@ -17,18 +16,16 @@ namespace greyport {
 // event handler, so every handler of the window runs through here.
 template <class Handler>
 void RunGuarded(MessagePresenter& presenter, Handler&& handler) {
-    std::string message;
+    std::string text;
     try {
         handler();
         return;
-    } catch (const std::bad_alloc&) {
-        message = "Out of memory";
-    } catch (const std::exception& e) {
-        message = e.what();
+    } catch (...) {
+        text = FailureText(std::current_exception());
     }
     // Shown outside the catch so that the box's own event loop does not run
     // while an exception is in flight.
-    presenter.showError(QString::fromStdString(ErrorBoxText(message)));
+    presenter.showError(QString::fromStdString(text));
 }
 
 }  // namespace greyport

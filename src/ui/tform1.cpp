@@ -10,11 +10,6 @@
 #include <QScreen>
 #include <QSlider>
 
-#include "addin/addin_file.h"
-#include "addin/save_addin.h"
-#include "pipeline/drop_proposal.h"
-#include "pipeline/edits.h"
-#include "pipeline/import/import.h"
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
@@ -75,50 +70,55 @@ void TForm1::guarded(Handler&& handler) {
 
 void TForm1::FormCreate() {
     guarded([this] {
-        document_ = std::make_unique<Document>();
-        screen->setBitmap(&document_->screen());
-        ico->setBitmap(&document_->ico());
-        DrawPrompt(document_->screen(), font());
+        conversion_ = std::make_unique<Conversion>();
+        screen->setBitmap(&conversion_->screen());
+        ico->setBitmap(&conversion_->ico());
+        Bitmap prompt = conversion_->screen();
+        DrawPrompt(prompt, font());
+        conversion_->ShowOnScreen(prompt);
         setAcceptDrops(true);
     });
 }
 
-// The core keeps the four images together, so they go together; the views
-// let go of theirs first, as nothing may paint them afterwards.
+// The conversion keeps the four images together, so they go together; the
+// views let go of theirs first, as nothing may paint them afterwards.
 void TForm1::FormDestroy() {
     guarded([this] {
         screen->setBitmap(nullptr);
         ico->setBitmap(nullptr);
-        document_.reset();
+        conversion_.reset();
     });
 }
 
 void TForm1::WMDropFiles(const std::string& path) {
     guarded([&] {
-        const std::string extension = ExtensionOf(path);
-        const ImportOutcome outcome = ImportPicture(path, extension, document_->sourcebitmap());
+        // The description is proposed only where the user has left it empty.
+        conversion_->SetTexts(editTexts());
+        const OpenOutcome opened = conversion_->Open(path);
+        if (opened.kind == OpenOutcome::Kind::Failed) {
+            presenter_->showError(fromUtf8(opened.message));
+            return;
+        }
         bringToFront();
-        if (outcome == ImportOutcome::UnknownType) {
-            presenter_->showInformation(fromUtf8(UnknownTypeMessage(extension)));
+        if (opened.kind == OpenOutcome::Kind::UnknownType) {
+            presenter_->showInformation(fromUtf8(opened.message));
             return;
         }
         FullRender();
         enableControls();
-        proposeTexts(path, extension);
+        showProposedTexts();
     });
 }
 
 void TForm1::FullRender() {
-    document_->LayOut(checkedStretch());
+    conversion_->LayOut(checkedStretch());
     Render();
 }
 
+// The preview is painted as soon as the screen image is ready rather than at
+// the next idle moment, so that it follows a slider's thumb while dragged.
 void TForm1::Render() {
-    document_->RenderScreen(tone());
-    // Painted now rather than at the next idle moment, so that the preview
-    // follows a slider's thumb while it is dragged.
-    screen->repaint();
-    document_->RenderIcon();
+    conversion_->Render(tone(), [this] { screen->repaint(); });
     ico->update();
 }
 
@@ -128,16 +128,14 @@ void TForm1::conttrackChange() { guarded([this] { Render(); }); }
 
 void TForm1::savebuttonClick() {
     guarded([this] {
-        const std::vector<std::uint8_t> bytes = AssembleAddin(titleedit->text().toStdString(),
-                                                              descripedit->text().toStdString(),
-                                                              document_->ico(), document_->screen());
-        SaveAddin(destedit->text().toStdString(), bytes);
+        conversion_->SetTexts(editTexts());
+        conversion_->Save();
     });
 }
 
 void TForm1::invertbuttonClick() {
     guarded([this] {
-        Invert(document_->sourcebitmap());
+        conversion_->Invert();
         FullRender();
     });
 }
@@ -146,7 +144,7 @@ void TForm1::invertbuttonClick() {
 // handling other events, so nothing else can run in the middle of a rotate.
 void TForm1::rotatebuttonClick() {
     guarded([this] {
-        Rotate(document_->sourcebitmap(), [this](const std::string& caption) {
+        conversion_->Rotate([this](const std::string& caption) {
             rotatebutton->setText(fromUtf8(caption));
             rotatebutton->repaint();
         });
@@ -175,13 +173,17 @@ void TForm1::enableControls() {
         control->setEnabled(true);
 }
 
+AddinTexts TForm1::editTexts() const {
+    return {titleedit->text().toStdString(), descripedit->text().toStdString(), destedit->text().toStdString()};
+}
+
 // The title and destination are replaced at every drop; a description the
-// user has written is kept.
-void TForm1::proposeTexts(const std::string& path, const std::string& extension) {
-    const DropProposal proposal = ProposeFor(path, extension);
-    titleedit->setText(fromUtf8(proposal.title));
-    if (descripedit->text().isEmpty()) descripedit->setText(QString::fromUtf8(kDefaultDescription));
-    destedit->setText(fromUtf8(proposal.destination));
+// user has written is kept as it stands.
+void TForm1::showProposedTexts() {
+    const AddinTexts& proposed = conversion_->texts();
+    titleedit->setText(fromUtf8(proposed.title));
+    if (descripedit->text().isEmpty()) descripedit->setText(fromUtf8(proposed.description));
+    destedit->setText(fromUtf8(proposed.destination));
 }
 
 // Raised, shown if minimised and activated. Window managers that prevent

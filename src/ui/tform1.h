@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "pipeline/document.h"
+#include "pipeline/conversion.h"
 #include "pipeline/settings.h"
 #include "ui/message_boxes.h"
 
@@ -21,8 +21,10 @@ namespace greyport {
 class BitmapView;
 
 // The main window: the preview and icon of the picture, the controls that
-// hold every setting, and the handlers that drive the core with them. The
-// core keeps no copy of the settings; each handler reads the controls.
+// hold every setting, and the handlers that drive the conversion with them.
+// The conversion keeps no copy of the settings; each handler reads the
+// controls and hands their values over. Controls are found by their object
+// names, which are the names declared here.
 class TForm1 : public QWidget {
 public:
     TForm1();
@@ -30,7 +32,8 @@ public:
 
     // Replaces the boxes by another presenter (tests capture the texts).
     void setPresenter(std::unique_ptr<MessagePresenter> presenter);
-    Document& document() { return *document_; }
+    // What the window has converted so far, to read.
+    const Conversion& conversion() const { return *conversion_; }
 
     void FormCreate();
     void FormDestroy();
@@ -45,6 +48,28 @@ public:
     void rotatebuttonClick();
     void stretchradioClick();
     void ditherradioClick();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Construction from the window's stored properties (tform1_controls.cpp).
+    void createControls();
+    void createStretchGroup();
+    void createDitherGroup();
+    void nameControls();
+    void chainTabOrder();
+    void attachHandlers();
+
+    template <class Handler>
+    void guarded(Handler&& handler);
+    void enableControls();
+    AddinTexts editTexts() const;
+    void showProposedTexts();
+    void bringToFront();
+    StretchMode checkedStretch() const;
+    ToneSettings tone() const;
 
     BitmapView* screen;
     QLineEdit* titleedit;
@@ -72,30 +97,10 @@ public:
     QRadioButton* stretchfit45;
     QRadioButton* stretchfull;
 
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    // Construction from the window's stored properties (tform1_controls.cpp).
-    void createControls();
-    void createStretchGroup();
-    void createDitherGroup();
-    void chainTabOrder();
-    void attachHandlers();
-
-    template <class Handler>
-    void guarded(Handler&& handler);
-    void enableControls();
-    void proposeTexts(const std::string& path, const std::string& extension);
-    void bringToFront();
-    StretchMode checkedStretch() const;
-    ToneSettings tone() const;
-
     std::unique_ptr<MessagePresenter> presenter_;
-    // The four grey images: sourcebitmap and layoutbitmap live only here,
-    // screen and ico are what the two image views show.
-    std::unique_ptr<Document> document_;
+    // The four grey images and the texts: sourcebitmap and layoutbitmap live
+    // only there, screen and ico are what the two image views show.
+    std::unique_ptr<Conversion> conversion_;
 };
 
 }  // namespace greyport

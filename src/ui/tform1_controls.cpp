@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <utility>
+
 #include "ui/bitmap_view.h"
 #include "ui/control_text_filter.h"
 #include "ui/glyphs.h"
@@ -99,7 +101,24 @@ void TForm1::createControls() {
     rotatebutton = makeButton(this, "Rotate", 174);
     Label3 = makeLabel(this, "Descrip", 104, 204);
     descripedit = makeEdit(this, {144, 200, 145, 21}, 32);
+    nameControls();
     chainTabOrder();
+}
+
+// Each control is known by its own name, so that tests and accessibility
+// tools find it as the window declares it.
+void TForm1::nameControls() {
+    const std::pair<QWidget*, const char*> named[] = {
+        {screen, "screen"},           {titleedit, "titleedit"},       {destedit, "destedit"},
+        {brighttrack, "brighttrack"}, {conttrack, "conttrack"},       {Label1, "Label1"},
+        {Label2, "Label2"},           {brightimage, "brightimage"},   {contimage, "contimage"},
+        {savebutton, "savebutton"},   {ico, "ico"},                   {stretchgroup, "stretchgroup"},
+        {dithergroup, "dithergroup"}, {stretchnone, "stretchnone"},   {stretch45, "stretch45"},
+        {stretchfit, "stretchfit"},   {dithernone, "dithernone"},     {ditherpattern, "ditherpattern"},
+        {ditherrandom, "ditherrandom"}, {invertbutton, "invertbutton"}, {rotatebutton, "rotatebutton"},
+        {Label3, "Label3"},           {descripedit, "descripedit"},   {stretchfit45, "stretchfit45"},
+        {stretchfull, "stretchfull"}};
+    for (const auto& [control, name] : named) control->setObjectName(QString::fromLatin1(name));
 }
 
 void TForm1::createStretchGroup() {

@@ -4,27 +4,22 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <regex>
+#include <cstring>
 
-#include "addin/addin_file.h"
 #include "cli/run_cli.h"
-#include "cli/test_pictures.h"
-#include "pipeline/document.h"
-#include "pipeline/edits.h"
-#include "pipeline/import/import.h"
-#include "platform/error.h"
-#include "platform/error_text.h"
+#include "pipeline/conversion.h"
 #include "temp_folder.h"
+#include "test_files.h"
 
 namespace greyport {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::WriteGradientBmp;
 
-Bytes readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+Bytes readFile(const fs::path& path) { return test::ReadFile(path.string()); }
 
 // What the window writes for the picture after a drop, the given edits and
 // settings, and the given texts: the bytes a conversion must match.
@@ -36,12 +31,13 @@ struct WindowSession {
     std::string description = "Greyscale Picture";
 
     Bytes addinOf(const std::string& picture) const {
-        Document document;
-        ImportPicture(picture, ExtensionOf(picture), document.sourcebitmap());
-        if (invert) Invert(document.sourcebitmap());
-        for (int i = 0; i < rotations; ++i) Rotate(document.sourcebitmap(), nullptr);
-        document.FullRender(render);
-        return AssembleAddin(title, description, document.ico(), document.screen());
+        Conversion conversion;
+        EXPECT_EQ(conversion.Open(picture).kind, OpenOutcome::Kind::Opened);
+        if (invert) conversion.Invert();
+        for (int i = 0; i < rotations; ++i) conversion.Rotate(nullptr);
+        conversion.FullRender(render);
+        conversion.SetTexts({title, description, ""});
+        return conversion.Assemble();
     }
 };
 
@@ -135,16 +131,6 @@ TEST_F(ConvertTest, LeavesControlCharactersOfTheFileNameOutOfTheTitle) {
     EXPECT_EQ(readFile(folder / "ta\tb\nle.adn"), window.addinOf(named));
 }
 
-std::string importFailureOf(const std::string& path) {
-    Bitmap scratch;
-    try {
-        ImportPicture(path, ExtensionOf(path), scratch);
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no failure)";
-}
-
 TEST_F(ConvertTest, ReportsEachFailedPictureAndConvertsTheRest) {
     const std::string missing = (folder / "missing.bmp").string();
     const std::string unknown = (folder / "photo.PNG").string();
@@ -152,18 +138,49 @@ TEST_F(ConvertTest, ReportsEachFailedPictureAndConvertsTheRest) {
 
     const CliRun run = RunCli(convert({missing, unknown, picture}));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, missing + ": " + ErrorBoxText(importFailureOf(missing)) + "\n" + unknown +
+    EXPECT_EQ(run.err, missing + ": Cannot open file " + missing + ".\n" + unknown +
                            ": Sorry, I don't know what to do with a .png file.\n");
     EXPECT_TRUE(fs::exists(folder / "harbourview.adn"));
     EXPECT_FALSE(fs::exists(folder / "missing.adn"));
     EXPECT_FALSE(fs::exists(folder / "photo.adn"));
 }
 
-TEST_F(ConvertTest, ReportsASaveFailureWithTheErrorBoxText) {
-    const CliRun run = RunCli(convert({"-o", (folder / "absent" / "x.adn").string(), picture}));
+struct FailureCase {
+    const char* name;
+    const char* input;     // made in the test folder; "harbourview.bmp" is the good picture
+    const char* contents;  // the input's bytes, or nullptr to leave it missing or as it is
+    std::vector<std::string> options;
+    const char* message;  // "PATH" stands for the input's path
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ConvertFailureTest : public ConvertTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// Each kind of failure reaches the user as "<input>: <text>", worded as the
+// window's error box words it, and the run ends with status 1.
+TEST_P(ConvertFailureTest, ReportsTheFailureInTheWordsOfTheErrorBox) {
+    const FailureCase& c = GetParam();
+    const std::string input = (folder / c.input).string();
+    if (c.contents != nullptr) test::WriteFile(input, test::Bytes(c.contents, c.contents + std::strlen(c.contents)));
+    std::vector<std::string> args = c.options;
+    for (std::string& a : args) a = std::regex_replace(a, std::regex("FOLDER"), folder.string());
+    args.push_back(input);
+
+    const CliRun run = RunCli(convert(args));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, picture + ": Invalid filename.\n");
+    EXPECT_EQ(run.err, input + ": " + std::regex_replace(c.message, std::regex("PATH"), input) + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ConvertFailureTest,
+    ::testing::Values(FailureCase{"CannotOpen", "missing.bmp", nullptr, {}, "Cannot open file PATH."},
+                      FailureCase{"UnknownType", "photo.PNG", "x", {}, "Sorry, I don't know what to do with a .png file."},
+                      FailureCase{"DecoderError", "broken.gif", "NOTAGIF", {}, "Invalid GIF signature."},
+                      FailureCase{"ShortBitmap", "broken.bmp", "BM", {}, "Stream read error."},
+                      FailureCase{"SaveFailure", "harbourview.bmp", nullptr, {"-o", "FOLDER/absent/x.adn"},
+                                  "Invalid filename."}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ConvertTest, ShowsOneProgressLinePerPictureOnATerminal) {
     const std::string second = (folder / "copy.bmp").string();

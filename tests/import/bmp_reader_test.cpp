@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bmp_bytes.h"
+#include "greys.h"
 #include "pipeline/import/bmp_channel.h"
 #include "platform/error.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 using test::BmpFields;
 using test::Grey;
+using test::GreyRamp;
 using test::MakeBmp;
 using test::Rows;
 
@@ -48,12 +50,6 @@ std::string LoadError(const FileBytes& file) {
 // Five distinct greys; colour 0 (50) marks pixels run-length data leaves out.
 const std::vector<Colour> kFive = {Grey(50), Grey(100), Grey(150), Grey(200), Grey(250)};
 
-std::vector<Colour> Ramp16() {
-    std::vector<Colour> colours;
-    for (int i = 0; i < 16; ++i) colours.push_back(Grey(static_cast<std::uint8_t>(i * 17)));
-    return colours;
-}
-
 struct DrawCase {
     const char* name;
     BmpFields fields;
@@ -73,7 +69,7 @@ const DrawCase kDrawCases[] = {
      {.width = 3, .height = 2, .bitCount = 1, .colours = {kBlack, kWhite}, .pixels = Rows({{0x60}, {0xA0}})},
      {{255, 0, 255}, {0, 255, 255}}},
     {"FourBitsColourCountZeroMeansSixteen",
-     {.width = 3, .bitCount = 4, .colourCount = 0, .colours = Ramp16(), .pixels = Rows({{0x1F, 0x80}})},
+     {.width = 3, .bitCount = 4, .colourCount = 0, .colours = GreyRamp(16), .pixels = Rows({{0x1F, 0x80}})},
      {{17, 255, 136}}},
     {"EightBitsIndexPastTheColourTableIsBlack",
      {.width = 3, .colourCount = 2, .colours = {Grey(200), Grey(100)}, .pixels = Rows({{1, 0, 7}})},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "greys.h"
 #include "import/gif_bytes.h"
 #include "platform/error.h"
 
@@ -12,6 +13,8 @@ namespace greyport {
 namespace {
 
 using namespace gif_bytes;
+using test::GreyRamp;
+using test::PixelsOf;
 using Grid = std::vector<std::string>;
 
 // Colour index k draws as grey kGrey[k]; the target starts as kEarlier, the
@@ -210,20 +213,7 @@ TEST(GifReader, DecodesAPublishedCodeStream) {
                                        "2220000111", "2220000111", "2222211111", "2222211111", "2222211111"}));
 }
 
-Palette GreyRamp() {
-    Palette p(256);
-    for (int k = 0; k < 256; ++k)
-        p[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(k),
-                                          static_cast<std::uint8_t>(k)};
-    return p;
-}
 
-std::vector<std::uint8_t> PixelsOf(const Bitmap& b) {
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) pixels.push_back(static_cast<std::uint8_t>(b.pixel(x, y)));
-    return pixels;
-}
 
 TEST(GifReader, InterlacedRowsLandInPlace) {
     for (const int height : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 16, 17, 30}) {
@@ -231,7 +221,7 @@ TEST(GifReader, InterlacedRowsLandInPlace) {
         for (int y = 0; y < height; ++y)
             pixels.insert(pixels.end(), {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(100 + y)});
         const Image image = Image(2, height, pixels).interlace().codeSize(8);
-        EXPECT_EQ(PixelsOf(Draw(GifBuilder(2, height, GreyRamp()).image(image).bytes())), pixels)
+        EXPECT_EQ(PixelsOf(Draw(GifBuilder(2, height, GreyRamp(256)).image(image).bytes())), pixels)
             << "height " << height;
     }
 }
@@ -248,7 +238,7 @@ TEST(GifReader, FollowsTheCodeTableThroughAllWidths) {
     for (const bool clearWhenFull : {true, false}) {
         Image image = Image(300, 200, pixels).codeSize(8);
         if (!clearWhenFull) image.keepFullTable();
-        EXPECT_EQ(PixelsOf(Draw(GifBuilder(300, 200, GreyRamp()).image(image).bytes())), pixels)
+        EXPECT_EQ(PixelsOf(Draw(GifBuilder(300, 200, GreyRamp(256)).image(image).bytes())), pixels)
             << "clear when full: " << clearWhenFull;
     }
 }

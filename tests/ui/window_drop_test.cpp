@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "pipeline/import/import.h"
 #include "platform/error.h"
 #include "platform/error_text.h"
 #include "ui/app_setup.h"
@@ -50,8 +49,9 @@ struct Snapshot {
 };
 
 Snapshot snapshotOf(TForm1& f) {
-    Snapshot s{PixelsOf(f.document().screen()), PixelsOf(f.document().ico()),
-               {f.titleedit->text(), f.descripedit->text(), f.destedit->text()}, {}};
+    const Controls c = ControlsOf(f);
+    Snapshot s{PixelsOf(f.conversion().screen()), PixelsOf(f.conversion().ico()),
+               {c.titleedit->text(), c.descripedit->text(), c.destedit->text()}, {}};
     for (QWidget* control : TenControls(f)) s.enabled << control->isEnabled();
     return s;
 }
@@ -68,8 +68,8 @@ private slots:
     void initTestCase() {
         SetUpApplication(*qApp);
         QVERIFY(dir_.isValid());
-        WriteGradientBmp(path("harbourview.BMP"), 300, 90);
-        WriteGradientBmp(path("a.bmp"), 20, 200);
+        WriteGradientBmp(path("harbourview.BMP").toStdString(), 300, 90);
+        WriteGradientBmp(path("a.bmp").toStdString(), 20, 200);
         QFile bad(path("broken.bmp"));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("BM this is not a picture at all");
@@ -80,6 +80,7 @@ private slots:
     void goodPictureLoadsAndProposesTexts() {
         WindowFixture w;
         TForm1& f = *w.form;
+        const Controls c = ControlsOf(f);
         EnableRecorder recorder(TenControls(f));
         const QString picture = path("harbourview.BMP");
         w.drop({picture, path("a.bmp")});
@@ -87,17 +88,23 @@ private slots:
         QVERIFY(w.boxes->errors.isEmpty());
         QVERIFY(w.boxes->informations.isEmpty());
         QCOMPARE(recorder.order, TenControls(f));
-        QCOMPARE(f.titleedit->text(), QStringLiteral("harbourv"));
-        QCOMPARE(f.descripedit->text(), QStringLiteral("Greyscale Picture"));
-        QCOMPARE(f.destedit->text(), path("harbourview.adn"));
+        QCOMPARE(c.titleedit->text(), QStringLiteral("harbourv"));
+        QCOMPARE(c.descripedit->text(), QStringLiteral("Greyscale Picture"));
+        QCOMPARE(c.destedit->text(), path("harbourview.adn"));
 
-        Document expected;
-        LoadPicture(expected, picture.toStdString());
+        Conversion expected;
+        QVERIFY(expected.Open(picture.toStdString()).kind == OpenOutcome::Kind::Opened);
         expected.FullRender(RenderSettings{});
-        QVERIFY(PixelsOf(f.document().screen()) == PixelsOf(expected.screen()));
-        QVERIFY(PixelsOf(f.document().ico()) == PixelsOf(expected.ico()));
-        const QImage shown = f.screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown, ToQImage(expected.screen()).convertToFormat(QImage::Format_RGB32));
+        QVERIFY(PixelsOf(f.conversion().screen()) == PixelsOf(expected.screen()));
+        QVERIFY(PixelsOf(f.conversion().ico()) == PixelsOf(expected.ico()));
+        // The preview shows level k as the grey 85 k.
+        const QImage shown = c.screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(240, 120));
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 240; ++x) {
+                const int grey = 85 * expected.screen().pixel(x, y);
+                QCOMPARE(shown.pixel(x, y), qRgb(grey, grey, grey));
+            }
     }
 
     // A later drop keeps the settings and a written description, and
@@ -105,44 +112,44 @@ private slots:
     void laterDropKeepsSettingsAndDescription() {
         WindowFixture w;
         TForm1& f = *w.form;
+        const Controls c = ControlsOf(f);
         w.drop({path("harbourview.BMP")});
-        f.brighttrack->setValue(90);
-        f.stretchfull->setChecked(true);
-        f.dithernone->setChecked(true);
-        f.descripedit->setText(QStringLiteral("  "));
-        f.titleedit->setText(QStringLiteral("mine"));
+        c.brighttrack->setValue(90);
+        c.stretchfull->setChecked(true);
+        c.dithernone->setChecked(true);
+        c.descripedit->setText(QStringLiteral("  "));
+        c.titleedit->setText(QStringLiteral("mine"));
         w.drop({path("a.bmp")});
 
-        QCOMPARE(f.titleedit->text(), QStringLiteral("a"));
-        QCOMPARE(f.descripedit->text(), QStringLiteral("  "));
-        QCOMPARE(f.destedit->text(), path("a.adn"));
-        QCOMPARE(f.brighttrack->value(), 90);
-        QVERIFY(f.stretchfull->isChecked() && f.dithernone->isChecked());
-        Document expected;
-        LoadPicture(expected, path("a.bmp").toStdString());
+        QCOMPARE(c.titleedit->text(), QStringLiteral("a"));
+        QCOMPARE(c.descripedit->text(), QStringLiteral("  "));
+        QCOMPARE(c.destedit->text(), path("a.adn"));
+        QCOMPARE(c.brighttrack->value(), 90);
+        QVERIFY(c.stretchfull->isChecked() && c.dithernone->isChecked());
+        Conversion expected;
+        QVERIFY(expected.Open(path("a.bmp").toStdString()).kind == OpenOutcome::Kind::Opened);
         expected.FullRender({StretchMode::Full, {90, 128, DitherMode::None}});
-        QVERIFY(PixelsOf(f.document().screen()) == PixelsOf(expected.screen()));
+        QVERIFY(PixelsOf(f.conversion().screen()) == PixelsOf(expected.screen()));
 
-        f.descripedit->clear();
+        c.descripedit->clear();
         w.drop({path("a.bmp")});
-        QCOMPARE(f.descripedit->text(), QStringLiteral("Greyscale Picture"));
+        QCOMPARE(c.descripedit->text(), QStringLiteral("Greyscale Picture"));
     }
 
     void unknownTypeIsRefusedWithAMessage_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("extension");
-        QTest::newRow("jpeg") << "photo.jpeg" << ".jpeg";
-        QTest::newRow("png") << "Photo.PNG" << ".png";
-        QTest::newRow("none") << "photo" << "";
-        QTest::newRow("dot in folder only") << "pictures.bmp/photo" << "";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("jpeg") << "photo.jpeg" << "Sorry, I don't know what to do with a .jpeg file.";
+        QTest::newRow("png") << "Photo.PNG" << "Sorry, I don't know what to do with a .png file.";
+        QTest::newRow("none") << "photo" << "Sorry, I don't know what to do with a  file.";
+        QTest::newRow("dot in folder only") << "pictures.bmp/photo" << "Sorry, I don't know what to do with a  file.";
     }
 
     // The window tells which extension it refused and changes nothing else,
     // whether waiting or loaded.
     void unknownTypeIsRefusedWithAMessage() {
         QFETCH(QString, name);
-        QFETCH(QString, extension);
-        const QString message = QString::fromStdString(UnknownTypeMessage(extension.toStdString()));
+        QFETCH(QString, message);
         for (bool loaded : {false, true}) {
             WindowFixture w;
             if (loaded) w.drop({path("harbourview.BMP")});
@@ -156,23 +163,17 @@ private slots:
 
     void unreadableFileShowsTheErrorAndKeepsTheWindow_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("not a picture") << "broken.bmp";
-        QTest::newRow("missing") << "missing.gif";
+        QTest::addColumn<QString>("expected");  // "PATH" stands for the file's path
+        QTest::newRow("not a picture") << "broken.bmp" << "Stream read error.";
+        QTest::newRow("missing") << "missing.gif" << "Cannot open file PATH.";
     }
 
     // The error box shows the core's message by the "." rule; the prompt, the
     // control states and the texts stay as they were.
     void unreadableFileShowsTheErrorAndKeepsTheWindow() {
         QFETCH(QString, name);
-        const std::string file = path(name).toStdString();
-        QString expected;
-        try {
-            Bitmap scratch;
-            ImportPicture(file, ExtensionOf(file), scratch);
-            QFAIL("the file was expected to fail");
-        } catch (const Error& e) {
-            expected = QString::fromStdString(ErrorBoxText(e.what()));
-        }
+        QFETCH(QString, expected);
+        expected.replace(QStringLiteral("PATH"), path(name));
         WindowFixture waiting;
         const Snapshot before = snapshotOf(*waiting.form);
         waiting.drop({path(name)});
@@ -189,24 +190,35 @@ private slots:
         for (QWidget* control : TenControls(*loaded.form)) QVERIFY(control->isEnabled());
     }
 
-    void errorBoxTextFollowsTheFullStopRule_data() {
+    void failuresAreWordedByTheOneMessagePath_data() {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Disk full" << "Disk full.";
-        QTest::newRow("digit") << "I/O error 28" << "I/O error 28.";
-        QTest::newRow("full stop") << "Done." << "Done.";
-        QTest::newRow("bang") << "Stop!" << "Stop!";
-        QTest::newRow("parenthesis") << "(x)" << "(x)";
-        QTest::newRow("space") << "trailing " << "trailing ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("letter") << "error" << "Disk full" << "Disk full.";
+        QTest::newRow("digit") << "error" << "I/O error 28" << "I/O error 28.";
+        QTest::newRow("full stop") << "error" << "Done." << "Done.";
+        QTest::newRow("bang") << "error" << "Stop!" << "Stop!";
+        QTest::newRow("parenthesis") << "error" << "(x)" << "(x)";
+        QTest::newRow("space") << "error" << "trailing " << "trailing ";
+        QTest::newRow("empty") << "error" << "" << "";
+        QTest::newRow("exhausted allocation") << "bad_alloc" << "" << "Out of memory.";
+        QTest::newRow("container too long") << "length_error" << "vector::reserve" << "Out of memory.";
+        QTest::newRow("library exception") << "library" << "bad colour space" << "bad colour space.";
     }
 
-    // Whatever a handler throws reaches the one presenter once.
-    void errorBoxTextFollowsTheFullStopRule() {
+    // Whatever a handler throws reaches the one presenter once, worded as
+    // every front end words it.
+    void failuresAreWordedByTheOneMessagePath() {
+        QFETCH(QString, kind);
         QFETCH(QString, message);
         QFETCH(QString, shown);
         CapturedBoxes boxes;
-        RunGuarded(boxes, [&] { throw Error(message.toStdString()); });
+        RunGuarded(boxes, [&] {
+            if (kind == "bad_alloc") throw std::bad_alloc();
+            if (kind == "length_error") throw std::length_error(message.toStdString());
+            if (kind == "library") throw std::invalid_argument(message.toStdString());
+            throw Error(message.toStdString());
+        });
         QCOMPARE(boxes.errors, QStringList{shown});
     }
 

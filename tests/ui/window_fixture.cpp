@@ -3,15 +3,16 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QImage>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 
-#include "pipeline/import/import.h"
+#include "ui/bitmap_view.h"
 
 namespace greyport::test {
 
@@ -42,35 +43,46 @@ void WindowFixture::drop(const QStringList& paths) {
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+template <class Control>
+Control* named(const TForm1& form, const char* name) {
+    auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) qFatal("the window has no control named %s", name);
+    return control;
+}
+
+}  // namespace
+
+Controls ControlsOf(const TForm1& f) {
+    Controls c;
+    c.screen = named<BitmapView>(f, "screen");
+    c.ico = named<BitmapView>(f, "ico");
+    for (auto [edit, name] : {std::pair{&c.titleedit, "titleedit"}, {&c.descripedit, "descripedit"},
+                              {&c.destedit, "destedit"}})
+        *edit = named<QLineEdit>(f, name);
+    c.brighttrack = named<QSlider>(f, "brighttrack");
+    c.conttrack = named<QSlider>(f, "conttrack");
+    for (auto [label, name] : {std::pair{&c.Label1, "Label1"}, {&c.Label2, "Label2"}, {&c.Label3, "Label3"},
+                               {&c.brightimage, "brightimage"}, {&c.contimage, "contimage"}})
+        *label = named<QLabel>(f, name);
+    for (auto [button, name] : {std::pair{&c.savebutton, "savebutton"}, {&c.invertbutton, "invertbutton"},
+                                {&c.rotatebutton, "rotatebutton"}})
+        *button = named<QPushButton>(f, name);
+    c.stretchgroup = named<QGroupBox>(f, "stretchgroup");
+    c.dithergroup = named<QGroupBox>(f, "dithergroup");
+    for (auto [radio, name] :
+         {std::pair{&c.stretchnone, "stretchnone"}, {&c.stretch45, "stretch45"}, {&c.stretchfit, "stretchfit"},
+          {&c.stretchfit45, "stretchfit45"}, {&c.stretchfull, "stretchfull"}, {&c.dithernone, "dithernone"},
+          {&c.ditherpattern, "ditherpattern"}, {&c.ditherrandom, "ditherrandom"}})
+        *radio = named<QRadioButton>(f, name);
+    return c;
+}
+
 QList<QWidget*> TenControls(TForm1& f) {
-    return {f.titleedit,    f.descripedit, f.destedit,     f.brighttrack,  f.conttrack,
-            f.stretchgroup, f.dithergroup, f.invertbutton, f.rotatebutton, f.savebutton};
-}
-
-void WriteGradientBmp(const QString& path, int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const int grey = (x + y) * 255 / (width + height - 2);
-            picture.setPixel(x, y, qRgb(grey, grey, 255 - grey));
-        }
-    QVERIFY(picture.save(path, "BMP"));
-}
-
-void LoadPicture(Document& document, const std::string& path) {
-    ImportPicture(path, ExtensionOf(path), document.sourcebitmap());
-}
-
-std::vector<std::uint8_t> PixelsOf(const Bitmap& bitmap) {
-    const std::size_t rowBytes = bitmap.pixelFormat() == PixelFormat::pf1bit
-                                     ? static_cast<std::size_t>(bitmap.width() + 7) / 8
-                                     : static_cast<std::size_t>(bitmap.width());
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const std::uint8_t* row = bitmap.ScanLine(y);
-        pixels.insert(pixels.end(), row, row + rowBytes);
-    }
-    return pixels;
+    const Controls c = ControlsOf(f);
+    return {c.titleedit,    c.descripedit, c.destedit,     c.brighttrack,  c.conttrack,
+            c.stretchgroup, c.dithergroup, c.invertbutton, c.rotatebutton, c.savebutton};
 }
 
 }  // namespace greyport::test

@@ -7,9 +7,18 @@
 
 #include <QStringList>
 
+#include "greys.h"
 #include "platform/bitmap.h"
+#include "test_files.h"
 #include "ui/message_boxes.h"
 #include "ui/tform1.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
 
 namespace greyport::test {
 
@@ -23,6 +32,37 @@ public:
     QStringList informations;
 };
 
+// The window's controls, found by their names as a user's tool would.
+struct Controls {
+    BitmapView* screen;
+    QLineEdit* titleedit;
+    QLineEdit* destedit;
+    QSlider* brighttrack;
+    QSlider* conttrack;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* brightimage;
+    QLabel* contimage;
+    QPushButton* savebutton;
+    BitmapView* ico;
+    QGroupBox* stretchgroup;
+    QGroupBox* dithergroup;
+    QRadioButton* stretchnone;
+    QRadioButton* stretch45;
+    QRadioButton* stretchfit;
+    QRadioButton* dithernone;
+    QRadioButton* ditherpattern;
+    QRadioButton* ditherrandom;
+    QPushButton* invertbutton;
+    QPushButton* rotatebutton;
+    QLabel* Label3;
+    QLineEdit* descripedit;
+    QRadioButton* stretchfit45;
+    QRadioButton* stretchfull;
+};
+
+Controls ControlsOf(const TForm1& form);
+
 // A shown main window whose boxes are captured.
 struct WindowFixture {
     WindowFixture();
@@ -31,19 +71,11 @@ struct WindowFixture {
     void drop(const QStringList& paths);
 
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    Controls controls = ControlsOf(*form);
     CapturedBoxes* boxes;
 };
 
 // The ten controls that a good drop enables, in the order it enables them.
 QList<QWidget*> TenControls(TForm1& form);
-
-// A BMP of the given size with a diagonal grey gradient, written to path.
-void WriteGradientBmp(const QString& path, int width, int height);
-
-// A picture loaded the way the window loads a dropped one.
-void LoadPicture(Document& document, const std::string& path);
-
-// The pixels of a bitmap, row by row, without the row padding.
-std::vector<std::uint8_t> PixelsOf(const Bitmap& bitmap);
 
 }  // namespace greyport::test

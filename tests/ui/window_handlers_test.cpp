@@ -12,10 +12,6 @@
 
 #include <functional>
 
-#include "addin/save_addin.h"
-#include "pipeline/edits.h"
-#include "platform/error_text.h"
-#include "platform/io_error.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "window_fixture.h"
@@ -66,7 +62,7 @@ class WindowHandlersTest : public QObject {
     // A window with the picture dropped on it.
     void load(WindowFixture& w) {
         w.drop({picture_});
-        QVERIFY(w.form->savebutton->isEnabled());
+        QVERIFY(w.controls.savebutton->isEnabled());
     }
 
 private slots:
@@ -74,53 +70,42 @@ private slots:
         SetUpApplication(*qApp);
         QVERIFY(dir_.isValid());
         picture_ = dir_.filePath("view.bmp");
-        WriteGradientBmp(picture_, 150, 20);
+        WriteGradientBmp(picture_.toStdString(), 150, 20);
     }
 
-    void handlersRecomputeOnlyWhatTheyShould_data() {
-        QTest::addColumn<int>("action");
-        QTest::addColumn<bool>("laysOut");
-        QTest::addColumn<bool>("renders");
-        QTest::newRow("brightness key") << 0 << false << true;
-        QTest::newRow("contrast key") << 1 << false << true;
-        QTest::newRow("dither radio") << 2 << false << true;
-        QTest::newRow("stretch radio") << 3 << true << true;
-        QTest::newRow("checked stretch radio") << 4 << false << false;
-        QTest::newRow("checked dither radio") << 5 << false << false;
-        QTest::newRow("slider set to its value") << 6 << false << false;
-    }
-
-    // The source and the screen image are changed behind the window's back:
-    // only a new layout shows the changed source, and only a render
-    // overwrites the screen image.
+    // Sliders and dither buttons render; a stretch button lays out and
+    // renders; a button that is already checked, or a slider set to where it
+    // stands, does neither. A render repaints the preview at once, a layout
+    // of another stretch mode changes layoutbitmap.
     void handlersRecomputeOnlyWhatTheyShould() {
-        QFETCH(int, action);
-        QFETCH(bool, laysOut);
-        QFETCH(bool, renders);
-        WindowFixture w;
-        load(w);
-        TForm1& f = *w.form;
-        Invert(f.document().sourcebitmap());
-        const std::vector<std::uint8_t> layout = PixelsOf(f.document().layoutbitmap());
-        Bitmap& screen = f.document().screen();
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x) screen.setPixel(x, y, 1);
-        const std::vector<std::uint8_t> marked = PixelsOf(screen);
-
-        const std::function<void()> actions[] = {
-            [&] { QTest::keyClick(f.brighttrack, Qt::Key_Down); },
-            [&] { QTest::keyClick(f.conttrack, Qt::Key_PageUp); },
-            [&] { QTest::mouseClick(f.dithernone, Qt::LeftButton); },
-            [&] { QTest::mouseClick(f.stretchnone, Qt::LeftButton); },
-            [&] { QTest::mouseClick(f.stretchfit45, Qt::LeftButton); },
-            [&] { QTest::mouseClick(f.ditherpattern, Qt::LeftButton); },
-            [&] { f.conttrack->setValue(f.conttrack->value()); },
+        struct Reaction {
+            const char* action;
+            std::function<void(const Controls&)> act;
+            bool laysOut;
+            bool renders;
         };
-        actions[action]();
-
-        QCOMPARE(PixelsOf(f.document().layoutbitmap()) != layout, laysOut);
-        QCOMPARE(PixelsOf(screen) != marked, renders);
-        QVERIFY(w.boxes->errors.isEmpty());
+        const Reaction reactions[] = {
+            {"brightness key", [](const Controls& c) { QTest::keyClick(c.brighttrack, Qt::Key_Down); }, false, true},
+            {"contrast key", [](const Controls& c) { QTest::keyClick(c.conttrack, Qt::Key_PageUp); }, false, true},
+            {"dither radio", [](const Controls& c) { QTest::mouseClick(c.dithernone, Qt::LeftButton); }, false, true},
+            {"stretch radio", [](const Controls& c) { QTest::mouseClick(c.stretchnone, Qt::LeftButton); }, true, true},
+            {"checked stretch radio", [](const Controls& c) { QTest::mouseClick(c.stretchfit45, Qt::LeftButton); },
+             false, false},
+            {"checked dither radio", [](const Controls& c) { QTest::mouseClick(c.ditherpattern, Qt::LeftButton); },
+             false, false},
+            {"slider set to its value", [](const Controls& c) { c.conttrack->setValue(c.conttrack->value()); }, false,
+             false},
+        };
+        for (const Reaction& reaction : reactions) {
+            WindowFixture w;
+            load(w);
+            const std::vector<std::uint8_t> layout = PixelsOf(w.form->conversion().layout());
+            PaintCounter counter(w.controls.screen);
+            reaction.act(w.controls);
+            QVERIFY2((PixelsOf(w.form->conversion().layout()) != layout) == reaction.laysOut, reaction.action);
+            QVERIFY2((counter.paints > 0) == reaction.renders, reaction.action);
+            QVERIFY(w.boxes->errors.isEmpty());
+        }
     }
 
     // Each movement of a slider repaints the preview before the next event
@@ -128,9 +113,9 @@ private slots:
     void sliderRepaintsThePreviewAtOnce() {
         WindowFixture w;
         load(w);
-        PaintCounter counter(w.form->screen);
-        w.form->brighttrack->setSliderDown(true);
-        for (int position : {120, 110, 100}) w.form->brighttrack->setSliderPosition(position);
+        PaintCounter counter(w.controls.screen);
+        w.controls.brighttrack->setSliderDown(true);
+        for (int position : {120, 110, 100}) w.controls.brighttrack->setSliderPosition(position);
         QCOMPARE(counter.paints, 3);
     }
 
@@ -138,15 +123,15 @@ private slots:
     void rotateShowsItsProgressOnTheButton() {
         WindowFixture w;
         load(w);
-        CaptionRecorder recorder(w.form->rotatebutton);
-        QTest::mouseClick(w.form->rotatebutton, Qt::LeftButton);
+        CaptionRecorder recorder(w.controls.rotatebutton);
+        QTest::mouseClick(w.controls.rotatebutton, Qt::LeftButton);
         const QStringList expected{"00%", "10%", "20%", "30%", "40%", "50%",
                                    "60%", "70%", "80%", "90%", "Rotate"};
         // Pressing the button paints it once before the work starts.
         QCOMPARE(recorder.captions.mid(recorder.captions.indexOf("00%"), expected.size()), expected);
-        QCOMPARE(w.form->rotatebutton->text(), QStringLiteral("Rotate"));
-        QCOMPARE(w.form->document().sourcebitmap().width(), 20);
-        QCOMPARE(w.form->document().sourcebitmap().height(), 150);
+        QCOMPARE(w.controls.rotatebutton->text(), QStringLiteral("Rotate"));
+        QCOMPARE(w.form->conversion().picture().width(), 20);
+        QCOMPARE(w.form->conversion().picture().height(), 150);
     }
 
     void saveWritesWhatTheCommandLineToolWrites_data() {
@@ -168,19 +153,20 @@ private slots:
         WindowFixture w;
         load(w);
         TForm1& f = *w.form;
+        const Controls c = ControlsOf(f);
         if (edited) {
-            QTest::mouseClick(f.stretchfull, Qt::LeftButton);
-            QTest::mouseClick(f.dithernone, Qt::LeftButton);
-            f.brighttrack->setValue(100);
-            f.conttrack->setValue(40);
-            QTest::mouseClick(f.invertbutton, Qt::LeftButton);
-            QTest::mouseClick(f.rotatebutton, Qt::LeftButton);
-            f.titleedit->setText(QStringLiteral("Bay"));
-            f.descripedit->setText(QStringLiteral("Harbour at dusk"));
+            QTest::mouseClick(c.stretchfull, Qt::LeftButton);
+            QTest::mouseClick(c.dithernone, Qt::LeftButton);
+            c.brighttrack->setValue(100);
+            c.conttrack->setValue(40);
+            QTest::mouseClick(c.invertbutton, Qt::LeftButton);
+            QTest::mouseClick(c.rotatebutton, Qt::LeftButton);
+            c.titleedit->setText(QStringLiteral("Bay"));
+            c.descripedit->setText(QStringLiteral("Harbour at dusk"));
         }
         const QString saved = dir_.filePath("window.adn");
-        f.destedit->setText(saved);
-        QTest::mouseClick(f.savebutton, Qt::LeftButton);
+        c.destedit->setText(saved);
+        QTest::mouseClick(c.savebutton, Qt::LeftButton);
         QVERIFY(w.boxes->errors.isEmpty());
         QVERIFY(w.boxes->informations.isEmpty());
 
@@ -196,27 +182,22 @@ private slots:
 
     void saveFailureShowsTheErrorBox_data() {
         QTest::addColumn<QString>("destination");
-        QTest::newRow("missing folder") << "no/such/folder/x.adn";
-        QTest::newRow("a folder") << ".";
-        QTest::newRow("empty") << "";
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing folder") << "no/such/folder/x.adn" << "Invalid filename.";
+        QTest::newRow("a folder") << "." << "File access denied.";
+        QTest::newRow("empty") << "" << "Invalid filename.";
     }
 
     void saveFailureShowsTheErrorBox() {
         QFETCH(QString, destination);
+        QFETCH(QString, expected);
         if (!destination.isEmpty()) destination = dir_.filePath(destination);
-        QString expected;
-        try {
-            SaveAddin(destination.toStdString(), {1, 2, 3});
-            QFAIL("the save was expected to fail");
-        } catch (const IoError& e) {
-            expected = QString::fromStdString(ErrorBoxText(e.what()));
-        }
         WindowFixture w;
         w.drop({picture_});
-        w.form->destedit->setText(destination);
-        QTest::mouseClick(w.form->savebutton, Qt::LeftButton);
+        w.controls.destedit->setText(destination);
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
         QCOMPARE(w.boxes->errors, QStringList{expected});
-        QVERIFY(w.form->savebutton->isEnabled());
+        QVERIFY(w.controls.savebutton->isEnabled());
     }
 };
 

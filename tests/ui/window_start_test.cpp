@@ -23,9 +23,9 @@ using namespace greyport::test;
 
 namespace {
 
-QList<QRadioButton*> radios(TForm1& f) {
-    return {f.stretchnone, f.stretch45,     f.stretchfit,  f.stretchfit45,
-            f.stretchfull, f.dithernone,    f.ditherpattern, f.ditherrandom};
+QList<QRadioButton*> radios(const Controls& c) {
+    return {c.stretchnone, c.stretch45,     c.stretchfit,  c.stretchfit45,
+            c.stretchfull, c.dithernone,    c.ditherpattern, c.ditherrandom};
 }
 
 // The width a control's caption needs, its indicator or frame included.
@@ -51,6 +51,7 @@ private slots:
     void opensFixedAndCentredWithMinimiseOnly() {
         WindowFixture w;
         TForm1& f = *w.form;
+        const Controls c = ControlsOf(f);
         QCOMPARE(f.windowTitle(), QStringLiteral("Greyport"));
         QCOMPARE(f.size(), QSize(289, 245));
         QCOMPARE(f.minimumSize(), f.maximumSize());
@@ -67,18 +68,19 @@ private slots:
     void startsWaitingWithTheStoredSettings() {
         WindowFixture w;
         TForm1& f = *w.form;
+        const Controls c = ControlsOf(f);
         for (QWidget* control : TenControls(f)) QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
         // The radio buttons are enabled themselves but cannot be operated.
-        for (QRadioButton* radio : radios(f)) {
+        for (QRadioButton* radio : radios(c)) {
             QVERIFY(!radio->testAttribute(Qt::WA_ForceDisabled));
             QVERIFY(!radio->isEnabled());
         }
-        QVERIFY(f.stretchfit45->isChecked());
-        QVERIFY(f.ditherpattern->isChecked());
-        QCOMPARE(f.brighttrack->value(), 128);
-        QCOMPARE(f.conttrack->value(), 128);
-        for (QLineEdit* edit : {f.titleedit, f.descripedit, f.destedit}) QVERIFY(edit->text().isEmpty());
-        QCOMPARE(f.rotatebutton->text(), QStringLiteral("Rotate"));
+        QVERIFY(c.stretchfit45->isChecked());
+        QVERIFY(c.ditherpattern->isChecked());
+        QCOMPARE(c.brighttrack->value(), 128);
+        QCOMPARE(c.conttrack->value(), 128);
+        for (QLineEdit* edit : {c.titleedit, c.descripedit, c.destedit}) QVERIFY(edit->text().isEmpty());
+        QCOMPARE(c.rotatebutton->text(), QStringLiteral("Rotate"));
         QVERIFY(!f.focusWidget() || !TenControls(f).contains(f.focusWidget()));
         QVERIFY(w.boxes->errors.isEmpty());
     }
@@ -89,6 +91,7 @@ private slots:
     void controlsFitTheirPlaces() {
         WindowFixture w;
         TForm1& f = *w.form;
+        const Controls c = ControlsOf(f);
         const QList<QWidget*> onWindow = f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* a : onWindow) {
             QVERIFY(f.rect().contains(a->geometry()));
@@ -99,14 +102,14 @@ private slots:
                                                                       b->metaObject()->className())));
         }
         QList<QPair<QWidget*, QString>> captions;
-        for (QRadioButton* radio : radios(f)) captions.append({radio, radio->text()});
-        for (QPushButton* button : {f.invertbutton, f.rotatebutton, f.savebutton})
+        for (QRadioButton* radio : radios(c)) captions.append({radio, radio->text()});
+        for (QPushButton* button : {c.invertbutton, c.rotatebutton, c.savebutton})
             captions.append({button, button->text()});
-        captions.append({f.rotatebutton, QStringLiteral("00%")});
-        for (QGroupBox* group : {f.stretchgroup, f.dithergroup}) captions.append({group, group->title()});
+        captions.append({c.rotatebutton, QStringLiteral("00%")});
+        for (QGroupBox* group : {c.stretchgroup, c.dithergroup}) captions.append({group, group->title()});
         for (const auto& [control, caption] : captions)
             QVERIFY2(neededWidth(control, caption) <= control->width(), qPrintable(caption));
-        for (QLabel* label : {f.Label1, f.Label2, f.Label3})
+        for (QLabel* label : {c.Label1, c.Label2, c.Label3})
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
     }
 
@@ -115,32 +118,33 @@ private slots:
     void tabVisitsTheControlsInOrder() {
         WindowFixture w;
         TForm1& f = *w.form;
+        const Controls c = ControlsOf(f);
         for (QWidget* control : TenControls(f)) control->setEnabled(true);
         f.activateWindow();
-        f.titleedit->setFocus();
+        c.titleedit->setFocus();
         QList<QWidget*> visited{QApplication::focusWidget()};
         for (int i = 0; i < 9; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
-        const QList<QWidget*> expected{f.titleedit,   f.descripedit,   f.destedit,     f.stretchfit45, f.ditherpattern,
-                                       f.brighttrack, f.conttrack,     f.invertbutton, f.rotatebutton, f.savebutton};
+        const QList<QWidget*> expected{c.titleedit,   c.descripedit,   c.destedit,     c.stretchfit45, c.ditherpattern,
+                                       c.brighttrack, c.conttrack,     c.invertbutton, c.rotatebutton, c.savebutton};
         QCOMPARE(visited, expected);
 
         // The arrow keys move within a group and check the button reached.
-        f.stretchfit45->setFocus();
-        QTest::keyClick(f.stretchfit45, Qt::Key_Down);
-        QVERIFY(f.stretchfull->isChecked());
-        f.titleedit->setFocus();
+        c.stretchfit45->setFocus();
+        QTest::keyClick(c.stretchfit45, Qt::Key_Down);
+        QVERIFY(c.stretchfull->isChecked());
+        c.titleedit->setFocus();
         for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.stretchfull);
+        QCOMPARE(QApplication::focusWidget(), c.stretchfull);
     }
 
     // Vertical, 0 at the top: Down, Page Down and a click low in the channel
     // move towards 256.
     void slidersRunFromTopToBottom() {
         WindowFixture w;
-        QSlider* track = w.form->brighttrack;
+        QSlider* track = w.controls.brighttrack;
         QCOMPARE(track->orientation(), Qt::Vertical);
         QCOMPARE(track->minimum(), 0);
         QCOMPARE(track->maximum(), 256);
@@ -164,7 +168,8 @@ private slots:
     void showsThePromptAndAWhiteIcon() {
         WindowFixture w;
         TForm1& f = *w.form;
-        const Bitmap& screen = f.document().screen();
+        const Controls c = ControlsOf(f);
+        const Bitmap& screen = f.conversion().screen();
         QRect ink;
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x) {
@@ -175,30 +180,31 @@ private slots:
         QVERIFY(ink.width() > 120);
         QVERIFY(qAbs(ink.center().x() - 120) <= 3);
         QVERIFY(qAbs(ink.center().y() - 60) <= 3);
-        for (std::uint8_t byte : PixelsOf(f.document().ico())) QCOMPARE(byte, std::uint8_t{0xFF});
+        for (std::uint8_t byte : PixelsOf(f.conversion().ico())) QCOMPARE(byte, std::uint8_t{0xFF});
 
-        const QImage shown = f.screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = c.screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, ToQImage(screen).convertToFormat(QImage::Format_RGB32));
-        const QImage icon = f.ico->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(icon, ToQImage(f.document().ico()).convertToFormat(QImage::Format_RGB32));
+        const QImage icon = c.ico->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(icon, ToQImage(f.conversion().ico()).convertToFormat(QImage::Format_RGB32));
     }
 
     void editsLimitTheirTextsAndDropControlCharacters() {
         WindowFixture w;
         TForm1& f = *w.form;
-        for (QLineEdit* edit : {f.titleedit, f.descripedit, f.destedit}) edit->setEnabled(true);
-        QTest::keyClicks(f.titleedit, QStringLiteral("harbourview"));
-        QCOMPARE(f.titleedit->text(), QStringLiteral("harbourv"));
-        QTest::keyClicks(f.descripedit, QString(40, QLatin1Char('d')));
-        QCOMPARE(f.descripedit->text().size(), 32);
-        QTest::keyClicks(f.destedit, QString(300, QLatin1Char('p')));
-        QCOMPARE(f.destedit->text().size(), 300);
+        const Controls c = ControlsOf(f);
+        for (QLineEdit* edit : {c.titleedit, c.descripedit, c.destedit}) edit->setEnabled(true);
+        QTest::keyClicks(c.titleedit, QStringLiteral("harbourview"));
+        QCOMPARE(c.titleedit->text(), QStringLiteral("harbourv"));
+        QTest::keyClicks(c.descripedit, QString(40, QLatin1Char('d')));
+        QCOMPARE(c.descripedit->text().size(), 32);
+        QTest::keyClicks(c.destedit, QString(300, QLatin1Char('p')));
+        QCOMPARE(c.destedit->text().size(), 300);
 
-        f.titleedit->clear();
-        f.titleedit->insert(QStringLiteral("a\tb\nc\x1f"));
-        QCOMPARE(f.titleedit->text(), QStringLiteral("abc"));
-        f.descripedit->setText(QStringLiteral("line\none"));
-        QCOMPARE(f.descripedit->text(), QStringLiteral("lineone"));
+        c.titleedit->clear();
+        c.titleedit->insert(QStringLiteral("a\tb\nc\x1f"));
+        QCOMPARE(c.titleedit->text(), QStringLiteral("abc"));
+        c.descripedit->setText(QStringLiteral("line\none"));
+        QCOMPARE(c.descripedit->text(), QStringLiteral("lineone"));
     }
 
     // The sun: a 12-pixel disc and 32 dots that touch neither each other nor

@@ -52,6 +52,23 @@ FileBytes ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
+using Loader = std::unique_ptr<PictureDecoder> (*)(FileBytes);
+
+Loader loaderFor(const std::string& extension) {
+    if (extension == ".bmp") return LoadBmp;
+    if (extension == ".gif") return LoadGif;
+    if (extension == ".jpg") return LoadJpeg;
+    return nullptr;
+}
+
+void drawPicture(Loader load, FileBytes bytes, Bitmap& sourcebitmap, std::int64_t maxPixels) {
+    const std::unique_ptr<PictureDecoder> decoder = load(std::move(bytes));
+    CheckPictureSize(decoder->width(), decoder->height(), maxPixels);
+    sourcebitmap.setWidth(decoder->width());
+    sourcebitmap.setHeight(decoder->height());
+    decoder->drawInto(sourcebitmap);
+}
+
 }  // namespace
 
 std::string ExtensionOf(const std::string& path) {
@@ -68,18 +85,19 @@ std::string UnknownTypeMessage(const std::string& extension) {
     return "Sorry, I don't know what to do with a " + extension + " file.";
 }
 
-ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap) {
-    std::unique_ptr<PictureDecoder> (*load)(FileBytes) = nullptr;
-    if (extension == ".bmp") load = LoadBmp;
-    if (extension == ".gif") load = LoadGif;
-    if (extension == ".jpg") load = LoadJpeg;
+ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
+                            std::int64_t maxPixels) {
+    const Loader load = loaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
+    drawPicture(load, ReadWholeFile(path), sourcebitmap, maxPixels);
+    return ImportOutcome::Imported;
+}
 
-    const std::unique_ptr<PictureDecoder> decoder = load(ReadWholeFile(path));
-    CheckPictureSize(decoder->width(), decoder->height());
-    sourcebitmap.setWidth(decoder->width());
-    sourcebitmap.setHeight(decoder->height());
-    decoder->drawInto(sourcebitmap);
+ImportOutcome ImportPictureBytes(FileBytes bytes, const std::string& extension, Bitmap& sourcebitmap,
+                                 std::int64_t maxPixels) {
+    const Loader load = loaderFor(extension);
+    if (load == nullptr) return ImportOutcome::UnknownType;
+    drawPicture(load, std::move(bytes), sourcebitmap, maxPixels);
     return ImportOutcome::Imported;
 }
 

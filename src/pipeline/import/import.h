@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "pipeline/import/picture_decoder.h"
+#include "pipeline/import/picture_size.h"
 #include "platform/bitmap.h"
 
 namespace greyport {
@@ -20,6 +23,12 @@ std::string UnknownTypeMessage(const std::string& extension);
 // reported as UnknownType. A failure is an Error with the user's message;
 // failing while loading leaves sourcebitmap as it was, failing while drawing
 // leaves it resized, the earlier pixels at the top left and white elsewhere.
-ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap);
+// Pictures of more than maxPixels are refused as too large.
+ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
+                            std::int64_t maxPixels = kMaxPicturePixels);
+
+// The same for a file already in memory.
+ImportOutcome ImportPictureBytes(FileBytes bytes, const std::string& extension, Bitmap& sourcebitmap,
+                                 std::int64_t maxPixels = kMaxPicturePixels);
 
 }  // namespace greyport

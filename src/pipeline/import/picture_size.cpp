@@ -6,9 +6,9 @@
 
 namespace greyport {
 
-void CheckPictureSize(std::int64_t width, std::int64_t height) {
+void CheckPictureSize(std::int64_t width, std::int64_t height, std::int64_t maxPixels) {
     // Divided rather than multiplied, so no claimed size can overflow.
-    if (width > 0 && height > 0 && width > kMaxPicturePixels / height)
+    if (width > 0 && height > 0 && width > maxPixels / height)
         RefusePictureSize(width, height);
 }
 

@@ -84,6 +84,4 @@ inline std::vector<std::uint8_t> Rows(const std::vector<std::vector<std::uint8_t
     return out;
 }
 
-inline Colour Grey(std::uint8_t g) { return {g, g, g}; }
-
 }  // namespace greyport::test

@@ -1,0 +1,35 @@
+#include "platform/error_text.h"
+
+#include <new>
+#include <stdexcept>
+
+namespace greyport {
+
+namespace {
+
+std::string messageOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        return "Out of memory";
+    } catch (const std::length_error&) {
+        // A container asked for more than it can ever hold: to the user this
+        // is memory running out, not a length.
+        return "Out of memory";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unexpected failure";
+    }
+}
+
+}  // namespace
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+    return message;
+}
+
+std::string FailureText(const std::exception_ptr& failure) { return ErrorBoxText(messageOf(failure)); }
+
+}  // namespace greyport
