@@ -3,46 +3,92 @@
 #include <optional>
 
 #include "platform/file_output.h"
+#include "platform/folder_entry.h"
 #include "platform/io_error.h"
 
 namespace greyport {
 
 namespace {
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+using Bytes = std::vector<std::uint8_t>;
+
+// What a device or FIFO receives, and how a regular file is saved where no
+// replacement can be made: a failure part-way leaves the file cut short.
+void writeInPlace(OutputFile& file, const FileStatus& status, const Bytes& bytes) {
+    if (status.isRegular) file.Empty();
+    file.Write(bytes);
+    // Devices and FIFOs hold nothing to put on a disk.
+    if (status.isRegular) file.Flush();
+    file.Close();
+}
+
+// Writes the bytes to a temporary file beside target and renames it over
+// target, so target names either its old file (old) or the complete new
+// one. False, with nothing changed, where the folder takes no new file or
+// the old owner and group cannot be kept.
+bool replace(const FolderEntry& target, const Bytes& bytes, const std::optional<FileStatus>& old) {
+    std::optional<TemporaryFile> temporary = target.TryCreateTemporary();
+    if (!temporary) return false;
+    try {
+        if (old && !temporary->file.TakeOwner(old->owner, old->group)) {
+            temporary->entry.RemoveQuietly();
+            return false;
+        }
+        temporary->file.Write(bytes);
+        // Only now, with the content complete, may others read it.
+        temporary->file.SetMode(old ? ReplacementMode(*old) : NewFileMode());
+        temporary->file.Flush();
+        temporary->file.Close();
+        target.ReplaceWith(temporary->entry);
+    } catch (...) {
+        temporary->entry.RemoveQuietly();
+        throw;
+    }
+    target.FlushFolder();
+    return true;
+}
+
+// Saves over the file that entry leads to, which the system has let this
+// process open for writing.
+void saveOver(const FolderEntry& entry, OutputFile& file, const Bytes& bytes) {
+    const FileStatus status = file.Status();
+    if (status.isRegular) {
+        const FolderEntry target = entry.Final();
+        // A name changed since the open is not replaced: only the file the
+        // system let this process open is written.
+        if (target.Holds(status) && replace(target, bytes, status)) return;
+    }
+    writeInPlace(file, status, bytes);
+}
+
+// The link's file is made first, by the system's own rules for following
+// links, then saved over like any other; a failure removes it again.
+void saveThroughDanglingLink(const FolderEntry& link, const Bytes& bytes) {
+    OutputFile created = link.CreateThroughLink();
+    const FileStatus status = created.Status();
+    const FolderEntry target = link.Final();
+    try {
+        saveOver(link, created, bytes);
+    } catch (...) {
+        if (target.Holds(status)) target.RemoveQuietly();
+        throw;
+    }
 }
 
 }  // namespace
 
-void SaveAddin(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+void SaveAddin(const std::string& path, const Bytes& bytes) {
     // An empty destination names no file; writing to standard output instead
     // would only surprise.
-    if (path.empty()) throw IoError(3);
-    const std::string target = LinkTarget(path);
-    const std::optional<ExistingFile> existing = Inspect(target);
-    if (existing) {
-        if (existing->isFolder) throw IoError(5);
-        // A file the user may not change must stay refused, even though the
-        // rename below would need only the folder's permission.
-        CheckWritable(target);
+    if (path.empty()) throw IoError(IoError::kInvalidFilename);
+    const FolderEntry entry = FolderEntry::Of(path);
+    if (std::optional<OutputFile> file = entry.OpenExisting()) {
+        saveOver(entry, *file, bytes);
+    } else if (entry.IsLink()) {
+        saveThroughDanglingLink(entry, bytes);
+    } else if (!replace(entry, bytes, std::nullopt)) {
+        throw IoError(IoError::kAccessDenied);
     }
-
-    const std::string folder = folderOf(target);
-    OutputFile file = OutputFile::CreateUnique(folder + "/.greyport-save");
-    try {
-        file.Write(bytes);
-        if (existing) file.Adopt(*existing);
-        file.Flush();
-        file.Close();
-        RenameOver(file.path(), target);
-    } catch (...) {
-        RemoveQuietly(file.path());
-        throw;
-    }
-    FlushFolder(folder);
 }
 
 }  // namespace greyport

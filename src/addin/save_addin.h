@@ -6,9 +6,15 @@
 
 namespace greyport {
 
-// Writes the bytes to path without ever losing the file that was there:
-// a temporary file in the same folder is written, flushed and renamed over
-// the destination. Throws IoError with the code of the first failure.
+// Writes the bytes to what path leads to, where the system lets this
+// process open it for writing. A missing or regular file is replaced in one
+// step (a temporary file beside it, renamed over it), so the old file is
+// never lost; the replacement keeps the old permission bits (not setuid or
+// setgid) and its owner and group. A device or FIFO is written in place and
+// stays what it is; a link stays a link, and a link that leads nowhere gets
+// its file made. Where no replacement can be made (a read-only folder, an
+// owner that cannot be kept), a writable file is written in place, which is
+// not atomic. Throws IoError with the code of the first failure.
 void SaveAddin(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace greyport

@@ -1,22 +1,61 @@
 #include "platform/io_error.h"
 
+#include <cerrno>
+
 namespace greyport {
 
 namespace {
 
-std::string messageFor(int code) {
+// Host numbers that no mapping claims are shown as "I/O error" plus this
+// base plus the number whenever the bare number is a named code (EIO is 5
+// on this host, which is not "File access denied").
+constexpr int kMovedHostErrorBase = 1000;
+
+const char* namedMessage(int code) {
     switch (code) {
-        case 2: return "File not found";
-        case 3: return "Invalid filename";
-        case 4: return "Too many open files";
-        case 5: return "File access denied";
-        case 101: return "Disk full";
-        default: return "I/O error " + std::to_string(code);
+        case IoError::kFileNotFound: return "File not found";
+        case IoError::kInvalidFilename: return "Invalid filename";
+        case IoError::kTooManyOpenFiles: return "Too many open files";
+        case IoError::kAccessDenied: return "File access denied";
+        case IoError::kDiskFull: return "Disk full";
+        default: return nullptr;
     }
+}
+
+std::string messageFor(int code) {
+    const char* named = namedMessage(code);
+    return named != nullptr ? named : "I/O error " + std::to_string(code);
 }
 
 }  // namespace
 
 IoError::IoError(int code) : Error(messageFor(code)), code_(code) {}
+
+int IoCodeFor(int hostError) {
+    switch (hostError) {
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return IoError::kInvalidFilename;
+        case EMFILE:
+        case ENFILE:
+            return IoError::kTooManyOpenFiles;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY:
+            return IoError::kAccessDenied;
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT:
+            return IoError::kDiskFull;
+        default:
+            return namedMessage(hostError) != nullptr ? kMovedHostErrorBase + hostError : hostError;
+    }
+}
+
+void ThrowHostError(int hostError) { throw IoError(IoCodeFor(hostError)); }
 
 }  // namespace greyport

@@ -7,15 +7,31 @@
 namespace greyport {
 
 // A failure of the file-output layer: a numeric code and the message chosen
-// by it (2 "File not found", 3 "Invalid filename", 4 "Too many open files",
-// 5 "File access denied", 101 "Disk full", otherwise "I/O error %d").
+// by it. The named codes below have messages of their own; any other code is
+// the host's error number for the failed call, shown as "I/O error <code>".
 class IoError : public Error {
 public:
+    static constexpr int kFileNotFound = 2;       // "File not found"
+    static constexpr int kInvalidFilename = 3;    // "Invalid filename": a folder on the path is missing
+    static constexpr int kTooManyOpenFiles = 4;   // "Too many open files"
+    static constexpr int kAccessDenied = 5;       // "File access denied"
+    static constexpr int kDiskFull = 101;         // "Disk full": fewer bytes written than asked
+
     explicit IoError(int code);
     int code() const { return code_; }
 
 private:
     int code_;
 };
+
+// The one place where the host's error numbers become IoError codes:
+// kInvalidFilename for a path that names no reachable place, kTooManyOpenFiles,
+// kAccessDenied also for a read-only file system or a folder where a file
+// belongs, kDiskFull also for an over-large file. Other host numbers are kept,
+// moved clear of the named codes where they coincide with one.
+int IoCodeFor(int hostError);
+
+// Throws the IoError for a failed call's host error number.
+[[noreturn]] void ThrowHostError(int hostError);
 
 }  // namespace greyport

@@ -4,8 +4,6 @@
 
 #include <cerrno>
 
-#include "platform/file_output.h"
-
 namespace greyport {
 namespace {
 
@@ -32,8 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HostErrorCase{EXDEV, "I/O error 18"}));
 
 TEST(IoErrorTest, KeepsTheCodeBesideItsMessage) {
-    EXPECT_STREQ(IoError(2).what(), "File not found");
-    EXPECT_EQ(IoError(101).code(), 101);
+    EXPECT_STREQ(IoError(IoError::kFileNotFound).what(), "File not found");
+    EXPECT_EQ(IoError(IoError::kDiskFull).code(), IoError::kDiskFull);
     EXPECT_STREQ(IoError(32).what(), "I/O error 32");
 }
 
