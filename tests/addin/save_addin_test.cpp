@@ -152,13 +152,14 @@ std::string oldFile(Scene& s, mode_t mode) {
 }
 
 // A path of 4,095 bytes, the longest the system accepts, through folders of
-// the longest names; its file's name is the longest too, so the temporary
-// name beside it must be shortened to fit.
+// the longest names to a short file name, so that a temporary name beside it
+// is longer than the file's own.
 std::string longestPath(const fs::path& folder) {
     constexpr std::size_t kLongestPath = PATH_MAX - 1;
     constexpr std::size_t kComponent = 1 + NAME_MAX;  // a slash and a name
+    const std::string name = "/picture.adn";
     std::string path = folder.string();
-    std::size_t left = kLongestPath - path.size() - kComponent;
+    std::size_t left = kLongestPath - path.size() - name.size();
     while (left > 0) {
         // Never leave a single byte, which cannot hold a slash and a name.
         const std::size_t component = left > kComponent && left - kComponent < 2 ? left - 2 : std::min(left, kComponent);
@@ -166,7 +167,7 @@ std::string longestPath(const fs::path& folder) {
         fs::create_directory(path);
         left -= component;
     }
-    path += "/" + std::string(NAME_MAX, 'a');
+    path += name;
     EXPECT_EQ(path.size(), kLongestPath);
     return path;
 }
