@@ -64,9 +64,9 @@ void saveOver(const FolderEntry& entry, OutputFile& file, const Bytes& bytes) {
 // The link's file is made first, by the system's own rules for following
 // links, then saved over like any other; a failure removes it again.
 void saveThroughDanglingLink(const FolderEntry& link, const Bytes& bytes) {
+    const FolderEntry target = link.Final();
     OutputFile created = link.CreateThroughLink();
     const FileStatus status = created.Status();
-    const FolderEntry target = link.Final();
     try {
         saveOver(link, created, bytes);
     } catch (...) {

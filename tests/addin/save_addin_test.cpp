@@ -265,6 +265,17 @@ const DestinationCase kDestinations[] = {
          newBytesAt(s.folder / "made.adn");
          EXPECT_EQ(modeOf(s.folder / "made.adn"), newFileMode());
      }},
+    {"DanglingLinkWhenTheWriteFails",
+     always,
+     [](Scene& s) {
+         fs::create_symlink("made.adn", s.folder / "picture.adn");
+         return (s.folder / "picture.adn").string();
+     },
+     [] { limitFileSize(4096); }, IoError::kDiskFull,
+     [](const Scene& s) {
+         EXPECT_TRUE(fs::is_symlink(s.path));
+         EXPECT_FALSE(fs::exists(s.folder / "made.adn"));
+     }},
     {"DanglingLinkIntoAMissingFolder",
      always,
      [](Scene& s) {
