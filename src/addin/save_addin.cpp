@@ -23,9 +23,10 @@ void writeInPlace(OutputFile& file, const FileStatus& status, const Bytes& bytes
 }
 
 // Writes the bytes to a temporary file beside target and renames it over
-// target, so target names either its old file (old) or the complete new
-// one. False, with nothing changed, where the folder takes no new file or
-// the old owner and group cannot be kept.
+// target, so that target names either its old file or the complete new one
+// at every moment. The new file keeps the owner, group and mode of old, the
+// file replaced, if any. False, with nothing changed, where the folder takes
+// no new file or the old owner and group cannot be kept.
 bool replace(const FolderEntry& target, const Bytes& bytes, const std::optional<FileStatus>& old) {
     std::optional<TemporaryFile> temporary = target.TryCreateTemporary();
     if (!temporary) return false;
