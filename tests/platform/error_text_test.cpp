@@ -25,7 +25,7 @@ TEST(FailureTextTest, WordsEveryKindOfFailure) {
         {"own error", [] { throw Error("Invalid GIF signature"); }, "Invalid GIF signature."},
         {"own error with a full stop", [] { throw Error("Sorry, no."); }, "Sorry, no."},
         {"own error ending in a digit", [] { throw Error("JPEG error #42"); }, "JPEG error #42."},
-        {"file error", [] { throw IoError(5); }, "File access denied."},
+        {"file error", [] { throw IoError(IoError::kAccessDenied); }, "File access denied."},
         {"empty message", [] { throw Error(""); }, ""},
         {"exhausted allocation", [] { throw std::bad_alloc(); }, "Out of memory."},
         {"container too long", [] { throw std::length_error("vector::_M_default_append"); }, "Out of memory."},
