@@ -406,7 +406,7 @@ TEST_P(DestinationTest, SavesOrLeavesTheDestinationAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Destinations, DestinationTest, ::testing::ValuesIn(kDestinations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace greyport
