@@ -49,9 +49,9 @@ std::string temporaryName(const std::string& name) {
 
 }  // namespace
 
-FolderEntry FolderEntry::Of(const std::string& path) { return Within(AT_FDCWD, path); }
+FolderEntry FolderEntry::Of(const std::string& path) { return within(AT_FDCWD, path); }
 
-FolderEntry FolderEntry::Within(int base, const std::string& path) {
+FolderEntry FolderEntry::within(int base, const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -61,9 +61,9 @@ FolderEntry FolderEntry::Within(int base, const std::string& path) {
     return FolderEntry(std::make_shared<const Descriptor>(fd), std::move(name));
 }
 
-bool FolderEntry::IsLink() const { return LinkText().has_value(); }
+bool FolderEntry::IsLink() const { return linkText().has_value(); }
 
-std::optional<std::string> FolderEntry::LinkText() const {
+std::optional<std::string> FolderEntry::linkText() const {
     char text[PATH_MAX];
     const ssize_t length = readlinkat(folder_->get(), name_.c_str(), text, sizeof text);
     if (length < 0) {
@@ -79,10 +79,10 @@ std::optional<std::string> FolderEntry::LinkText() const {
 FolderEntry FolderEntry::Final() const {
     FolderEntry entry = *this;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        const std::optional<std::string> text = entry.LinkText();
+        const std::optional<std::string> text = entry.linkText();
         if (!text) return entry;
         // A relative link text starts from the link's own folder.
-        entry = Within(entry.folder_->get(), *text);
+        entry = within(entry.folder_->get(), *text);
     }
     ThrowHostError(ELOOP);
 }

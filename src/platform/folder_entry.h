@@ -58,8 +58,8 @@ public:
 private:
     FolderEntry(std::shared_ptr<const Descriptor> folder, std::string name)
         : folder_(std::move(folder)), name_(std::move(name)) {}
-    static FolderEntry Within(int base, const std::string& path);
-    std::optional<std::string> LinkText() const;
+    static FolderEntry within(int base, const std::string& path);
+    std::optional<std::string> linkText() const;
 
     std::shared_ptr<const Descriptor> folder_;
     std::string name_;
