@@ -3,8 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <pthread.h>
+
 #include <cerrno>
 #include <csignal>
+#include <fstream>
+#include <string>
 
 #include "platform/io_error.h"
 
@@ -13,34 +17,50 @@ namespace greyport {
 namespace {
 
 // Two signals would end the process in the middle of a write: SIGXFSZ over
-// a file-size limit and SIGPIPE when the reader of a FIFO goes away. Ignored,
-// the write fails instead with EFBIG ("Disk full") or EPIPE. The tools are
-// single-threaded, so swapping the disposition for the length of one write
-// affects nobody else.
-class SignalIgnored {
+// a file-size limit and SIGPIPE when the reader of a FIFO goes away. Blocked
+// in the writing thread, the write fails instead with EFBIG ("Disk full") or
+// EPIPE; a signal the write left pending is taken before they are let
+// through again. Only this thread's mask changes, so saves may run in
+// several threads at once.
+class WriteSignalsHeld {
 public:
-    explicit SignalIgnored(int signal) : signal_(signal) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(signal_, &ignore, &previous_);
+    WriteSignalsHeld() {
+        sigemptyset(&held_);
+        sigaddset(&held_, SIGXFSZ);
+        sigaddset(&held_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &held_, &previous_);
     }
-    ~SignalIgnored() { sigaction(signal_, &previous_, nullptr); }
-    SignalIgnored(const SignalIgnored&) = delete;
-    SignalIgnored& operator=(const SignalIgnored&) = delete;
+    ~WriteSignalsHeld() {
+        const timespec now{};
+        while (sigtimedwait(&held_, nullptr, &now) > 0) {
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    WriteSignalsHeld(const WriteSignalsHeld&) = delete;
+    WriteSignalsHeld& operator=(const WriteSignalsHeld&) = delete;
 
 private:
-    int signal_;
-    struct sigaction previous_ {};
+    sigset_t held_{};
+    sigset_t previous_{};
 };
+
+// The process's umask, read without changing it where the system tells it,
+// otherwise by setting it and back. Read once: the tools never change it, and
+// a second thread must not create files while it is briefly changed.
+mode_t readUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
 
 }  // namespace
 
 mode_t NewFileMode() {
-    // The umask can only be read by setting it; the tools are single-threaded,
-    // so no file is created by anyone else in between.
-    const mode_t mask = umask(0);
-    umask(mask);
+    static const mode_t mask = readUmask();
     return 0666 & ~mask;
 }
 
@@ -57,8 +77,7 @@ void OutputFile::Empty() {
 }
 
 void OutputFile::Write(std::span<const std::uint8_t> bytes) {
-    const SignalIgnored fileSize(SIGXFSZ);
-    const SignalIgnored brokenPipe(SIGPIPE);
+    const WriteSignalsHeld held;
     while (!bytes.empty()) {
         const ssize_t written = write(fd_.get(), bytes.data(), bytes.size());
         if (written < 0) {
