@@ -66,8 +66,13 @@ TEST(Bitmap, ColourMatchingPicksTheNearestGrey) {
         {{0, 0, 0}, 0, 0, 0},         {{42, 42, 42}, 0, 0, 42},      {{43, 43, 43}, 1, 0, 43},
         {{127, 127, 127}, 1, 0, 127}, {{128, 128, 128}, 2, 1, 128},  {{255, 0, 0}, 1, 0, 85},
         {{255, 255, 0}, 2, 1, 170},   {{1, 1, 2}, 0, 0, 1},          {{255, 255, 255}, 3, 1, 255},
+        // Sums of 3k + 2 round up to the grey k + 1; rounding them down would
+        // change the index found in at least one of the palettes.
+        {{1, 1, 0}, 0, 0, 1},         {{42, 43, 43}, 1, 0, 43},      {{128, 128, 127}, 2, 1, 128},
+        {{212, 213, 213}, 3, 1, 213}, {{255, 255, 254}, 3, 1, 255},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "colour " << +c.colour.r << ", " << +c.colour.g << ", " << +c.colour.b);
         EXPECT_EQ(four.matchColour(c.colour), c.inFour);
         EXPECT_EQ(mono.matchColour(c.colour), c.inMono);
         EXPECT_EQ(full.matchColour(c.colour), c.inFull);
