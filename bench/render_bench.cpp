@@ -3,6 +3,7 @@
 
 #include "bench_pictures.h"
 #include "pipeline/document.h"
+#include "platform/screen_geometry.h"
 
 namespace greyport {
 namespace {
@@ -20,7 +21,7 @@ void BM_Render(benchmark::State& state) {
         doc.Render(tone);
         benchmark::DoNotOptimize(doc.ico().ScanLine(0));
     }
-    state.SetItemsProcessed(state.iterations() * 240 * 120);
+    state.SetItemsProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
 BENCHMARK(BM_Render)->ArgName("dither")->Arg(0)->Arg(1)->Arg(2);
 

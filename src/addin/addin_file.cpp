@@ -4,6 +4,7 @@
 
 #include "addin/cp1252.h"
 #include "addin/viewer_code.h"
+#include "platform/screen_geometry.h"
 
 namespace greyport {
 
@@ -12,11 +13,8 @@ namespace {
 constexpr std::string_view kHeader = "ApplicationName:Addin\r\n";
 constexpr std::size_t kTitleBytes = 8;
 constexpr std::size_t kDescriptionBytes = 32;
-constexpr int kIconRows = 32;
-constexpr int kIconRowBytes = 5;
-constexpr int kScreenRows = 120;
-constexpr int kScreenColumns = 240;
-constexpr std::size_t kPlaneBytes = kScreenRows * kScreenColumns / 8;
+constexpr int kIconRowBytes = kIconWidth / 8;
+constexpr std::size_t kPlaneBytes = kScreenHeight * kScreenWidth / 8;
 // What follows the icon: the viewer and both planes, the program image the
 // organiser loads.
 constexpr std::uint32_t kLoadLength = kViewerCodeSize + 2 * kPlaneBytes;
@@ -24,7 +22,7 @@ constexpr std::uint32_t kLoadLength = kViewerCodeSize + 2 * kPlaneBytes;
 void append(std::vector<std::uint8_t>& out, std::string_view bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
 
 void appendIcon(std::vector<std::uint8_t>& out, const Bitmap& ico) {
-    for (int r = 0; r < kIconRows; ++r) {
+    for (int r = 0; r < kIconHeight; ++r) {
         const std::uint8_t* row = ico.ScanLine(r);
         // The file marks black pixels with 1; the image's index 0 is black.
         for (int k = 0; k < kIconRowBytes; ++k) out.push_back(static_cast<std::uint8_t>(255 - row[k]));
@@ -35,9 +33,9 @@ void appendIcon(std::vector<std::uint8_t>& out, const Bitmap& ico) {
 // where that bit of the darkness (3 - level) is set.
 void appendPlane(std::vector<std::uint8_t>& out, const Bitmap& screen, int bit) {
     std::uint8_t accumulator = 0;
-    for (int y = 0; y < kScreenRows; ++y) {
+    for (int y = 0; y < kScreenHeight; ++y) {
         const std::uint8_t* row = screen.ScanLine(y);
-        for (int x = 0; x < kScreenColumns; ++x) {
+        for (int x = 0; x < kScreenWidth; ++x) {
             accumulator = static_cast<std::uint8_t>(accumulator << 1);
             if (((row[x] >> bit) & 1) == 0) accumulator |= 1;
             if (x % 8 == 7) {
@@ -56,7 +54,7 @@ std::vector<std::uint8_t> AssembleAddin(const std::string& title, const std::str
     const std::string d = ToCp1252(description).substr(0, kDescriptionBytes);
 
     std::vector<std::uint8_t> out;
-    out.reserve(kHeader.size() + t.size() + 2 + d.size() + 1 + 4 + kIconRows * kIconRowBytes + kLoadLength);
+    out.reserve(kHeader.size() + t.size() + 2 + d.size() + 1 + 4 + kIconHeight * kIconRowBytes + kLoadLength);
     append(out, kHeader);
     append(out, t);
     append(out, "\r\n");

@@ -2,13 +2,9 @@
 
 #include "platform/bitmap.h"
 #include "platform/palette.h"
+#include "platform/screen_geometry.h"
 
 namespace greyport {
-
-inline constexpr int kScreenWidth = 240;
-inline constexpr int kScreenHeight = 120;
-inline constexpr int kIconWidth = 40;
-inline constexpr int kIconHeight = 32;
 
 // n evenly spaced greys from black to white: entry a is (a * 255) div (n - 1).
 // n is 2 to 256.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pipeline/grey_images.h"
+#include "platform/screen_geometry.h"
 
 namespace greyport {
 
