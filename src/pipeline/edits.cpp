@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 #ifdef __SSE2__
 #include <immintrin.h>
@@ -9,7 +10,17 @@
 
 namespace greyport {
 
+namespace {
+
+void requireEightBits(const Bitmap& picture) {
+    if (picture.pixelFormat() != PixelFormat::pf8bit)
+        throw std::invalid_argument("Invert and Rotate take an 8-bit picture");
+}
+
+}  // namespace
+
 void Invert(Bitmap& picture) {
+    requireEightBits(picture);
     for (int y = 0; y < picture.height(); ++y) {
         std::uint8_t* row = picture.ScanLine(y);
         for (int x = 0; x < picture.width(); ++x) row[x] = static_cast<std::uint8_t>(255 - row[x]);
@@ -166,6 +177,7 @@ void transposeTile(const std::uint8_t* src, std::size_t srcStride, std::uint8_t*
 }  // namespace
 
 void Rotate(Bitmap& picture, const ProgressFn& progress) {
+    requireEightBits(picture);
     const int W = picture.width(), H = picture.height();
     Bitmap turned = Bitmap::ForOverwrite(H, W, PixelFormat::pf8bit, picture.palette());
     RotateProgress report(progress, H);

@@ -7,6 +7,10 @@
 
 namespace greyport {
 
+// Both edits take an 8-bit picture, one byte a pixel, and work on the bytes
+// as grey levels, which they are in the 256-grey sourcebitmap. A 1-bit
+// picture is refused with std::invalid_argument and left as it was.
+
 // Turns the picture into its negative: p becomes 255 - p.
 void Invert(Bitmap& picture);
 
@@ -15,7 +19,8 @@ void Invert(Bitmap& picture);
 using ProgressFn = std::function<void(const std::string&)>;
 
 // Turns the picture a quarter turn counter-clockwise: source row r, column i
-// goes to row W - 1 - i, column r. The picture keeps its format and palette.
+// goes to row W - 1 - i, column r. The picture stays 8-bit and keeps its
+// palette.
 void Rotate(Bitmap& picture, const ProgressFn& progress);
 
 }  // namespace greyport

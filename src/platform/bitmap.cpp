@@ -12,16 +12,21 @@ namespace greyport {
 
 namespace {
 
-const Palette& greyRamp256() {
-    static const Palette ramp = [] {
+const std::shared_ptr<const Palette>& greyRamp256() {
+    static const auto ramp = [] {
         Palette p(256);
         for (int k = 0; k < 256; ++k) {
             const auto v = static_cast<std::uint8_t>(k);
             p[static_cast<std::size_t>(k)] = {v, v, v};
         }
-        return p;
+        return std::make_shared<const Palette>(std::move(p));
     }();
     return ramp;
+}
+
+Colour entryOf(const Palette& palette, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= palette.size()) return kBlack;
+    return palette[static_cast<std::size_t>(index)];
 }
 
 std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes) {
@@ -34,6 +39,26 @@ std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes) {
 }  // namespace
 
 Bitmap::Bitmap() : palette_(greyRamp256()) { rebuildMatchTable(); }
+
+// The grey ramp exists once any bitmap does, so making the emptied one cannot
+// fail.
+Bitmap::Bitmap(Bitmap&& other) noexcept : Bitmap() { swap(other); }
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    Bitmap taken(std::move(other));
+    swap(taken);
+    return *this;
+}
+
+void Bitmap::swap(Bitmap& other) noexcept {
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+    std::swap(format_, other.format_);
+    std::swap(stride_, other.stride_);
+    std::swap(palette_, other.palette_);
+    std::swap(greyMatch_, other.greyMatch_);
+    std::swap(pixels_, other.pixels_);
+}
 
 Bitmap::Bitmap(const Bitmap& other)
     : width_(other.width_),
@@ -54,7 +79,7 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
 Bitmap Bitmap::ForOverwrite(int width, int height, PixelFormat format, Palette palette) {
     Bitmap b;
     b.format_ = format;
-    b.palette_ = std::move(palette);
+    b.palette_ = std::make_shared<const Palette>(std::move(palette));
     b.rebuildMatchTable();
     b.width_ = std::max(width, 0);
     b.height_ = std::max(height, 0);
@@ -103,20 +128,22 @@ void Bitmap::resize(int width, int height) {
 
 void Bitmap::setPixelFormat(PixelFormat format) {
     if (format == format_) return;
-    Palette newPalette = format == PixelFormat::pf1bit ? Palette{kBlack, kWhite} : palette_;
+    Palette newPalette = format == PixelFormat::pf1bit ? Palette{kBlack, kWhite} : *palette_;
     Bitmap converted = ForOverwrite(width_, height_, format, std::move(newPalette));
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            converted.setPixel(x, y, converted.matchColour(palette_[static_cast<std::size_t>(pixel(x, y))]));
+        for (int x = 0; x < width_; ++x) converted.setPixel(x, y, converted.matchColour(colourOf(pixel(x, y))));
     *this = std::move(converted);
 }
 
+Colour Bitmap::colourOf(int index) const { return entryOf(*palette_, index); }
+
 void Bitmap::setPalette(Palette palette) {
-    if (palette == palette_) return;
-    std::array<std::uint8_t, 256> remap{};
-    const Palette old = std::exchange(palette_, std::move(palette));
+    if (palette == *palette_) return;
+    const std::shared_ptr<const Palette> old =
+        std::exchange(palette_, std::make_shared<const Palette>(std::move(palette)));
     rebuildMatchTable();
-    for (std::size_t i = 0; i < old.size() && i < remap.size(); ++i) remap[i] = matchColour(old[i]);
+    std::array<std::uint8_t, 256> remap{};
+    for (std::size_t i = 0; i < remap.size(); ++i) remap[i] = matchColour(entryOf(*old, static_cast<int>(i)));
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) setPixel(x, y, remap[static_cast<std::size_t>(pixel(x, y))]);
 }
@@ -124,16 +151,19 @@ void Bitmap::setPalette(Palette palette) {
 void Bitmap::rebuildMatchTable() {
     // The 256-grey ramp, by far the commonest palette, matches every grey to
     // itself; the general search below would cost more than a small picture.
-    if (palette_ == greyRamp256()) {
+    const Palette& palette = *palette_;
+    if (format_ == PixelFormat::pf8bit && (palette_ == greyRamp256() || palette == *greyRamp256())) {
         for (int g = 0; g < 256; ++g) greyMatch_[static_cast<std::size_t>(g)] = static_cast<std::uint8_t>(g);
         return;
     }
-    // Nearest palette entry for every grey; a tie goes to the lower index.
+    // Nearest palette entry for every grey among those a pixel can index; a
+    // tie goes to the lower index.
+    const std::size_t entries = std::min<std::size_t>(palette.size(), format_ == PixelFormat::pf8bit ? 256 : 2);
     for (int g = 0; g < 256; ++g) {
         int best = 0;
         int bestDistance = 1 << 30;
-        for (std::size_t i = 0; i < palette_.size(); ++i) {
-            const Colour c = palette_[i];
+        for (std::size_t i = 0; i < entries; ++i) {
+            const Colour c = palette[i];
             const int dr = c.r - g, dg = c.g - g, db = c.b - g;
             const int d = dr * dr + dg * dg + db * db;
             if (d < bestDistance) {

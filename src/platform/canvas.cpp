@@ -101,9 +101,8 @@ void Canvas::StretchDraw(const Rect& r, const Bitmap& source) {
     // Source index -> target index, by colour. An index past the source's
     // palette reads as black.
     std::array<std::uint8_t, 256> translate;
-    translate.fill(target_.matchColour(kBlack));
-    const Palette& sp = source.palette();
-    for (std::size_t i = 0; i < sp.size() && i < translate.size(); ++i) translate[i] = target_.matchColour(sp[i]);
+    for (std::size_t i = 0; i < translate.size(); ++i)
+        translate[i] = target_.matchColour(source.colourOf(static_cast<int>(i)));
 
     const std::vector<int> columns = sampleMap(x1, x2, r.left, r.width(), source.width());
     const std::vector<int> rows = sampleMap(y1, y2, r.top, r.height(), source.height());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,25 @@ TEST(Rotate, TurnsAQuarterCounterClockwise) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 2; ++x) EXPECT_EQ(b.pixel(x, y), turned[y][x]);
     EXPECT_EQ(b.palette(), MakePalette(256));
+}
+
+TEST(Edits, KeepAnyPaletteAndRefuseOneBitPictures) {
+    Bitmap four;
+    four.setSize(3, 2);
+    four.setPalette(MakePalette(4));
+    Rotate(four, {});
+    Invert(four);
+    EXPECT_EQ(four.pixelFormat(), PixelFormat::pf8bit);
+    EXPECT_EQ(four.palette(), MakePalette(4));
+
+    Bitmap mono;
+    mono.setSize(9, 2);
+    mono.setPixelFormat(PixelFormat::pf1bit);
+    const Bitmap before = mono;
+    EXPECT_THROW(Invert(mono), std::invalid_argument);
+    EXPECT_THROW(Rotate(mono, {}), std::invalid_argument);
+    EXPECT_EQ(mono.width(), 9);
+    EXPECT_TRUE(samePixels(mono, before));
 }
 
 TEST(Rotate, FourTurnsGiveBackThePicture) {

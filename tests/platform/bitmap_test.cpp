@@ -79,6 +79,74 @@ TEST(Bitmap, ColourMatchingPicksTheNearestGrey) {
     }
 }
 
+TEST(Bitmap, AMovedFromBitmapIsNewAndEmpty) {
+    const auto expectNewAndEmpty = [](const Bitmap& b) {
+        EXPECT_EQ(b.width(), 0);
+        EXPECT_EQ(b.height(), 0);
+        EXPECT_EQ(b.stride(), 0u);
+        EXPECT_EQ(b.pixelFormat(), PixelFormat::pf8bit);
+        EXPECT_EQ(b.palette(), Bitmap().palette());
+        EXPECT_EQ(b.matchGrey(100), 100);
+        EXPECT_THROW(b.ScanLine(0), Error);
+    };
+    const auto oneBitPicture = [] {
+        Bitmap b;
+        b.setSize(9, 2);
+        b.setPixelFormat(PixelFormat::pf1bit);
+        b.setPixel(8, 1, 0);
+        return b;
+    };
+
+    Bitmap constructedFrom = oneBitPicture();
+    const Bitmap constructed(std::move(constructedFrom));
+    EXPECT_EQ(constructed.pixel(8, 1), 0);
+    expectNewAndEmpty(constructedFrom);
+
+    Bitmap assignedFrom = oneBitPicture();
+    Bitmap assigned = PictureFromRows({{1, 2}});
+    assigned = std::move(assignedFrom);
+    EXPECT_EQ(assigned.width(), 9);
+    EXPECT_EQ(assigned.pixel(8, 1), 0);
+    expectNewAndEmpty(assignedFrom);
+
+    assignedFrom.setSize(2, 1);
+    EXPECT_EQ(assignedFrom.ScanLine(0)[1], 255) << "usable again, white where new";
+}
+
+TEST(Bitmap, AnIndexPastThePaletteReadsAsBlack) {
+    Bitmap b;
+    b.setSize(2, 1);
+    b.setPalette(fourGreys());
+    b.ScanLine(0)[0] = 200;
+    b.ScanLine(0)[1] = 3;
+    EXPECT_EQ(b.colourOf(200), kBlack);
+    EXPECT_EQ(b.colourOf(-1), kBlack);
+    EXPECT_EQ(b.colourOf(3), kWhite);
+
+    Bitmap mono = b;
+    mono.setPixelFormat(PixelFormat::pf1bit);
+    EXPECT_EQ(mono.pixel(0, 0), 0);
+    EXPECT_EQ(mono.pixel(1, 0), 1);
+
+    Bitmap reversed = b;
+    reversed.setPalette({kWhite, kBlack});
+    EXPECT_EQ(reversed.pixel(0, 0), 1);
+    EXPECT_EQ(reversed.pixel(1, 0), 0);
+}
+
+TEST(Bitmap, ColoursMatchOnlyEntriesAPixelCanHold) {
+    Palette long_(300, kBlack);
+    long_[299] = {77, 77, 77};
+    Bitmap wide;
+    wide.setPalette(long_);
+    EXPECT_EQ(wide.matchGrey(77), 0) << "entry 299 is out of reach of an 8-bit pixel";
+
+    Bitmap mono;
+    mono.setPixelFormat(PixelFormat::pf1bit);
+    mono.setPalette(fourGreys());
+    EXPECT_EQ(mono.matchGrey(255), 1) << "a 1-bit pixel holds index 0 or 1 only";
+}
+
 TEST(Bitmap, NewPaletteKeepsEachPixelsColour) {
     Bitmap b = PictureFromRows({{0, 100, 255}});
     b.setPalette(fourGreys());
