@@ -8,6 +8,8 @@
 #include <immintrin.h>
 #endif
 
+#include "pipeline/edits_kernels.h"
+
 namespace greyport {
 
 namespace {
@@ -146,20 +148,15 @@ __attribute__((target("avx2"))) void transpose16x32(const std::uint8_t* src, std
     }
 }
 
-bool haveAvx2() {
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
-}
-#endif
-
-void transposeTile(const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom, std::size_t dstStride,
-                   int r0, int r1, int i0, int i1) {
-#ifdef __SSE2__
+// Whole 16 x 16 blocks by SIMD, two at a time with AVX2, and the rows and
+// columns left over byte by byte.
+void transposeTileSimd(bool avx2, const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom,
+                       std::size_t dstStride, int r0, int r1, int i0, int i1) {
     const int rFull = r0 + (r1 - r0) / 16 * 16;
     const int iFull = i0 + (i1 - i0) / 16 * 16;
     // Down the band one strip of columns at a time, so that each target row
     // is written as one run of the band's height.
-    const int step = haveAvx2() ? 32 : 16;
+    const int step = avx2 ? 32 : 16;
     int i = i0;
     for (; i + step <= iFull; i += step)
         for (int r = r0; r < rFull; r += 16)
@@ -169,14 +166,37 @@ void transposeTile(const std::uint8_t* src, std::size_t srcStride, std::uint8_t*
         for (int r = r0; r < rFull; r += 16) transpose16(src, srcStride, dstBottom, dstStride, r, i);
     transposeScalar(src, srcStride, dstBottom, dstStride, r0, r1, iFull, i1);
     transposeScalar(src, srcStride, dstBottom, dstStride, rFull, r1, i0, iFull);
-#else
-    transposeScalar(src, srcStride, dstBottom, dstStride, r0, r1, i0, i1);
+}
 #endif
+
+void transposeTile(TransposeKernel kernel, const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom,
+                   std::size_t dstStride, int r0, int r1, int i0, int i1) {
+#ifdef __SSE2__
+    if (kernel != TransposeKernel::Portable) {
+        transposeTileSimd(kernel == TransposeKernel::Avx2, src, srcStride, dstBottom, dstStride, r0, r1, i0, i1);
+        return;
+    }
+#endif
+    transposeScalar(src, srcStride, dstBottom, dstStride, r0, r1, i0, i1);
 }
 
 }  // namespace
 
+std::vector<TransposeKernel> AvailableTransposeKernels() {
+    std::vector<TransposeKernel> kernels{TransposeKernel::Portable};
+#ifdef __SSE2__
+    kernels.push_back(TransposeKernel::Sse2);
+    if (__builtin_cpu_supports("avx2")) kernels.push_back(TransposeKernel::Avx2);
+#endif
+    return kernels;
+}
+
 void Rotate(Bitmap& picture, const ProgressFn& progress) {
+    static const TransposeKernel fastest = AvailableTransposeKernels().back();
+    RotateWith(fastest, picture, progress);
+}
+
+void RotateWith(TransposeKernel kernel, Bitmap& picture, const ProgressFn& progress) {
     requireEightBits(picture);
     const int W = picture.width(), H = picture.height();
     Bitmap turned = Bitmap::ForOverwrite(H, W, PixelFormat::pf8bit, picture.palette());
@@ -187,7 +207,7 @@ void Rotate(Bitmap& picture, const ProgressFn& progress) {
         for (int r0 = 0; r0 < H; r0 += kBandRows) {
             const int r1 = std::min(r0 + kBandRows, H);
             for (int i0 = 0; i0 < W; i0 += kTileColumns)
-                transposeTile(src, picture.stride(), dstBottom, turned.stride(), r0, r1, i0,
+                transposeTile(kernel, src, picture.stride(), dstBottom, turned.stride(), r0, r1, i0,
                               std::min(i0 + kTileColumns, W));
             report.rowsDone(r0, r1);
         }
