@@ -37,7 +37,7 @@ std::vector<GifByteType> Scene() {
                 96 + 60 * std::sin(x / 170.0) * std::cos(y / 230.0) + 40 * std::sin((x + 2 * y) / 610.0);
             const int grain = (seed >> 30) == 0 ? static_cast<int>((seed >> 24) & 7) - 3 : 0;
             const int disc = ((x - 2600) * (x - 2600) + (y - 1200) * (y - 1200) < 700 * 700) ? 64 : 0;
-            pixels[static_cast<std::size_t>(y) * kWidth + x] =
+            pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] =
                 static_cast<GifByteType>(std::clamp(static_cast<int>(shade) + grain + disc, 0, 255));
         }
     }
@@ -105,7 +105,7 @@ void CheckSamePixels() {
     for (int y = 0; y < kHeight; ++y) {
         const std::uint8_t* row = target.ScanLine(y);
         for (int x = 0; x < kWidth; ++x) {
-            const GifColorType c = colours[gif->SavedImages[0].RasterBits[static_cast<std::size_t>(y) * kWidth + x]];
+            const GifColorType c = colours[gif->SavedImages[0].RasterBits[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)]];
             if (row[x] != (c.Red + c.Green + c.Blue + 1) / 3) {
                 std::fprintf(stderr, "pixel (%d, %d) differs from giflib's\n", x, y);
                 std::exit(1);

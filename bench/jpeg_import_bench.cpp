@@ -144,16 +144,16 @@ bool CompareWithDjpeg(int rounds) {
     const double mb = 1024.0 * 1024.0;
     std::printf("%d x %d colour JPEG, %ju bytes; median of %d runs each\n", kWidth, kHeight, fileBytes, rounds);
     std::printf("djpeg -dct float to /dev/null: %.1f ms CPU, %.1f ms wall, peak %.1f MB\n", Median(djpegCpu) * 1e3,
-                Median(djpegTimes) * 1e3, djpegPeak / mb);
+                Median(djpegTimes) * 1e3, static_cast<double>(djpegPeak) / mb);
     std::printf("import:                        %.1f ms CPU, %.1f ms wall, peak %.1f MB\n", Median(importCpu) * 1e3,
-                Median(importTimes) * 1e3, importPeak / mb);
+                Median(importTimes) * 1e3, static_cast<double>(importPeak) / mb);
     std::printf("wall time ratio import / djpeg: %.3f\n", Median(importTimes) / Median(djpegTimes));
     std::printf("touching %.1f MB of fresh memory (picture and file) alone: %.1f ms CPU\n",
                 (double(kWidth) * kHeight + double(fileBytes)) / mb, Median(touchCpu) * 1e3);
     const bool fastEnough = ratio <= kMaxTimeRatio;
     const bool smallEnough = importPeak < kMaxPeakBytes;
     std::printf("CPU time ratio import / djpeg: %.3f (limit %.2f) %s\n", ratio, kMaxTimeRatio, fastEnough ? "ok" : "TOO SLOW");
-    std::printf("import peak memory: %.1f MB (limit W x H + 40 MB = %.1f MB) %s\n", importPeak / mb, kMaxPeakBytes / mb,
+    std::printf("import peak memory: %.1f MB (limit W x H + 40 MB = %.1f MB) %s\n", static_cast<double>(importPeak) / mb, static_cast<double>(kMaxPeakBytes) / mb,
                 smallEnough ? "ok" : "TOO LARGE");
     return fastEnough && smallEnough;
 }

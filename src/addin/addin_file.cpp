@@ -1,5 +1,6 @@
 #include "addin/addin_file.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "addin/cp1252.h"
@@ -14,24 +15,28 @@ constexpr std::string_view kHeader = "ApplicationName:Addin\r\n";
 constexpr std::size_t kTitleBytes = 8;
 constexpr std::size_t kDescriptionBytes = 32;
 constexpr int kIconRowBytes = kIconWidth / 8;
+constexpr std::size_t kIconBytes = kIconHeight * kIconRowBytes;
 constexpr std::size_t kPlaneBytes = kScreenHeight * kScreenWidth / 8;
 // What follows the icon: the viewer and both planes, the program image the
 // organiser loads.
 constexpr std::uint32_t kLoadLength = kViewerCodeSize + 2 * kPlaneBytes;
 
-void append(std::vector<std::uint8_t>& out, std::string_view bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+using Out = std::vector<std::uint8_t>::iterator;
 
-void appendIcon(std::vector<std::uint8_t>& out, const Bitmap& ico) {
+Out put(Out at, std::string_view bytes) { return std::copy(bytes.begin(), bytes.end(), at); }
+
+Out putIcon(Out at, const Bitmap& ico) {
     for (int r = 0; r < kIconHeight; ++r) {
         const std::uint8_t* row = ico.ScanLine(r);
         // The file marks black pixels with 1; the image's index 0 is black.
-        for (int k = 0; k < kIconRowBytes; ++k) out.push_back(static_cast<std::uint8_t>(255 - row[k]));
+        for (int k = 0; k < kIconRowBytes; ++k) *at++ = static_cast<std::uint8_t>(255 - row[k]);
     }
+    return at;
 }
 
 // One bit a pixel, set where the given bit of the grey level is clear, that is
 // where that bit of the darkness (3 - level) is set.
-void appendPlane(std::vector<std::uint8_t>& out, const Bitmap& screen, int bit) {
+Out putPlane(Out at, const Bitmap& screen, int bit) {
     std::uint8_t accumulator = 0;
     for (int y = 0; y < kScreenHeight; ++y) {
         const std::uint8_t* row = screen.ScanLine(y);
@@ -39,11 +44,12 @@ void appendPlane(std::vector<std::uint8_t>& out, const Bitmap& screen, int bit) 
             accumulator = static_cast<std::uint8_t>(accumulator << 1);
             if (((row[x] >> bit) & 1) == 0) accumulator |= 1;
             if (x % 8 == 7) {
-                out.push_back(accumulator);
+                *at++ = accumulator;
                 accumulator = 0;
             }
         }
     }
+    return at;
 }
 
 }  // namespace
@@ -53,19 +59,20 @@ std::vector<std::uint8_t> AssembleAddin(const std::string& title, const std::str
     const std::string t = ToCp1252(title).substr(0, kTitleBytes);
     const std::string d = ToCp1252(description).substr(0, kDescriptionBytes);
 
-    std::vector<std::uint8_t> out;
-    out.reserve(kHeader.size() + t.size() + 2 + d.size() + 1 + 4 + kIconHeight * kIconRowBytes + kLoadLength);
-    append(out, kHeader);
-    append(out, t);
-    append(out, "\r\n");
-    append(out, d);
-    out.push_back(0x00);
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(kLoadLength >> shift));
-    appendIcon(out, ico);
-    out.insert(out.end(), viewercode.begin(), viewercode.end());
+    // The whole file in one zero-filled buffer of its final size, filled
+    // front to back.
+    std::vector<std::uint8_t> out(kHeader.size() + t.size() + 2 + d.size() + 1 + 4 + kIconBytes + kLoadLength, 0);
+    Out at = put(out.begin(), kHeader);
+    at = put(at, t);
+    at = put(at, "\r\n");
+    at = put(at, d);
+    ++at;  // the description's closing 0x00
+    for (int shift = 0; shift < 32; shift += 8) *at++ = static_cast<std::uint8_t>(kLoadLength >> shift);
+    at = putIcon(at, ico);
+    at = std::copy(viewercode.begin(), viewercode.end(), at);
     // The high bit first: the viewer shows the first plane twice as long.
-    appendPlane(out, screen, 1);
-    appendPlane(out, screen, 0);
+    at = putPlane(at, screen, 1);
+    putPlane(at, screen, 0);
     return out;
 }
 

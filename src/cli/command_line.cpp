@@ -13,7 +13,8 @@ namespace {
 // A control character would break the add-in's text head, which the
 // organiser reads as CR LF-ended and zero-ended lines.
 std::string refuseControlCharacters(std::string& text) {
-    for (const unsigned char c : text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c < 32) return "the add-in's texts cannot hold control characters (code " + std::to_string(c) + " found)";
     }
     return {};

@@ -13,7 +13,7 @@ QImage ToQImage(const Bitmap& bitmap) {
     QList<QRgb> colours;
     for (const Colour& c : bitmap.palette()) colours.append(qRgb(c.r, c.g, c.b));
     image.setColorTable(colours);
-    const std::size_t rowBytes = std::min<std::size_t>(bitmap.stride(), image.bytesPerLine());
+    const std::size_t rowBytes = std::min(bitmap.stride(), static_cast<std::size_t>(image.bytesPerLine()));
     for (int y = 0; y < bitmap.height(); ++y) std::memcpy(image.scanLine(y), bitmap.ScanLine(y), rowBytes);
     return image;
 }

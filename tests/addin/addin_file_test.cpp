@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Cut after converting: each of these is two bytes of UTF-8 but one in the file.
                       LayoutCase{"CutCountsFileBytes", "ééééééééé", "Grey €", "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9",
                                  "Grey \x80"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST(AddinFileTest, EmptyTextsPutTheFieldsAtTheirFixedOffsets) {
     AddinImages images;
@@ -95,7 +95,7 @@ TEST_P(AddinPlaneTest, StoresTheDarknessBitsOfEveryPixel) {
 INSTANTIATE_TEST_SUITE_P(Levels, AddinPlaneTest,
                          ::testing::Values(PlaneCase{"White", 3, 0x00, 0x00}, PlaneCase{"LightGrey", 2, 0x00, 0xFF},
                                            PlaneCase{"DarkGrey", 1, 0xFF, 0x00}, PlaneCase{"Black", 0, 0xFF, 0xFF}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST(AddinFileTest, PacksPixelsLeftmostInTheHighBitRowByRow) {
     AddinImages images;

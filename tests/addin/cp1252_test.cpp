@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // U+0081 is a C1 control: code page 1252 leaves byte 0x81 undefined.
                       Cp1252Case{"UndefinedSlot", "\u0081", "?"},
                       Cp1252Case{"MalformedUtf8", "a\xC3" "b\xFF\xED\xA0\x80", "a?b??"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace
 }  // namespace greyport

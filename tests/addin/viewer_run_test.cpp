@@ -74,7 +74,10 @@ public:
 
     static constexpr std::uint8_t kInitialI = 0x3F;
     const std::vector<Event>& events() const { return events_; }
-    Bytes bank(int n) const { return Bytes(banks_[n].begin(), banks_[n].end()); }
+    Bytes bank(int n) const {
+        const auto& b = banks_[static_cast<std::size_t>(n)];
+        return Bytes(b.begin(), b.end());
+    }
     int reg(Z80_REG_T r) { return z80ex_get_reg(cpu_.get(), r); }
 
 private:

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--stretch", "fit", "--title", "Quay \u20AC", "--description", "Evening, low tide"},
                      session(StretchMode::Fit, DitherMode::Pattern, 128, 128, false, 0, "Quay \u20AC",
                              "Evening, low tide")}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(ConvertTest, GivesEveryPictureOfABatchAFreshRandomSequence) {
     const std::string second = (folder / "copy.bmp").string();
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ShortBitmap", "broken.bmp", "BM", {}, "Stream read error."},
                       FailureCase{"SaveFailure", "harbourview.bmp", nullptr, {"-o", "FOLDER/absent/x.adn"},
                                   "Invalid filename."}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(ConvertTest, ShowsOneProgressLinePerPictureOnATerminal) {
     const std::string second = (folder / "copy.bmp").string();
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"FourQuarterTurns", {"convert", "PIC", "--rotate", "4"}, "--rotate"},
                       UsageCase{"UnknownStretch", {"convert", "PIC", "--stretch", "3:4"}, "--stretch"},
                       UsageCase{"DitherByNumber", {"convert", "PIC", "--dither", "1"}, "--dither"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST(ConvertHelpTest, ExplainsEveryOptionAndTellsTheVersion) {
     const CliRun help = RunCli({"convert", "--help"});

@@ -13,9 +13,6 @@
 #include "pipeline/import/bmp_channel.h"
 #include "platform/error.h"
 
-// Each case names only the fields it varies; the rest keep their defaults.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace greyport {
 namespace {
 
@@ -127,7 +124,7 @@ const DrawCase kDrawCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bmp, BmpDrawTest, testing::ValuesIn(kDrawCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 std::vector<int> AllGreys() {
     std::vector<int> greys;
@@ -239,7 +236,7 @@ const FailureCase kFailureCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bmp, BmpFailureTest, testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace greyport

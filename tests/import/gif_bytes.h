@@ -93,11 +93,10 @@ inline Bytes LzwEncode(std::span<const std::uint8_t> pixels, int minCodeSize, bo
 // Rows in the order an interlaced image codes them.
 inline Bytes InterlaceRows(std::span<const std::uint8_t> pixels, int width, int height) {
     Bytes coded;
-    const auto w = static_cast<std::size_t>(width);
+    const auto w = static_cast<std::ptrdiff_t>(width);
     for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
         for (int y = start; y < height; y += step)
-            coded.insert(coded.end(), pixels.begin() + static_cast<std::ptrdiff_t>(y * w),
-                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * w));
+            coded.insert(coded.end(), pixels.begin() + y * w, pixels.begin() + (y + 1) * w);
     return coded;
 }
 

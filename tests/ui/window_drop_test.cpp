@@ -239,7 +239,7 @@ private slots:
                 icon = box->icon();
                 title = box->windowTitle();
                 text = box->text();
-                buttons = box->buttons().size();
+                buttons = static_cast<int>(box->buttons().size());
                 button = box->buttons().value(0)->text();
                 defaultAndEscape = box->defaultButton() == box->buttons().value(0) &&
                                    box->escapeButton() == box->buttons().value(0);

@@ -51,7 +51,6 @@ private slots:
     void opensFixedAndCentredWithMinimiseOnly() {
         WindowFixture w;
         TForm1& f = *w.form;
-        const Controls c = ControlsOf(f);
         QCOMPARE(f.windowTitle(), QStringLiteral("Greyport"));
         QCOMPARE(f.size(), QSize(289, 245));
         QCOMPARE(f.minimumSize(), f.maximumSize());

@@ -35,8 +35,8 @@ private:
     bool refill(int width) {
         while (bits_ < width) {
             if (block_.size() >= 4) {
-                const std::uint64_t word =
-                    block_[0] | block_[1] << 8 | block_[2] << 16 | std::uint64_t{block_[3]} << 24;
+                const std::uint64_t word = std::uint32_t{block_[0]} | std::uint32_t{block_[1]} << 8 |
+                                           std::uint32_t{block_[2]} << 16 | std::uint32_t{block_[3]} << 24;
                 acc_ |= word << bits_;
                 bits_ += 32;
                 block_ = block_.subspan(4);
