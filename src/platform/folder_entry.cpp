@@ -44,7 +44,11 @@ std::string temporaryName(const std::string& name) {
     for (char& letter : letters) letter = kLetters[random() % (sizeof kLetters - 1)];
     // The destination's name is shortened where the whole would pass the
     // system's limit for one name.
-    return "." + name.substr(0, NAME_MAX - kDecorationLength) + "." + letters + ".tmp";
+    // Appended piece by piece: GCC 12 takes "." + std::string for an
+    // overlapping copy and warns (-Wrestrict) in optimised builds.
+    std::string temporary = ".";
+    temporary.append(name, 0, NAME_MAX - kDecorationLength).append(".").append(letters).append(".tmp");
+    return temporary;
 }
 
 }  // namespace
@@ -55,7 +59,9 @@ FolderEntry FolderEntry::within(int base, const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) name = ".";
+    // Not name = ".": GCC 12 warns (-Wrestrict) about that assignment in
+    // optimised builds.
+    if (name.empty()) name.push_back('.');
     const int fd = openat(base, folder.c_str(), kFolderFlags);
     if (fd < 0) ThrowHostError(errno);
     return FolderEntry(std::make_shared<const Descriptor>(fd), std::move(name));
