@@ -6,26 +6,26 @@ namespace greyport {
 
 namespace {
 
-// Every file may use this much: enough for a progressive picture of 67
-// million pixels in greyscale, 44 million in 4:2:0 colour or 22 million in
+// Every file may use this much: enough for a progressive picture of 84
+// million pixels in greyscale, 56 million in 4:2:0 colour or 28 million in
 // 4:4:4 colour; beyond that the file must carry 1 byte for every 1024 bytes
 // of coefficients (8 blocks).
-constexpr std::int64_t kBaseMemory = std::int64_t{256} << 20;
+constexpr std::int64_t kBaseMemory = std::int64_t{160} << 20;
 constexpr std::int64_t kMemoryPerFileByte = 1024;
 
-// About 2.5 seconds for every file; each byte of the file allows 2
+// About 2.5 seconds for every file; each byte of the file allows 5
 // microseconds more.
 constexpr std::int64_t kBaseWork = 2'500'000'000;
-constexpr std::int64_t kWorkPerFileByte = 2'000;
+constexpr std::int64_t kWorkPerFileByte = 5'000;
 
 // Measured costs with a margin, in work units. A coefficient byte: the page
 // faults of first touching it. A pixel: libjpeg's output (inverse DCT,
 // smoothing, upsampling, colour conversion, for greyscale the dithered
 // quantization) and ours (the grey of each pixel, the target's memory).
-constexpr std::int64_t kWorkPerCoefficientByte = 8;
-constexpr std::int64_t kWorkPerGreyPixel = 20;
-constexpr std::int64_t kWorkPerColourPixel = 8;
-constexpr std::int64_t kWorkPerCmykPixel = 12;
+constexpr std::int64_t kWorkPerCoefficientByte = 12;
+constexpr std::int64_t kWorkPerGreyPixel = 24;
+constexpr std::int64_t kWorkPerColourPixel = 10;
+constexpr std::int64_t kWorkPerCmykPixel = 14;
 // A block of a scan. Huffman decoding skips what the data does not hold.
 // Arithmetic decoding goes on with the statistics the data left, which may
 // make every coefficient of the band nonzero at no cost in bytes: a fixed
