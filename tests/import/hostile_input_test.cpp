@@ -79,6 +79,17 @@ const HostileCase kHostileCases[] = {
          Write(p, testing::WithClaimedSize(MakeJpeg({.kind = JpegKind::Cmyk, .progressive = true}, Stripes), 16384, 16384));
      },
      "Picture too large: 16384 x 16384 pixels"},
+    {"a JPEG of 5000 scans claiming 16384 x 16384", "n.jpg",
+     [](const fs::path& p) {
+         Write(p, testing::WithScans(testing::WithClaimedSize(MakeJpeg({.progressive = true}, Stripes), 16384, 16384), 5000));
+     },
+     "Picture too large: 16384 x 16384 pixels"},
+    {"an arithmetic-coded progressive JPEG of 64 scans claiming 16384 x 16384", "e.jpg",
+     [](const fs::path& p) {
+         const FileBytes file = MakeJpeg({.progressive = true, .arithmetic = true}, Stripes);
+         Write(p, testing::WithScans(testing::WithClaimedSize(file, 16384, 16384), 64));
+     },
+     "Picture too large: 16384 x 16384 pixels"},
     {"an arithmetic-coded progressive JPEG of 64 scans", "a.jpg",
      [](const fs::path& p) {
          const FileBytes file = MakeJpeg({.kind = JpegKind::Grey, .progressive = true, .arithmetic = true}, Stripes);
