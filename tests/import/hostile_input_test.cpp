@@ -6,15 +6,16 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
-#include "import/bmp_bytes.h"
+#include "bmp_bytes.h"
+#include "greys.h"
 #include "import/jpeg_fixtures.h"
 #include "pipeline/import/import.h"
 #include "platform/error.h"
 #include "temp_folder.h"
+#include "test_files.h"
 
 // Each case names only the fields it varies; the rest keep their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -27,10 +28,7 @@ using testing::JpegKind;
 using testing::MakeJpeg;
 using Samples4 = std::array<std::uint8_t, 4>;
 
-void Write(const fs::path& path, const FileBytes& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+void Write(const fs::path& path, const FileBytes& bytes) { test::WriteFile(path.string(), bytes); }
 
 Samples4 Stripes(int x, int) { return x % 2 ? Samples4{0, 0, 0, 0} : Samples4{255, 255, 255, 255}; }
 
