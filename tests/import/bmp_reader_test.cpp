@@ -6,11 +6,13 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bmp_bytes.h"
 #include "greys.h"
 #include "pipeline/import/bmp_channel.h"
+#include "pipeline/import/picture_size.h"
 #include "platform/error.h"
 
 namespace greyport {
@@ -229,14 +231,32 @@ const FailureCase kFailureCases[] = {
      "Picture too large: 65535 x 65535 pixels"},
     {"MostNegativeHeight", MakeBmp({.height = std::numeric_limits<std::int32_t>::min(), .bitCount = 24}),
      "Picture too large: 1 x 2147483648 pixels"},
+    // The limit counts the picture's rows padded to 4 bytes: a picture one
+    // pixel wide takes 4 bytes a row.
+    {"NarrowPictureWhosePaddedRowsExceedTheLimit",
+     MakeBmp({.width = 1, .height = 1 << 28, .compression = 1, .colours = kFive, .pixels = {0, 1}}),
+     "Picture too large: 1 x 268435456 pixels"},
+    {"NarrowPictureJustAboveTheLimit",
+     MakeBmp({.width = 3, .height = static_cast<std::int32_t>(kMaxPictureBytes / 4 + 1), .compression = 1, .colours = kFive, .pixels = {0, 1}}),
+     "Picture too large: 3 x 71303169 pixels"},
     {"RowsTheFileDoesNotHold", MakeBmp({.width = 16384, .height = 16384, .bitCount = 1, .colours = {kBlack, kWhite}, .pixels = {0, 0, 0, 0}}),
-     "Picture too large: 16384 x 16384 pixels"},
-    {"UncompressedDataOneByteShort", Cut(Base(), Base().size() - 3), "Picture too large: 2 x 2 pixels"},
-    {"DataOffsetPastTheEnd", Patched(Base(), 10, 1000, 4), "Picture too large: 2 x 2 pixels"},
+     kInvalid},
+    {"UncompressedDataOneByteShort", Cut(Base(), Base().size() - 3), kInvalid},
+    {"DataOffsetPastTheEnd", Patched(Base(), 10, 1000, 4), kInvalid},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bmp, BmpFailureTest, testing::ValuesIn(kFailureCases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(BmpSize, PicturesUpToTheLimitLoad) {
+    // Loading allocates nothing of the picture's size; drawing these would.
+    const FileBytes rle = MakeBmp({.width = 4, .height = 1, .compression = 1, .colours = kFive, .pixels = {0, 1}});
+    for (const auto& [width, height] : {std::pair{3, static_cast<int>(kMaxPictureBytes / 4)}, {16384, 16384}, {16385, 16383}}) {
+        FileBytes file = Patched(rle, kWidthAt, static_cast<std::uint32_t>(width), 4);
+        EXPECT_EQ(LoadError(Patched(file, kHeightAt, static_cast<std::uint32_t>(height), 4)), "(loaded)")
+            << width << " x " << height;
+    }
+}
 
 }  // namespace
 }  // namespace greyport

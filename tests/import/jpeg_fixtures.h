@@ -90,12 +90,15 @@ inline std::vector<std::size_t> MarkerOffsets(const FileBytes& bytes, std::uint8
     return found;
 }
 
-inline constexpr std::uint8_t kSof0 = 0xC0, kSof2 = 0xC2, kSos = 0xDA, kEoi = 0xD9;
+// Frame headers: baseline, progressive, arithmetic-coded and arithmetic-coded progressive.
+inline constexpr std::uint8_t kSof0 = 0xC0, kSof2 = 0xC2, kSof9 = 0xC9, kSof10 = 0xCA;
+inline constexpr std::uint8_t kSos = 0xDA, kEoi = 0xD9;
 
 // The file with the frame's size replaced, for claims its data cannot back.
 inline FileBytes WithClaimedSize(FileBytes bytes, int width, int height) {
-    auto sof = MarkerOffsets(bytes, kSof0);
-    if (sof.empty()) sof = MarkerOffsets(bytes, kSof2);
+    std::vector<std::size_t> sof;
+    for (const std::uint8_t frame : {kSof0, kSof2, kSof9, kSof10})
+        if (sof.empty()) sof = MarkerOffsets(bytes, frame);
     if (sof.empty()) throw std::logic_error("no frame header");
     // FF Cn, length (2), precision (1), height (2), width (2).
     const std::size_t at = sof.front() + 5;
@@ -127,6 +130,19 @@ inline FileBytes WithScans(FileBytes bytes, std::size_t scans) {
     for (std::size_t n = sos.size(); n < scans; ++n) out.insert(out.end(), lastScan.begin(), lastScan.end());
     out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(eoi), bytes.end());
     return out;
+}
+
+// The file made longer by application segments of filler after its start
+// marker, which the decoder skips: about `bytes` more.
+inline FileBytes WithPadding(FileBytes bytes, std::size_t padding) {
+    constexpr std::size_t kSegment = 65533;  // the most a segment holds
+    FileBytes filler;
+    for (std::size_t added = 0; added < padding; added += kSegment) {
+        filler.insert(filler.end(), {0xFF, 0xEF, 0xFF, 0xFF});
+        filler.resize(filler.size() + kSegment, 0);
+    }
+    bytes.insert(bytes.begin() + 2, filler.begin(), filler.end());
+    return bytes;
 }
 
 }  // namespace greyport::testing

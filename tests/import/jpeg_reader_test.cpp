@@ -197,7 +197,23 @@ TEST(JpegReader, RefusesBrokenAndHostileFilesWithTheirMessages) {
          "Picture too large: 65535 x 65535 pixels"},
         {"two colour channels", MakeJpeg({.kind = JpegKind::TwoChannels}, Scene), true, JpegError(JERR_CONVERSION_NOTIMPL)},
         {"second scan out of range", testing::WithBadSecondScan(progressive), true, JpegError(JERR_BAD_PROGRESSION)},
-        {"1001 scans", testing::WithScans(progressive, 1001), true, "JPEG file has more than 1000 scans"},
+        // Budgets, counted before libjpeg allocates or decodes: these files
+        // of a few kilobytes would cost gigabytes and many seconds.
+        {"progressive, claiming 16384 x 16384", testing::WithClaimedSize(progressive, 16384, 16384), false,
+         "Picture too large: 16384 x 16384 pixels"},
+        {"progressive CMYK, claiming 16384 x 16384",
+         testing::WithClaimedSize(MakeJpeg({.kind = JpegKind::Cmyk, .progressive = true}, Scene), 16384, 16384), false,
+         "Picture too large: 16384 x 16384 pixels"},
+        {"greyscale, claiming 16384 x 16384 (dithering it would take seconds)",
+         testing::WithClaimedSize(MakeJpeg({.kind = JpegKind::Grey}, Scene), 16384, 16384), false,
+         "Picture too large: 16384 x 16384 pixels"},
+        // Arithmetic-coded scans cost what their blocks and bands allow,
+        // however few bytes they have.
+        {"arithmetic-coded progressive, claiming 4096 x 8192, 64 scans",
+         testing::WithScans(testing::WithClaimedSize(
+                                MakeJpeg({.kind = JpegKind::Grey, .progressive = true, .arithmetic = true}, Scene), 4096, 8192),
+                            64),
+         true, "JPEG file has too many scans"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,18 +221,12 @@ TEST(JpegReader, RefusesBrokenAndHostileFilesWithTheirMessages) {
     }
 }
 
-TEST(JpegReader, LargePicturesAreAllowedFewerScans) {
-    // 2^25 pixels may have 512 scans: the work of 1000 scans of 2^24 pixels.
-    const FileBytes grey = MakeJpeg({.kind = JpegKind::Grey, .progressive = true}, Scene);
-    const auto decoder = LoadJpeg(testing::WithClaimedSize(testing::WithScans(grey, 513), 8192, 4096));
-    Bitmap target;
-    target.setSize(8192, 4096);
-    try {
-        decoder->drawInto(target);
-        ADD_FAILURE() << "drew";
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "JPEG file has more than 512 scans");
-    }
+TEST(JpegReader, ALargerFileEarnsALargerBudget) {
+    // Progressive: 400 MB of coefficients and seconds of work, which a few
+    // hundred bytes cannot back but megabytes of file can.
+    const FileBytes claim = testing::WithClaimedSize(MakeJpeg({.progressive = true}, Scene), 16384, 8192);
+    ExpectFailure(claim, false, "Picture too large: 16384 x 8192 pixels");
+    EXPECT_EQ(LoadJpeg(testing::WithPadding(claim, 3 << 20))->width(), 16384);
 }
 
 TEST(JpegReader, ThousandScansAreStillAPicture) {

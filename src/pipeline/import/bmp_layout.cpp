@@ -34,12 +34,12 @@ struct InfoHeader {
     std::uint32_t colourCount = 0;
 };
 
-const std::uint8_t* Need(const FileBytes& file, std::uint64_t offset, std::uint64_t length) {
+const std::uint8_t* Need(std::span<const std::uint8_t> file, std::uint64_t offset, std::uint64_t length) {
     if (offset + length > file.size()) StreamReadError();
     return file.data() + offset;
 }
 
-InfoHeader ReadInfoHeader(const FileBytes& file) {
+InfoHeader ReadInfoHeader(std::span<const std::uint8_t> file) {
     InfoHeader h;
     h.size = Le32(Need(file, kFileHeaderSize, 4));
     if (h.size != kCoreHeaderSize && h.size < kInfoHeaderSize) NotValid();
@@ -84,7 +84,7 @@ bool MasksFollowHeader(const InfoHeader& h, BmpCompression compression) {
     return compression == BmpCompression::BitFields && h.size < kHeaderWithMasksSize;
 }
 
-BmpMasks ReadMasks(const FileBytes& file, const InfoHeader& h, BmpCompression compression) {
+BmpMasks ReadMasks(std::span<const std::uint8_t> file, const InfoHeader& h, BmpCompression compression) {
     if (compression != BmpCompression::BitFields) {
         // Without bit fields 16-bit pixels are 5-5-5 and 32-bit ones B, G, R, unused.
         if (h.bitCount == 16) return {0x7C00, 0x03E0, 0x001F};
@@ -97,7 +97,7 @@ BmpMasks ReadMasks(const FileBytes& file, const InfoHeader& h, BmpCompression co
 
 // Only as many entries as the depth can index are read; a larger count
 // names colours no pixel can reach.
-Palette ReadColours(const FileBytes& file, const InfoHeader& h, std::uint64_t at) {
+Palette ReadColours(std::span<const std::uint8_t> file, const InfoHeader& h, std::uint64_t at) {
     if (h.bitCount > 8) return {};
     const std::uint32_t full = 1u << h.bitCount;
     const std::uint32_t count = h.colourCount == 0 ? full : std::min(h.colourCount, full);
@@ -120,7 +120,7 @@ void PlaceSize(const InfoHeader& h, BmpLayout& layout) {
 // The file must hold every uncompressed row (the last one's padding aside)
 // before anything of the picture's size is allocated; run-length data can
 // only be checked by decoding it.
-void PlacePixelData(const FileBytes& file, std::uint64_t offset, std::uint32_t imageSize, BmpLayout& layout) {
+void PlacePixelData(std::span<const std::uint8_t> file, std::uint64_t offset, std::uint32_t imageSize, BmpLayout& layout) {
     const std::uint64_t rowBits = static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(layout.bitCount);
     const std::uint64_t height = static_cast<std::uint64_t>(layout.height);
     layout.stride = static_cast<std::size_t>((rowBits + 31) / 32 * 4);
@@ -129,13 +129,12 @@ void PlacePixelData(const FileBytes& file, std::uint64_t offset, std::uint32_t i
     layout.dataSize = static_cast<std::size_t>(std::min<std::uint64_t>(declared, file.size() - layout.dataOffset));
     if (layout.compression == BmpCompression::Rle8 || layout.compression == BmpCompression::Rle4) return;
     const std::uint64_t needed = layout.stride * (height - 1) + (rowBits + 7) / 8;
-    if (declared < needed) NotValid();
-    if (layout.dataSize < needed) RefusePictureSize(layout.width, layout.height);
+    if (declared < needed || layout.dataSize < needed) NotValid();
 }
 
 }  // namespace
 
-BmpLayout ReadBmpLayout(const FileBytes& file) {
+BmpLayout ReadBmpLayout(std::span<const std::uint8_t> file) {
     const std::uint8_t* fileHeader = Need(file, 0, kFileHeaderSize);
     if (fileHeader[0] != 'B' || fileHeader[1] != 'M') NotValid();
     const InfoHeader h = ReadInfoHeader(file);

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
-#include "pipeline/import/picture_decoder.h"
 #include "platform/palette.h"
 
 namespace greyport {
@@ -35,8 +35,8 @@ struct BmpLayout {
 // Reads the headers of a non-empty bitmap file. Throws Error("Stream read
 // error") when the file ends inside a header, the masks or the colour table,
 // Error("Bitmap image is not valid") for a file that is no bitmap we can
-// build, and Error("Picture too large: W x H pixels") for a picture above
-// the size limit or whose uncompressed rows the file does not hold.
-BmpLayout ReadBmpLayout(const FileBytes& file);
+// build (its uncompressed rows not all in the file included), and
+// Error("Picture too large: W x H pixels") for a picture above the size limit.
+BmpLayout ReadBmpLayout(std::span<const std::uint8_t> file);
 
 }  // namespace greyport

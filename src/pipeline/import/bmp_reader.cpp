@@ -16,14 +16,14 @@ namespace {
 // drawn, so no second copy of the picture exists.
 class BmpDecoder final : public PictureDecoder {
 public:
-    BmpDecoder(FileBytes bytes, BmpLayout layout) : bytes_(std::move(bytes)), layout_(std::move(layout)) {}
+    BmpDecoder(InputBytes bytes, BmpLayout layout) : bytes_(std::move(bytes)), layout_(std::move(layout)) {}
 
     int width() const override { return layout_.width; }
     int height() const override { return layout_.height; }
 
     void drawInto(Bitmap& target) override {
         const BmpGreyTable greys = MatchColourTable(layout_.colours, target);
-        const std::span<const std::uint8_t> data(bytes_.data() + layout_.dataOffset, layout_.dataSize);
+        const auto data = bytes_.span().subspan(layout_.dataOffset, layout_.dataSize);
         if (layout_.compression == BmpCompression::Rle8 || layout_.compression == BmpCompression::Rle4)
             DrawBmpRle(data, layout_, greys, target);
         else
@@ -31,15 +31,15 @@ public:
     }
 
 private:
-    FileBytes bytes_;
+    InputBytes bytes_;
     BmpLayout layout_;
 };
 
 }  // namespace
 
 // An empty file is an empty picture rather than an error.
-std::unique_ptr<PictureDecoder> LoadBmp(FileBytes bytes) {
-    BmpLayout layout = bytes.empty() ? BmpLayout{} : ReadBmpLayout(bytes);
+std::unique_ptr<PictureDecoder> LoadBmp(InputBytes bytes) {
+    BmpLayout layout = bytes.span().empty() ? BmpLayout{} : ReadBmpLayout(bytes.span());
     return std::make_unique<BmpDecoder>(std::move(bytes), std::move(layout));
 }
 

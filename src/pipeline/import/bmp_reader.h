@@ -7,6 +7,6 @@
 namespace greyport {
 
 // Loads a Windows or OS/2 bitmap file; throws Error with the user's message.
-std::unique_ptr<PictureDecoder> LoadBmp(FileBytes bytes);
+std::unique_ptr<PictureDecoder> LoadBmp(InputBytes bytes);
 
 }  // namespace greyport

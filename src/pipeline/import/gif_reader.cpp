@@ -82,6 +82,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PictureDecoder> LoadGif(FileBytes bytes) { return std::make_unique<GifPicture>(ReadGif(bytes)); }
+// The pixels are decoded while loading, so the file is let go of then.
+std::unique_ptr<PictureDecoder> LoadGif(InputBytes bytes) { return std::make_unique<GifPicture>(ReadGif(bytes.span())); }
 
 }  // namespace greyport

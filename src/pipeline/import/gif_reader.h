@@ -7,6 +7,6 @@
 namespace greyport {
 
 // Loads a GIF file (every image is decoded, the first is drawn); throws Error with the user's message.
-std::unique_ptr<PictureDecoder> LoadGif(FileBytes bytes);
+std::unique_ptr<PictureDecoder> LoadGif(InputBytes bytes);
 
 }  // namespace greyport

@@ -1,14 +1,11 @@
 #include "pipeline/import/jpeg_reader.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <stdexcept>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,25 +15,13 @@
 #include <jerror.h>
 // clang-format on
 
+#include "pipeline/import/jpeg_budget.h"
 #include "pipeline/import/picture_size.h"
 #include "platform/error.h"
 
 namespace greyport {
 
 namespace {
-
-// A progressive file may hold any number of scans, and libjpeg passes over
-// the whole picture for each: a few kilobytes of scans can keep it busy for
-// minutes. More than 1000 scans are refused as hostile, and fewer for large
-// pictures, so that no file costs more than 64 scans of the largest picture
-// we take (real files have about ten).
-constexpr std::int64_t kMaxScans = 1000;
-constexpr std::int64_t kMaxScannedPixels = 64 * kMaxPicturePixels;
-
-std::int64_t MaxScansFor(j_decompress_ptr cinfo) {
-    const std::int64_t pixels = std::int64_t{cinfo->image_width} * cinfo->image_height;
-    return std::min(kMaxScans, kMaxScannedPixels / std::max<std::int64_t>(pixels, 1));
-}
 
 // libjpeg is C: its errors leave through longjmp to the setjmp of Run, and
 // only then does C++ see them, as a thrown Error. Warnings and trace
@@ -48,9 +33,15 @@ struct ErrorManager {
     bool tooManyScans = false;
 };
 
+// A progressive file may hold any number of scans, and libjpeg passes over
+// the whole picture for each: a few kilobytes of scans could keep it busy
+// for minutes. Each scan's work is counted as its header is read, before
+// libjpeg decodes it, and the file is refused once its work runs out.
 struct ProgressMonitor {
     jpeg_progress_mgr pub;
     ErrorManager* errors;
+    std::int64_t workLeft;
+    int scansCounted;
 };
 
 [[noreturn]] void StopOnError(j_common_ptr cinfo) {
@@ -61,15 +52,18 @@ void IgnoreMessage(j_common_ptr, int) {}
 
 void WatchScans(j_common_ptr cinfo) {
     const auto dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (dinfo->input_scan_number <= MaxScansFor(dinfo)) return;
     auto* progress = reinterpret_cast<ProgressMonitor*>(cinfo->progress);
+    if (dinfo->input_scan_number <= progress->scansCounted) return;
+    progress->scansCounted = dinfo->input_scan_number;
+    progress->workLeft -= ScanWork(*dinfo);
+    if (progress->workLeft >= 0) return;
     progress->errors->tooManyScans = true;
     std::longjmp(progress->errors->jump, 1);
 }
 
 class JpegDecoder final : public PictureDecoder {
 public:
-    explicit JpegDecoder(FileBytes bytes) : bytes_(std::move(bytes)) {
+    explicit JpegDecoder(InputBytes bytes) : bytes_(std::move(bytes)) {
         jpeg_std_error(&errors_.pub);
         errors_.pub.error_exit = StopOnError;
         errors_.pub.emit_message = IgnoreMessage;
@@ -80,6 +74,7 @@ public:
         progress_.errors = &errors_;
         cinfo_.progress = &progress_.pub;
         Run(ReadHeader);
+        CheckBudgets();
     }
 
     int width() const override { return static_cast<int>(cinfo_.image_width); }
@@ -87,7 +82,7 @@ public:
 
     void drawInto(Bitmap& target) override {
         if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width() || target.height() < height())
-            throw std::invalid_argument("JPEG drawn into a target that cannot hold it");
+            throw Error("JPEG drawn into a target that cannot hold it");
         target_ = &target;
         if (!headerRead_) {
             // Drawn before, or a draw failed half-way: start the file anew.
@@ -95,6 +90,8 @@ public:
             Run(ReadHeader);
         }
         headerRead_ = false;
+        progress_.workLeft = JpegWorkBudget(bytes_.span().size()) - BaseWork(cinfo_);
+        progress_.scansCounted = cinfo_.input_scan_number;
         Run(StartDecompress);
         greysAreIndices_ = true;
         for (int grey = 0; grey < 256; ++grey) greysAreIndices_ = greysAreIndices_ && target.matchGrey(grey) == grey;
@@ -113,6 +110,16 @@ public:
     }
 
 private:
+    // Before libjpeg allocates anything of the picture's size: the
+    // coefficient buffers of a file of several scans against the memory
+    // budget, and the work of the picture without its later scans against
+    // the work budget.
+    void CheckBudgets() const {
+        const std::size_t fileSize = bytes_.span().size();
+        if (CoefficientBytes(cinfo_) > JpegMemoryBudget(fileSize) || BaseWork(cinfo_) > JpegWorkBudget(fileSize))
+            RefusePictureSize(cinfo_.image_width, cinfo_.image_height);
+    }
+
     // Runs one step of libjpeg work; an error inside it becomes an Error
     // here. Steps keep only trivially destructible objects on the stack,
     // since longjmp skips their frames.
@@ -121,8 +128,7 @@ private:
             step(*this);
             return;
         }
-        if (std::exchange(errors_.tooManyScans, false))
-            throw Error("JPEG file has more than " + std::to_string(MaxScansFor(&cinfo_)) + " scans");
+        if (std::exchange(errors_.tooManyScans, false)) throw Error("JPEG file has too many scans");
         // libjpeg refuses sizes past its own limit while reading the header;
         // those that are also too large for us get our own message.
         if (errors_.pub.msg_code == JERR_IMAGE_TOO_BIG) CheckPictureSize(cinfo_.image_width, cinfo_.image_height);
@@ -130,7 +136,8 @@ private:
     }
 
     static void ReadHeader(JpegDecoder& d) {
-        jpeg_mem_src(&d.cinfo_, d.bytes_.data(), static_cast<unsigned long>(d.bytes_.size()));
+        const std::span<const std::uint8_t> file = d.bytes_.span();
+        jpeg_mem_src(&d.cinfo_, file.data(), static_cast<unsigned long>(file.size()));
         jpeg_read_header(&d.cinfo_, TRUE);
         d.headerRead_ = true;
     }
@@ -190,16 +197,13 @@ private:
         }
     }
 
-    // Written so that the compiler vectorises it: a pixel is one 32-bit
-    // load (red in its low byte), and (sum + 1) / 3 is a multiply, exact for
-    // every sum up to 765.
-    static_assert(std::endian::native == std::endian::little);
+    // Written so that the compiler vectorises it: (sum + 1) / 3 is a
+    // multiply, exact for every sum up to 765.
     static void GreysOf(const JSAMPLE* __restrict rgbx, std::uint8_t* __restrict grey, std::size_t count) {
         for (std::size_t x = 0; x < count; ++x) {
-            std::uint32_t pixel;
-            std::memcpy(&pixel, rgbx + 4 * x, 4);
+            const JSAMPLE* pixel = rgbx + 4 * x;
             // 16 bits hold the sum; the multiply is then the high half of one.
-            const auto sum = static_cast<std::uint16_t>((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF) + 1);
+            const auto sum = static_cast<std::uint16_t>(pixel[0] + pixel[1] + pixel[2] + 1);
             grey[x] = static_cast<std::uint8_t>(std::uint32_t{sum} * 21846u >> 16);
         }
     }
@@ -229,7 +233,7 @@ private:
         }
     }
 
-    FileBytes bytes_;
+    InputBytes bytes_;
     ErrorManager errors_{};
     ProgressMonitor progress_{};
     // Destroyed also when the constructor fails.
@@ -251,6 +255,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PictureDecoder> LoadJpeg(FileBytes bytes) { return std::make_unique<JpegDecoder>(std::move(bytes)); }
+std::unique_ptr<PictureDecoder> LoadJpeg(InputBytes bytes) { return std::make_unique<JpegDecoder>(std::move(bytes)); }
 
 }  // namespace greyport

@@ -7,6 +7,6 @@
 namespace greyport {
 
 // Loads a JPEG file (the header now, the pixels when drawn); throws Error with the user's message.
-std::unique_ptr<PictureDecoder> LoadJpeg(FileBytes bytes);
+std::unique_ptr<PictureDecoder> LoadJpeg(InputBytes bytes);
 
 }  // namespace greyport

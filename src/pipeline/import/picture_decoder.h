@@ -1,12 +1,35 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <span>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/file_input.h"
 
 namespace greyport {
+
+// A file's bytes held in memory.
+using FileBytes = std::vector<std::uint8_t>;
+
+// The bytes a decoder reads, together with what keeps them valid: a mapped
+// file, or bytes held in memory (made by tests, handed over by the fuzzer).
+// A decoder that reads its file again when drawn keeps this as long as it lives.
+class InputBytes {
+public:
+    InputBytes(MappedFile file) : owner_(std::move(file)) {}
+    InputBytes(FileBytes bytes) : owner_(std::move(bytes)) {}
+
+    std::span<const std::uint8_t> span() const {
+        if (const auto* file = std::get_if<MappedFile>(&owner_)) return file->bytes();
+        return std::get<FileBytes>(owner_);
+    }
+
+private:
+    std::variant<MappedFile, FileBytes> owner_;
+};
 
 // A picture file that has been loaded and can be drawn. Loading (the
 // reader's Load function) checks the file and may fail without changing
@@ -22,7 +45,5 @@ public:
     // to its grey.
     virtual void drawInto(Bitmap& target) = 0;
 };
-
-using FileBytes = std::vector<std::uint8_t>;
 
 }  // namespace greyport

@@ -7,9 +7,10 @@
 namespace greyport {
 
 void CheckPictureSize(std::int64_t width, std::int64_t height, std::int64_t maxPixels) {
+    if (width <= 0 || height <= 0) return;
     // Divided rather than multiplied, so no claimed size can overflow.
-    if (width > 0 && height > 0 && width > maxPixels / height)
-        RefusePictureSize(width, height);
+    const std::int64_t rowBytes = (width + 3) / 4 * 4;
+    if (width > maxPixels / height || rowBytes > kMaxPictureBytes / height) RefusePictureSize(width, height);
 }
 
 void RefusePictureSize(std::int64_t width, std::int64_t height) {

@@ -4,16 +4,22 @@
 
 namespace greyport {
 
-// Pictures above this many pixels are refused before anything their size is
-// allocated, so a hostile header cannot exhaust memory.
+// Pictures are refused before anything their size is allocated, so a
+// hostile header cannot exhaust memory: above this many pixels, or when
+// their 8-bit rows, each padded to 4 bytes, take more than this many bytes.
+// The bytes are 2^28 and room for the padding of up to 2^24 / 3 rows: a
+// picture of at most 2^28 pixels and 5.5 million rows fits whatever its
+// width, while a picture a pixel wide, whose every row takes 4 bytes, may
+// have 71 million rows rather than 2^28.
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
+inline constexpr std::int64_t kMaxPictureBytes = (std::int64_t{1} << 28) + (std::int64_t{1} << 24);
 
 // Throws Error("Picture too large: W x H pixels") when width x height exceeds
-// maxPixels.
+// maxPixels, or the picture's padded rows exceed kMaxPictureBytes. Width and
+// height are as a header gives them, each at most 2^31.
 void CheckPictureSize(std::int64_t width, std::int64_t height, std::int64_t maxPixels = kMaxPicturePixels);
 
-// The same refusal for a reader that finds its data cannot back the size its
-// header claims.
+// The same refusal for a reader that finds the picture needs too much to decode.
 [[noreturn]] void RefusePictureSize(std::int64_t width, std::int64_t height);
 
 }  // namespace greyport
