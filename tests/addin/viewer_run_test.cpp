@@ -30,7 +30,8 @@ Bytes programImageOf(const Bytes& file) {
     pos += 2;
     while (file.at(pos) != 0) ++pos;
     ++pos;
-    const std::size_t length = file.at(pos) | file.at(pos + 1) << 8 | file.at(pos + 2) << 16 | file.at(pos + 3) << 24;
+    const std::size_t length = std::size_t{file.at(pos)} | std::size_t{file.at(pos + 1)} << 8 |
+                               std::size_t{file.at(pos + 2)} << 16 | std::size_t{file.at(pos + 3)} << 24;
     const std::size_t start = pos + 4 + 160;
     return Bytes(file.begin() + static_cast<std::ptrdiff_t>(start),
                  file.begin() + static_cast<std::ptrdiff_t>(start + length));
