@@ -34,9 +34,9 @@ void BM_RotateAgainstMemcpy(benchmark::State& state) {
     double rotateTotal = 0, memcpyTotal = 0;
     for (auto _ : state) {
         const double copy = secondsOf([&] {
-            auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
-            std::memcpy(copy.get(), copied.ScanLine(0), bytes);
-            benchmark::DoNotOptimize(copy.get());
+            auto fresh = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+            std::memcpy(fresh.get(), copied.ScanLine(0), bytes);
+            benchmark::DoNotOptimize(fresh.get());
         });
         const double rotate = secondsOf([&] {
             Rotate(picture, progress);
