@@ -16,7 +16,7 @@ namespace {
 class Pattern {
 public:
     explicit Pattern(int size)
-        : size_(size), point_(cells(), false), energy_(cells(), 0), weight_(kDiameter * kDiameter) {
+        : size_(size), point_(cells(), 0), energy_(cells(), 0), weight_(kDiameter * kDiameter) {
         for (int dy = -kReach; dy <= kReach; ++dy)
             for (int dx = -kReach; dx <= kReach; ++dx)
                 weight_[static_cast<std::size_t>((dy + kReach) * kDiameter + dx + kReach)] =
@@ -24,10 +24,10 @@ public:
     }
 
     std::size_t cells() const { return static_cast<std::size_t>(size_) * static_cast<std::size_t>(size_); }
-    bool has(std::size_t cell) const { return point_[cell]; }
+    bool has(std::size_t cell) const { return point_[cell] != 0; }
 
     void set(std::size_t cell, bool on) {
-        point_[cell] = on;
+        point_[cell] = on ? 1 : 0;
         const int sign = on ? 1 : -1;
         const int cx = static_cast<int>(cell % static_cast<std::size_t>(size_)), cy = static_cast<int>(cell / static_cast<std::size_t>(size_));
         for (int dy = -kReach; dy <= kReach; ++dy)
@@ -52,12 +52,12 @@ private:
     std::size_t extreme(bool among, Better better) const {
         std::size_t found = cells();
         for (std::size_t c = 0; c < cells(); ++c)
-            if (point_[c] == among && (found == cells() || better(energy_[c], energy_[found]))) found = c;
+            if ((point_[c] != 0) == among && (found == cells() || better(energy_[c], energy_[found]))) found = c;
         return found;
     }
 
     int size_;
-    std::vector<bool> point_;
+    std::vector<std::uint8_t> point_;
     std::vector<std::int32_t> energy_;
     std::vector<std::int32_t> weight_;
 };

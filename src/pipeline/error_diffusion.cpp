@@ -1,8 +1,8 @@
 #include "pipeline/error_diffusion.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "pipeline/grey_images.h"
 
 namespace greyport {
 
@@ -48,10 +48,11 @@ constexpr Kernel<7> kSierraTwoRow{16,
                                   {{{1, 0, 4}, {2, 0, 3}, {-2, 1, 1}, {-1, 1, 2}, {0, 1, 3}, {1, 1, 2}, {2, 1, 1}}}};
 constexpr Kernel<3> kSierraLite{4, 4, {{{1, 0, 2}, {-1, 1, 1}, {0, 1, 1}}}};
 
-// The kernels reach at most two pixels sideways and two rows down.
+// The kernels reach at most two pixels sideways and two rows down. The
+// error rows have kReach spare cells at either end for the shares that fall
+// off the sides.
 constexpr int kReach = 2;
-constexpr int kRowLength = kScreenWidth + 2 * kReach;
-using ErrorRows = std::array<std::array<int, kRowLength>, kReach + 1>;
+using ErrorRows = std::array<std::vector<int>, kReach + 1>;
 
 // The level whose grey (0, 85, 170, 255) is nearest; halves round up.
 int nearestLevel(int w) { return (w >= 43) + (w >= 128) + (w >= 213); }
@@ -75,21 +76,23 @@ void spread(ErrorRows& errors, int y, int x, int step, int error) {
 
 template <const auto& kernel>
 void diffuse(const Bitmap& layout, Bitmap& screen, const std::array<std::uint8_t, 256>& tone, bool serpentine) {
-    ErrorRows errors{};
-    for (int y = 0; y < kScreenHeight; ++y) {
+    const int width = layout.width();
+    ErrorRows errors;
+    for (auto& row : errors) row.assign(static_cast<std::size_t>(width + 2 * kReach), 0);
+    for (int y = 0; y < layout.height(); ++y) {
         const std::uint8_t* src = layout.ScanLine(y);
         std::uint8_t* dst = screen.ScanLine(y);
         auto& received = errors[static_cast<std::size_t>(y % (kReach + 1))];
         const bool backwards = serpentine && (y & 1);
         const int step = backwards ? -1 : 1;
-        for (int i = 0, x = backwards ? kScreenWidth - 1 : 0; i < kScreenWidth; ++i, x += step) {
+        for (int i = 0, x = backwards ? width - 1 : 0; i < width; ++i, x += step) {
             const int w = tone[src[x]] + received[static_cast<std::size_t>(kReach + x)];
             const int level = nearestLevel(w);
             dst[x] = static_cast<std::uint8_t>(level);
             spread<kernel>(errors, y, x, step, w - 85 * level);
         }
         // This row of errors is used up; it comes back as the row kReach + 1 below.
-        received.fill(0);
+        std::fill(received.begin(), received.end(), 0);
     }
 }
 

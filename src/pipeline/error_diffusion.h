@@ -12,7 +12,8 @@ namespace greyport {
 // SierraLite).
 bool DiffusesErrors(DitherMode mode);
 
-// Dithers the 240 x 120 layoutbitmap into the 4-level screen image by error
+// Dithers layoutbitmap (240 x 120 in the pipeline) into the 4-level screen
+// image of the same size by error
 // diffusion with the mode's kernel. Each pixel's mapped grey v (tone[p])
 // plus the error it has received is set to the nearest of the greys 0, 85,
 // 170 and 255, and the difference is shared among the neighbours not yet

@@ -1,6 +1,6 @@
 #include "pipeline/ordered_dither.h"
 
-#include "pipeline/grey_images.h"
+#include <utility>
 
 namespace greyport {
 
@@ -27,11 +27,12 @@ void DitherOrdered(const Bitmap& layoutbitmap, Bitmap& screen, const std::array<
     std::vector<std::uint8_t> threshold(mask.rank.size());
     for (std::size_t i = 0; i < threshold.size(); ++i)
         threshold[i] = static_cast<std::uint8_t>(((2u * mask.rank[i] + 1u) * 85u) / (2u * cells));
-    for (int y = 0; y < kScreenHeight; ++y) {
+    const std::size_t width = static_cast<std::size_t>(layoutbitmap.width());
+    for (int y = 0; y < layoutbitmap.height(); ++y) {
         const std::uint8_t* src = layoutbitmap.ScanLine(y);
         std::uint8_t* dst = screen.ScanLine(y);
         const std::uint8_t* row = threshold.data() + (static_cast<std::size_t>(y) % size) * size;
-        for (std::size_t x = 0; x < kScreenWidth; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             const unsigned v = tone[src[x]];
             dst[x] = static_cast<std::uint8_t>(v / 85 + (row[x % size] < v % 85 ? 1 : 0));
         }

@@ -21,8 +21,8 @@ struct ThresholdMask {
 // quarters (top left, top right, bottom left, bottom right).
 ThresholdMask BayerMask(int size);
 
-// Dithers the 240 x 120 layoutbitmap into the 4-level screen image by the
-// mask: a pixel with mapped grey v (tone[p]) gets level v div 85, plus 1
+// Dithers layoutbitmap (240 x 120 in the pipeline) into the 4-level screen
+// image of the same size by the mask: a pixel with mapped grey v (tone[p]) gets level v div 85, plus 1
 // when its position's threshold t is less than v mod 85, where
 // t = ((2 x rank + 1) x 85) div (2 x size²) spreads the ranks evenly over
 // 0..84. So greys 0, 85, 170 and 255 come out flat, and between two of them
