@@ -51,7 +51,7 @@ struct Sampling {
 struct RenderSettings {
     StretchMode stretch = StretchMode::Fit45;
     ToneSettings tone;
-    Sampling sampling;
+    Sampling sampling = {};
 };
 
 }  // namespace greyport
