@@ -82,6 +82,17 @@ int run(int argc, char** argv) {
     std::map<std::string, std::size_t> row;
     for (std::size_t m = 0; m < methods.size(); ++m) row[methods[m].name] = m;
     const std::vector<std::string> photos(columns.begin() + static_cast<std::ptrdiff_t>(firstPhoto), columns.end());
+    // How far nearest sampling alone strays from the area mean, before any
+    // dither: where this is small, area has little to remove.
+    std::vector<double> sampling;
+    for (std::size_t p = firstPhoto; p < pictures.size(); ++p) {
+        const Bitmap& picture = pictures[p].picture;
+        const Rect r = LayoutRect(StretchMode::Fit, picture.width(), picture.height());
+        sampling.push_back(Rmse(Blurred(FieldOf(LaidOut(picture, {}), false), 1.0),
+                                Blurred(FieldOf(LaidOut(picture, {Resample::Area, false}), false), 1.0), r));
+    }
+    printTable("Blurred RMSE of the nearest layout (256 greys, no dither) against the area layout", photos,
+               {"nearest sampling"}, {sampling}, " %.2f |");
     auto photoRatios = [&](const std::string& over, const std::string& under) {
         std::vector<double> ratios;
         for (std::size_t p = firstPhoto; p < pictures.size(); ++p) ratios.push_back(rmse[row[over]][p] / rmse[row[under]][p]);
