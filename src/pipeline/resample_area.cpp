@@ -1,6 +1,7 @@
 #include "pipeline/resample_area.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cstdint>
 #include <vector>
 
@@ -65,47 +66,100 @@ std::uint64_t runSum(const std::uint8_t* p, const std::uint8_t* end, Value value
     return total;
 }
 
-// One source row summed into the target columns by their covers.
-template <typename Value>
-void sumAcross(const std::uint8_t* row, const std::vector<Cover>& columns, std::uint64_t span, Value value,
+// The target columns' sums of one row of values (source pixels through
+// value, or sums already gathered down the rows) by their covers. sum adds
+// up the values of a run.
+template <typename Read, typename RunSum>
+void sumAcross(const std::vector<Cover>& columns, std::uint64_t span, Read read, RunSum sum,
                std::vector<std::uint64_t>& out) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const Cover& c = columns[i];
-        std::uint64_t total = c.firstWeight * value(row[c.first]);
-        if (c.last > c.first) {
-            total += span * runSum(row + c.first + 1, row + c.last, value);
-            total += c.lastWeight * value(row[c.last]);
-        }
+        std::uint64_t total = c.firstWeight * read(c.first);
+        if (c.last > c.first) total += span * sum(c.first + 1, c.last) + c.lastWeight * read(c.last);
         out[i] = total;
     }
 }
 
-// Each target row gathers the column sums of its source rows by their
-// weights. A source row shared by two target rows (or, when enlarging, by
-// many) is summed across once and kept for the next.
+// What both orders of summing share: the covers of the target's columns and
+// rows, and the rounding of each target pixel's sum to its mean.
+struct Plan {
+    std::int64_t width, height;
+    std::vector<Cover> columns, rows;
+    std::uint64_t spanX, spanY;
+
+    std::uint64_t rowWeight(const Cover& c, std::int64_t sy) const {
+        return sy == c.first ? c.firstWeight : sy == c.last ? c.lastWeight : spanY;
+    }
+    template <typename Value>
+    void write(const std::vector<std::uint64_t>& sums, Value value, std::uint8_t* dst) const {
+        const std::uint64_t total = static_cast<std::uint64_t>(width * height);
+        for (std::size_t i = 0; i < sums.size(); ++i) dst[i] = value.back((sums[i] + total / 2) / total);
+    }
+};
+
+// Across, then down: each source row is summed into the target columns,
+// and each target row gathers those sums by the weights of its rows. A
+// source row shared by two target rows (or, when enlarging, by many) is
+// summed across once and kept for the next. Each row costs its width.
 template <typename Value>
-void drawByArea(const Rect& r, const Bitmap& source, Bitmap& target, int x1, int x2, int y1, int y2, Value value) {
-    const std::int64_t W = source.width(), H = source.height();
-    const std::vector<Cover> columns = coversOf(x1, x2, r.left, r.width(), W);
-    const std::vector<Cover> rows = coversOf(y1, y2, r.top, r.height(), H);
-    const std::uint64_t spanX = static_cast<std::uint64_t>(r.width()), spanY = static_cast<std::uint64_t>(r.height());
-    const std::uint64_t total = static_cast<std::uint64_t>(W * H);
-    std::vector<std::uint64_t> across(columns.size()), gathered(columns.size());
+void acrossThenDown(const Plan& plan, const Bitmap& source, Bitmap& target, int x1, int y1, Value value) {
+    std::vector<std::uint64_t> across(plan.columns.size()), gathered(plan.columns.size());
     std::int64_t summedRow = -1;
-    for (int y = y1; y < y2; ++y) {
-        const Cover& c = rows[static_cast<std::size_t>(y - y1)];
+    for (std::size_t y = 0; y < plan.rows.size(); ++y) {
+        const Cover& c = plan.rows[y];
         std::fill(gathered.begin(), gathered.end(), 0);
         for (std::int64_t sy = c.first; sy <= c.last; ++sy) {
-            const std::uint64_t weight = sy == c.first ? c.firstWeight : sy == c.last ? c.lastWeight : spanY;
             if (sy != summedRow) {
-                sumAcross(source.ScanLine(static_cast<int>(sy)), columns, spanX, value, across);
+                const std::uint8_t* row = source.ScanLine(static_cast<int>(sy));
+                sumAcross(
+                    plan.columns, plan.spanX, [&](std::int64_t s) { return value(row[s]); },
+                    [&](std::int64_t from, std::int64_t to) { return runSum(row + from, row + to, value); }, across);
                 summedRow = sy;
             }
+            const std::uint64_t weight = plan.rowWeight(c, sy);
             for (std::size_t i = 0; i < across.size(); ++i) gathered[i] += weight * across[i];
         }
-        std::uint8_t* dst = target.ScanLine(y) + x1;
-        for (std::size_t i = 0; i < gathered.size(); ++i) dst[i] = value.back((gathered[i] + total / 2) / total);
+        plan.write(gathered, value, target.ScanLine(y1 + static_cast<int>(y)) + x1);
     }
+}
+
+// Down, then across, for a source narrower than the target columns (a tall,
+// thin picture), where summing each source row across would cost the
+// target's width rather than the row's: each target row gathers its source
+// rows pixel by pixel, then sums that one row across.
+template <typename Value>
+void downThenAcross(const Plan& plan, const Bitmap& source, Bitmap& target, int x1, int y1, Value value) {
+    std::vector<std::uint64_t> gathered(static_cast<std::size_t>(plan.width)), across(plan.columns.size());
+    for (std::size_t y = 0; y < plan.rows.size(); ++y) {
+        const Cover& c = plan.rows[y];
+        std::fill(gathered.begin(), gathered.end(), 0);
+        for (std::int64_t sy = c.first; sy <= c.last; ++sy) {
+            const std::uint8_t* row = source.ScanLine(static_cast<int>(sy));
+            const std::uint64_t weight = plan.rowWeight(c, sy);
+            for (std::size_t s = 0; s < gathered.size(); ++s) gathered[s] += weight * value(row[s]);
+        }
+        sumAcross(
+            plan.columns, plan.spanX, [&](std::int64_t s) { return gathered[static_cast<std::size_t>(s)]; },
+            [&](std::int64_t from, std::int64_t to) {
+                return std::accumulate(gathered.begin() + from, gathered.begin() + to, std::uint64_t{0});
+            },
+            across);
+        plan.write(across, value, target.ScanLine(y1 + static_cast<int>(y)) + x1);
+    }
+}
+
+template <typename Value>
+void drawByArea(const Rect& r, const Bitmap& source, Bitmap& target, int x1, int x2, int y1, int y2, Value value) {
+    const Plan plan{source.width(),
+                    source.height(),
+                    coversOf(x1, x2, r.left, r.width(), source.width()),
+                    coversOf(y1, y2, r.top, r.height(), source.height()),
+                    static_cast<std::uint64_t>(r.width()),
+                    static_cast<std::uint64_t>(r.height())};
+    if (plan.width >= x2 - x1)
+        acrossThenDown(plan, source, target, x1, y1, value);
+    else
+        downThenAcross(plan, source, target, x1, y1, value);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace greyport {
 // linear_light.h) and turned back into a grey.
 //
 // Both images are 8-bit with the 256-grey palette, so an index is a grey.
-// Every source row that reaches the target is read once, so the cost grows
+// Every source row that reaches the target is read once (twice at most for a
+// picture narrower than the target columns it covers), so the cost grows
 // with the source's pixels, not with their number times the target's.
 void AreaDraw(const Rect& r, const Bitmap& source, Bitmap& target, bool linearLight);
 

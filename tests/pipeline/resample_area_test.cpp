@@ -50,6 +50,18 @@ const AreaCase kCases[] = {
      {{40, 80}, {160, 200}}},
     // 2 -> 3: the middle target pixel straddles both source pixels, 1 and 1 of 2.
     {"enlarging", PictureFromRows({{0, 200}}), {0, 0, 3, 1}, 3, 1, false, {{0, 100, 200}}},
+    // Narrower than the target: rows 3 -> 2 weighted 2, 1 | 1, 2 of 3, columns 2 -> 3 as above.
+    // Row 0: column sums 2 x 0 + 60 = 60 and 2 x 200 + 60 = 460; 2 x 60 / 6 = 20, (60 + 460) / 6 = 86.7,
+    // 2 x 460 / 6 = 153.3. Row 1: 60 + 2 x 90 = 240 and 60 + 2 x 30 = 120; 80, 60, 40.
+    {"narrow, shrinking down and enlarging across",
+     PictureFromRows({{0, 200}, {60, 60}, {90, 30}}),
+     {0, 0, 3, 2},
+     3,
+     2,
+     false,
+     {{20, 87, 153}, {80, 60, 40}}},
+    // Wide enough, enlarging down: 2 rows -> 3, the middle row half of each.
+    {"enlarging down", PictureFromRows({{0, 100}, {200, 200}}), {0, 0, 1, 3}, 1, 3, false, {{50}, {125}, {200}}},
     // 5 -> 2: weights 2, 2, 1 | 1, 2, 2 of 5: (20 + 40 + 30) / 5 = 18; (30 + 2 x 50 + 2 x 255) / 5 = 128.
     {"whole pixels between the edges", PictureFromRows({{10, 20, 30, 50, 255}}), {0, 0, 2, 1}, 2, 1, false, {{18, 128}}},
     // One to one: a plain copy; column 0 of r falls off the left, and the
