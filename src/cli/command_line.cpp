@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "pipeline/error_diffusion.h"
+
 namespace greyport {
 
 namespace {
@@ -20,6 +22,17 @@ std::string refuseControlCharacters(std::string& text) {
     return {};
 }
 
+// A flag that would change nothing with the other settings is refused
+// rather than silently ignored.
+std::string refuseIdleFlags(const RenderSettings& render) {
+    if (render.sampling.linearLight && render.sampling.resample != Resample::Area)
+        return "--linear averages in linear light and needs --resample area";
+    if (render.tone.serpentine && !DiffusesErrors(render.tone.dither))
+        return "--serpentine needs an error-diffusion --dither (floyd-steinberg, atkinson, jarvis, stucki, burkes, "
+               "sierra, sierra-two-row or sierra-lite)";
+    return {};
+}
+
 template <typename Mode>
 using ModeNames = std::map<std::string, Mode>;
 
@@ -28,8 +41,21 @@ const ModeNames<StretchMode> kStretchModes = {{"none", StretchMode::None},
                                               {"fit", StretchMode::Fit},
                                               {"fit4:5", StretchMode::Fit45},
                                               {"full", StretchMode::Full}};
-const ModeNames<DitherMode> kDitherModes = {
-    {"none", DitherMode::None}, {"pattern", DitherMode::Pattern}, {"random", DitherMode::Random}};
+const ModeNames<DitherMode> kDitherModes = {{"none", DitherMode::None},
+                                            {"pattern", DitherMode::Pattern},
+                                            {"random", DitherMode::Random},
+                                            {"floyd-steinberg", DitherMode::FloydSteinberg},
+                                            {"atkinson", DitherMode::Atkinson},
+                                            {"jarvis", DitherMode::Jarvis},
+                                            {"stucki", DitherMode::Stucki},
+                                            {"burkes", DitherMode::Burkes},
+                                            {"sierra", DitherMode::Sierra},
+                                            {"sierra-two-row", DitherMode::SierraTwoRow},
+                                            {"sierra-lite", DitherMode::SierraLite},
+                                            {"bayer4", DitherMode::Bayer4},
+                                            {"bayer8", DitherMode::Bayer8},
+                                            {"blue-noise", DitherMode::BlueNoise}};
+const ModeNames<Resample> kResamplings = {{"nearest", Resample::Nearest}, {"area", Resample::Area}};
 
 // Accepts exactly one of the mode names. (CLI11's IsMember also lets some
 // other spellings through, such as a bare number.)
@@ -42,24 +68,44 @@ CLI::Validator oneOf(const ModeNames<Mode>& modes) {
         "");
 }
 
-void addConvertOptions(CLI::App& convert, ConvertRequest& request, std::string& stretch, std::string& dither) {
+// The option values that are names, turned into settings after parsing.
+struct ModeOptions {
+    std::string stretch = "fit4:5";
+    std::string dither = "pattern";
+    std::string resample = "nearest";
+};
+
+void addConvertOptions(CLI::App& convert, ConvertRequest& request, ModeOptions& modes) {
     convert.add_option("INPUT", request.inputs, "BMP, GIF or JPG pictures to convert, one add-in each")->required();
     convert.add_option("-o,--output", request.output,
                        "Where to write the add-in (only with a single INPUT). Default: the picture's path with .adn "
                        "in place of its extension");
     convert
-        .add_option("--stretch", stretch,
+        .add_option("--stretch", modes.stretch,
                     "How the picture fills the 240 x 120 screen: none (unscaled, centred), 4:5 (widened by 5/4, "
                     "centred), fit (largest size that fits, own proportions), fit4:5 (as fit, widths counted at "
                     "5/4), full (stretched over the whole screen). Default: fit4:5")
         ->check(oneOf(kStretchModes))
         ->type_name("MODE");
     convert
-        .add_option("--dither", dither,
-                    "How greys become the four levels: none (thresholds), pattern (2 x 2 checkerboard), random. "
-                    "Default: pattern")
+        .add_option("--resample", modes.resample,
+                    "How each screen pixel gets its grey from the picture: nearest (the one picture pixel at its "
+                    "middle, as the window does), area (the mean of the whole picture area it covers; smoother, "
+                    "without the jagged noise of fine detail). Default: nearest")
+        ->check(oneOf(kResamplings))
+        ->type_name("MODE");
+    convert.add_flag("--linear", request.render.sampling.linearLight,
+                     "With --resample area: average light intensities (sRGB undone and redone) rather than grey "
+                     "values, which keeps fine light detail on dark ground as bright as it looks");
+    convert
+        .add_option("--dither", modes.dither,
+                    "How greys become the four levels: none (thresholds), pattern (2 x 2 checkerboard), random; "
+                    "error diffusion floyd-steinberg, atkinson, jarvis, stucki, burkes, sierra, sierra-two-row, "
+                    "sierra-lite; ordered bayer4, bayer8, blue-noise. Default: pattern")
         ->check(oneOf(kDitherModes))
         ->type_name("MODE");
+    convert.add_flag("--serpentine", request.render.tone.serpentine,
+                     "With an error-diffusion dither: run every other row right to left");
     convert
         .add_option("--brightness", request.render.tone.brightness,
                     "0-256: the grey that becomes middle grey; higher is darker. Default: 128")
@@ -91,11 +137,10 @@ std::variant<ConvertRequest, int> ParseCommandLine(int argc, char** argv) {
     app.set_version_flag("--version", GREYPORT_VERSION);
     app.require_subcommand(1);
     ConvertRequest request;
-    std::string stretch = "fit4:5";
-    std::string dither = "pattern";
+    ModeOptions modes;
     CLI::App* convert =
         app.add_subcommand("convert", "Convert each INPUT to an add-in, as the window would with the same settings");
-    addConvertOptions(*convert, request, stretch, dither);
+    addConvertOptions(*convert, request, modes);
 
     try {
         app.parse(argc, argv);
@@ -107,8 +152,13 @@ std::variant<ConvertRequest, int> ParseCommandLine(int argc, char** argv) {
                   << " were given\n";
         return kExitUsage;
     }
-    request.render.stretch = kStretchModes.at(stretch);
-    request.render.tone.dither = kDitherModes.at(dither);
+    request.render.stretch = kStretchModes.at(modes.stretch);
+    request.render.tone.dither = kDitherModes.at(modes.dither);
+    request.render.sampling.resample = kResamplings.at(modes.resample);
+    if (const std::string refusal = refuseIdleFlags(request.render); !refusal.empty()) {
+        std::cerr << "greyport-cli: " << refusal << "\n";
+        return kExitUsage;
+    }
     return request;
 }
 

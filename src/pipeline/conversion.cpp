@@ -59,7 +59,7 @@ void Conversion::proposeTexts(const std::string& path, const std::string& extens
 }
 
 void Conversion::FullRender(const RenderSettings& settings, const std::function<void()>& screenShown) {
-    LayOut(settings.stretch);
+    LayOut(settings.stretch, settings.sampling);
     Render(settings.tone, screenShown);
 }
 

@@ -55,7 +55,7 @@ public:
     // image and the icon, so a window can show the one before the other.
     void FullRender(const RenderSettings& settings, const std::function<void()>& screenShown = {});
     // The two halves of FullRender.
-    void LayOut(StretchMode stretch) { document_.LayOut(stretch); }
+    void LayOut(StretchMode stretch, const Sampling& sampling = {}) { document_.LayOut(stretch, sampling); }
     void Render(const ToneSettings& tone, const std::function<void()>& screenShown = {});
 
     // The edits change the picture; the caller renders afterwards.

@@ -14,11 +14,13 @@ void Document::SetPicture(Bitmap picture) { images_.sourcebitmap = std::move(pic
 void Document::ShowOnScreen(const Bitmap& picture) { Canvas(images_.screen).Draw(0, 0, picture); }
 
 void Document::FullRender(const RenderSettings& settings) {
-    LayOut(settings.stretch);
+    LayOut(settings.stretch, settings.sampling);
     Render(settings.tone);
 }
 
-void Document::LayOut(StretchMode mode) { greyport::LayOut(mode, images_.sourcebitmap, images_.layoutbitmap); }
+void Document::LayOut(StretchMode mode, const Sampling& sampling) {
+    greyport::LayOut(mode, images_.sourcebitmap, images_.layoutbitmap, sampling);
+}
 
 void Document::Render(const ToneSettings& tone) {
     RenderScreen(tone);

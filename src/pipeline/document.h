@@ -29,7 +29,7 @@ public:
     // Lays the source out by the stretch mode, then renders.
     void FullRender(const RenderSettings& settings);
     // Clears layoutbitmap to white and draws the source into it.
-    void LayOut(StretchMode mode);
+    void LayOut(StretchMode mode, const Sampling& sampling = {});
     // Recomputes the screen image, then the icon.
     void Render(const ToneSettings& tone);
     // The two halves of Render, for a caller that shows the screen image

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "pipeline/resample_area.h"
 #include "platform/canvas.h"
 #include "platform/screen_geometry.h"
 
@@ -55,12 +56,14 @@ Rect LayoutRect(StretchMode mode, int width, int height) {
     return {};
 }
 
-void LayOut(StretchMode mode, const Bitmap& sourcebitmap, Bitmap& layoutbitmap) {
+void LayOut(StretchMode mode, const Bitmap& sourcebitmap, Bitmap& layoutbitmap, const Sampling& sampling) {
     Canvas canvas(layoutbitmap);
     canvas.brush = {kWhite, BrushStyle::bsSolid};
     canvas.Rectangle(-1, -1, layoutbitmap.width() + 1, layoutbitmap.height() + 1);
     const Rect r = LayoutRect(mode, sourcebitmap.width(), sourcebitmap.height());
-    if (mode == StretchMode::None)
+    if (sampling.resample == Resample::Area)
+        AreaDraw(r, sourcebitmap, layoutbitmap, sampling.linearLight);
+    else if (mode == StretchMode::None)
         canvas.Draw(r.left, r.top, sourcebitmap);
     else
         canvas.StretchDraw(r, sourcebitmap);

@@ -11,7 +11,8 @@ namespace greyport {
 // no pixels gets an empty rectangle.
 Rect LayoutRect(StretchMode mode, int width, int height);
 
-// Clears layoutbitmap to white and draws sourcebitmap into it by the mode.
-void LayOut(StretchMode mode, const Bitmap& sourcebitmap, Bitmap& layoutbitmap);
+// Clears layoutbitmap to white and draws sourcebitmap into it by the mode,
+// sampled as the sampling says. Either sampling fills the same rectangle.
+void LayOut(StretchMode mode, const Bitmap& sourcebitmap, Bitmap& layoutbitmap, const Sampling& sampling = {});
 
 }  // namespace greyport

@@ -5,20 +5,53 @@ namespace greyport {
 // How the picture is placed on the 240 x 120 screen.
 enum class StretchMode { None, Aspect45, Fit, Fit45, Full };
 
-// How mapped greys are reduced to the four levels.
-enum class DitherMode { None, Pattern, Random };
+// How mapped greys are reduced to the four levels. The window offers the
+// first three; the rest are error diffusion (FloydSteinberg to SierraLite)
+// and ordered thresholds (Bayer4 to BlueNoise).
+enum class DitherMode {
+    None,
+    Pattern,
+    Random,
+    FloydSteinberg,
+    Atkinson,
+    Jarvis,
+    Stucki,
+    Burkes,
+    Sierra,
+    SierraTwoRow,
+    SierraLite,
+    Bayer4,
+    Bayer8,
+    BlueNoise,
+};
+
+// How each layout pixel gets its grey from the source picture: Nearest takes
+// the one source pixel at its middle (the window's way), Area the mean of
+// the whole source area it covers.
+enum class Resample { Nearest, Area };
 
 // The values of the window's controls that Render reads; the defaults are
-// those of a freshly opened window.
+// those of a freshly opened window. Serpentine makes error diffusion run
+// every other row right to left; the other dithers ignore it.
 struct ToneSettings {
     int brightness = 128;  // 0..256: the grey that maps to 128
     int contrast = 128;    // 0..256: 256 - contrast is the gain in 128ths
     DitherMode dither = DitherMode::Pattern;
+    bool serpentine = false;
+};
+
+// Sampling of the source onto the layout. linearLight makes Area average
+// light intensities rather than grey values; Nearest picks one pixel and
+// has nothing to average.
+struct Sampling {
+    Resample resample = Resample::Nearest;
+    bool linearLight = false;
 };
 
 struct RenderSettings {
     StretchMode stretch = StretchMode::Fit45;
     ToneSettings tone;
+    Sampling sampling = {};
 };
 
 }  // namespace greyport

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "pipeline/blue_noise.h"
+#include "pipeline/error_diffusion.h"
+#include "pipeline/grey_images.h"
+#include "pipeline/ordered_dither.h"
 #include "platform/screen_geometry.h"
 
 namespace greyport {
@@ -67,6 +71,25 @@ void RenderScreen(const Bitmap& layoutbitmap, Bitmap& screen, const ToneSettings
             break;
         case DitherMode::Random:
             renderRandom(layoutbitmap, screen, tone, generator);
+            break;
+        case DitherMode::Bayer4:
+            DitherOrdered(layoutbitmap, screen, tone, BayerMask(4));
+            break;
+        case DitherMode::Bayer8:
+            DitherOrdered(layoutbitmap, screen, tone, BayerMask(8));
+            break;
+        case DitherMode::BlueNoise:
+            DitherOrdered(layoutbitmap, screen, tone, BlueNoiseMask());
+            break;
+        case DitherMode::FloydSteinberg:
+        case DitherMode::Atkinson:
+        case DitherMode::Jarvis:
+        case DitherMode::Stucki:
+        case DitherMode::Burkes:
+        case DitherMode::Sierra:
+        case DitherMode::SierraTwoRow:
+        case DitherMode::SierraLite:
+            DiffuseErrors(layoutbitmap, screen, tone, settings.dither, settings.serpentine);
             break;
     }
 }

@@ -98,6 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"EmptyTextsAsGiven",
                      {"--stretch", "none", "--rotate", "3", "--title", "", "--description", ""},
                      session(StretchMode::None, DitherMode::Pattern, 128, 128, false, 3, "", "")},
+        SettingsCase{"AreaSerpentineDiffusion",
+                     {"--resample", "area", "--dither", "floyd-steinberg", "--serpentine", "--stretch", "fit"},
+                     {{StretchMode::Fit, {128, 128, DitherMode::FloydSteinberg, true}, {Resample::Area, false}},
+                      false,
+                      0,
+                      "harbourv"}},
+        SettingsCase{"AreaInLinearLightBlueNoise",
+                     {"--resample", "area", "--linear", "--dither", "blue-noise", "--contrast", "60"},
+                     {{StretchMode::Fit45, {128, 60, DitherMode::BlueNoise}, {Resample::Area, true}}, false, 0, "harbourv"}},
+        SettingsCase{"OrderedOnNearest",
+                     {"--resample", "nearest", "--dither", "bayer8", "--stretch", "full"},
+                     session(StretchMode::Full, DitherMode::Bayer8, 128, 128, false, 0, "harbourv", "Greyscale Picture")},
         SettingsCase{"OwnTexts",
                      {"--stretch", "fit", "--title", "Quay \u20AC", "--description", "Evening, low tide"},
                      session(StretchMode::Fit, DitherMode::Pattern, 128, 128, false, 0, "Quay \u20AC",
@@ -222,14 +234,18 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"BrightnessAbove256", {"convert", "PIC", "--brightness", "257"}, "--brightness"},
                       UsageCase{"FourQuarterTurns", {"convert", "PIC", "--rotate", "4"}, "--rotate"},
                       UsageCase{"UnknownStretch", {"convert", "PIC", "--stretch", "3:4"}, "--stretch"},
-                      UsageCase{"DitherByNumber", {"convert", "PIC", "--dither", "1"}, "--dither"}),
+                      UsageCase{"DitherByNumber", {"convert", "PIC", "--dither", "1"}, "--dither"},
+                      UsageCase{"UnknownResampling", {"convert", "PIC", "--resample", "bilinear"}, "--resample"},
+                      UsageCase{"LinearWithoutArea", {"convert", "PIC", "--linear"}, "--linear"},
+                      UsageCase{"SerpentineWithoutDiffusion", {"convert", "PIC", "--serpentine", "--dither", "bayer4"},
+                                "--serpentine"}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST(ConvertHelpTest, ExplainsEveryOptionAndTellsTheVersion) {
     const CliRun help = RunCli({"convert", "--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"INPUT", "-o", "--stretch", "--dither", "--brightness", "--contrast", "--invert",
-                               "--rotate", "--title", "--description"}) {
+    for (const char* option : {"INPUT", "-o", "--stretch", "--resample", "--linear", "--dither", "--serpentine",
+                               "--brightness", "--contrast", "--invert", "--rotate", "--title", "--description"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const CliRun version = RunCli({"--version"});

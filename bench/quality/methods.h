@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pipeline/settings.h"
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+// One way of turning a picture into the screen image: a sampling and a
+// dither, named as greyport-cli's options name them.
+struct Method {
+    std::string name;
+    Sampling sampling;
+    ToneSettings tone;
+};
+
+// Every dither (the error diffusions also serpentine) under nearest and
+// under area sampling, nearest first.
+std::vector<Method> AllMethods();
+
+// The dither names in DitherMode order.
+const std::vector<std::string>& DitherNames();
+
+// The layout of the picture by "fit" and the method's sampling (240 x 120,
+// 256 greys).
+Bitmap LaidOut(const Bitmap& picture, const Sampling& sampling);
+
+// The screen image (levels 0..3) the method makes of the picture, as a
+// fresh run of the converter would.
+Bitmap Rendered(const Bitmap& picture, const Method& method);
+
+}  // namespace greyport

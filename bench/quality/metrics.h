@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/rect.h"
+
+namespace greyport {
+
+// A 240 x 120 picture of greys as real numbers, for measuring.
+struct GreyField {
+    int width = 0, height = 0;
+    std::vector<double> grey;
+    double at(int x, int y) const { return grey[static_cast<std::size_t>(y * width + x)]; }
+};
+
+// The pixels of an 8-bit picture as greys; with levels, each pixel is a
+// screen level 0..3 and becomes its grey 0, 85, 170 or 255.
+GreyField FieldOf(const Bitmap& b, bool levels);
+
+// Gaussian blur with the given sigma in pixels (the kernel cut at 4 sigma),
+// the picture's edge pixels repeated outward.
+GreyField Blurred(const GreyField& f, double sigma);
+
+// Root mean square difference over the rectangle.
+double Rmse(const GreyField& a, const GreyField& b, const Rect& r);
+
+// Mean structural similarity over the rectangle: local means, variances and
+// covariance under an 11 x 11 Gaussian window of sigma 1.5, with the usual
+// constants (0.01 x 255)² and (0.03 x 255)².
+double Ssim(const GreyField& a, const GreyField& b, const Rect& r);
+
+}  // namespace greyport

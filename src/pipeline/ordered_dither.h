@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+// A square of size x size thresholds, tiled over the screen from its top
+// left corner: rank[y * size + x] orders the positions 0 .. size² - 1, the
+// lowest rank being the first to be raised as a grey lightens.
+struct ThresholdMask {
+    int size = 0;
+    std::vector<std::uint16_t> rank;
+};
+
+// The Bayer matrix of the given size (a power of two from 2 up): each
+// doubling puts 4 x the smaller matrix plus 0, 2, 3 and 1 in its four
+// quarters (top left, top right, bottom left, bottom right).
+ThresholdMask BayerMask(int size);
+
+// Dithers layoutbitmap (240 x 120 in the pipeline) into the 4-level screen
+// image of the same size by the mask: a pixel with mapped grey v (tone[p]) gets level v div 85, plus 1
+// when its position's threshold t is less than v mod 85, where
+// t = ((2 x rank + 1) x 85) div (2 x size²) spreads the ranks evenly over
+// 0..84. So greys 0, 85, 170 and 255 come out flat, and between two of them
+// the share of raised pixels follows the grey.
+void DitherOrdered(const Bitmap& layoutbitmap, Bitmap& screen, const std::array<std::uint8_t, 256>& tone,
+                   const ThresholdMask& mask);
+
+}  // namespace greyport
