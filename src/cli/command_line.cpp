@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -76,10 +77,14 @@ struct ModeOptions {
 };
 
 void addConvertOptions(CLI::App& convert, ConvertRequest& request, ModeOptions& modes) {
-    convert.add_option("INPUT", request.inputs, "BMP, GIF or JPG pictures to convert, one add-in each")->required();
+    convert
+        .add_option("INPUT", request.inputs,
+                    "BMP, GIF or JPG pictures to convert, one add-in each, or folders of them (files of other types "
+                    "in a folder are skipped)")
+        ->required();
     convert.add_option("-o,--output", request.output,
-                       "Where to write the add-in (only with a single INPUT). Default: the picture's path with .adn "
-                       "in place of its extension");
+                       "Where to write the add-in (only with a single picture), or an existing folder or one ending "
+                       "in / to hold every add-in. Default: the picture's path with .adn in place of its extension");
     convert
         .add_option("--stretch", modes.stretch,
                     "How the picture fills the 240 x 120 screen: none (unscaled, centred), 4:5 (widened by 5/4, "
@@ -130,28 +135,65 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request, ModeOptions& 
         ->check(noControlCharacters);
 }
 
+void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
+    convert.add_flag("-r,--recursive", request.recursive,
+                     "Also convert the pictures in the sub-folders of a folder INPUT; with -o DIR the add-ins keep "
+                     "the sub-folders");
+    convert.add_option("-j,--jobs", request.jobs, "Pictures converted at once. Default: one per available processor")
+        ->check(CLI::Range(1u, 1024u))
+        ->type_name("N");
+    convert.add_flag("-q,--quiet", request.quiet, "No progress line on a terminal");
+    CLI::Option* preview =
+        convert.add_flag("--preview", request.preview,
+                         "Also write what the organiser will show as a 240 x 120 PNG beside each add-in (NAME.png)");
+    convert
+        .add_option("--preview-scale", request.previewScale,
+                    "Enlarge the preview K times by repeating pixels, 1-16. Default: 1")
+        ->check(CLI::Range(1, 16))
+        ->type_name("K")
+        ->needs(preview);
+    convert.add_flag("--icon", request.icon, "Also write the 40 x 32 icon as a PNG beside each add-in (NAME.icon.png)");
+}
+
+constexpr const char* kExamples = R"(
+Commands, with an example each:
+  convert  greyport-cli convert photo.jpg --stretch fit --dither random --title Harbour
+           greyport-cli convert -r -j 2 --preview -o add-ins/ holiday/
+)";
+
+// A request the parser cannot refuse on its own: -o naming one file for
+// several inputs.
+bool outputFitsInputs(const ConvertRequest& request) {
+    if (!request.output || request.inputs.size() <= 1 || OutputIsFolder(*request.output)) return true;
+    std::cerr << "greyport-cli: -o can name the add-in of a single INPUT only; " << request.inputs.size()
+              << " were given\n";
+    return false;
+}
+
 }  // namespace
 
-std::variant<ConvertRequest, int> ParseCommandLine(int argc, char** argv) {
+bool OutputIsFolder(const std::string& output) {
+    return output.ends_with('/') || std::filesystem::is_directory(output);
+}
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     CLI::App app{"Turns pictures into four-grey picture add-ins (.adn) for the organiser.", "greyport-cli"};
     app.set_version_flag("--version", GREYPORT_VERSION);
     app.require_subcommand(1);
+    app.footer(kExamples);
     ConvertRequest request;
     ModeOptions modes;
     CLI::App* convert =
         app.add_subcommand("convert", "Convert each INPUT to an add-in, as the window would with the same settings");
     addConvertOptions(*convert, request, modes);
+    addBatchOptions(*convert, request);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? kExitConverted : kExitUsage;
     }
-    if (request.output && request.inputs.size() > 1) {
-        std::cerr << "greyport-cli: -o can name the add-in of a single INPUT only; " << request.inputs.size()
-                  << " were given\n";
-        return kExitUsage;
-    }
+    if (!outputFitsInputs(request)) return kExitUsage;
     request.render.stretch = kStretchModes.at(modes.stretch);
     request.render.tone.dither = kDitherModes.at(modes.dither);
     request.render.sampling.resample = kResamplings.at(modes.resample);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <variant>
 
 #include "cli/convert_request.h"
@@ -11,9 +12,15 @@ inline constexpr int kExitConverted = 0;
 inline constexpr int kExitSomeFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// The request of a `convert` command line, or the status to exit with when
-// parsing already finished the run (help and version shown, or a usage error
+// The request of a command line, or the status to exit with when parsing
+// already finished the run (help and version shown, or a usage error
 // reported on standard error).
-std::variant<ConvertRequest, int> ParseCommandLine(int argc, char** argv);
+using ParsedCommandLine = std::variant<int, ConvertRequest>;
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+// Whether -o names a folder to hold the add-ins: one that exists, or any
+// path ending in "/".
+bool OutputIsFolder(const std::string& output);
 
 }  // namespace greyport

@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "cli/batch_plan.h"
 #include "cli/convert_request.h"
 
 namespace greyport {
 
 // Converts one picture as a window just opened would: open, invert if asked,
 // the quarter turns, one full render with the dither generator at its start,
-// then the add-in saved at the output or the proposed destination. Returns
-// the text the user is shown when it fails (an unknown type included), empty
-// when the add-in was written.
-std::string ConvertPicture(const std::string& input, const ConvertRequest& request);
+// then the add-in saved where the job says, and the preview and icon
+// pictures beside it when asked for. Returns the text the user is shown when
+// it fails (an unknown type included), empty when everything was written.
+// Safe to run for several jobs at once.
+std::string ConvertPicture(const PictureJob& job, const ConvertRequest& request);
 
 }  // namespace greyport

@@ -12,13 +12,20 @@ namespace greyport {
 // opened window would do it unless told otherwise. A text left unset takes
 // what a drop of the picture proposes.
 struct ConvertRequest {
-    std::vector<std::string> inputs;
-    std::optional<std::string> output;
+    std::vector<std::string> inputs;  // pictures and folders of pictures
+    std::optional<std::string> output;  // the add-in of a single picture, or a folder for all of them
     std::optional<std::string> title;
     std::optional<std::string> description;
     RenderSettings render;
     bool invert = false;
     int rotations = 0;
+
+    bool recursive = false;  // folders with their sub-folders
+    unsigned jobs = 0;       // pictures converted at once; 0 for one per available processor
+    bool quiet = false;      // no progress line
+    bool preview = false;    // a PNG of the screen beside each add-in
+    int previewScale = 1;
+    bool icon = false;  // a PNG of the icon beside each add-in
 };
 
 }  // namespace greyport

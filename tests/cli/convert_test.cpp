@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "cli/run_cli.h"
+#include "cli/window_session.h"
 #include "pipeline/conversion.h"
 #include "temp_folder.h"
 #include "test_files.h"
@@ -20,26 +21,6 @@ using test::Bytes;
 using test::WriteGradientBmp;
 
 Bytes readFile(const fs::path& path) { return test::ReadFile(path.string()); }
-
-// What the window writes for the picture after a drop, the given edits and
-// settings, and the given texts: the bytes a conversion must match.
-struct WindowSession {
-    RenderSettings render;
-    bool invert = false;
-    int rotations = 0;
-    std::string title;
-    std::string description = "Greyscale Picture";
-
-    Bytes addinOf(const std::string& picture) const {
-        Conversion conversion;
-        EXPECT_EQ(conversion.Open(picture).kind, OpenOutcome::Kind::Opened);
-        if (invert) conversion.Invert();
-        for (int i = 0; i < rotations; ++i) conversion.Rotate(nullptr);
-        conversion.FullRender(render);
-        conversion.SetTexts({title, description, ""});
-        return conversion.Assemble();
-    }
-};
 
 class ConvertTest : public ::testing::Test {
 protected:
@@ -77,7 +58,7 @@ TEST_P(ConvertSettingsTest, WritesWhatTheWindowWouldAtTheProposedDestination) {
 
     const CliRun run = RunCli(convert(args));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "1 converted, 0 failed\n");
     EXPECT_EQ(readFile(folder / "harbourview.adn"), c.session.addinOf(picture));
 }
 
@@ -151,7 +132,7 @@ TEST_F(ConvertTest, ReportsEachFailedPictureAndConvertsTheRest) {
     const CliRun run = RunCli(convert({missing, unknown, picture}));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, missing + ": Cannot open file " + missing + ".\n" + unknown +
-                           ": Sorry, I don't know what to do with a .png file.\n");
+                           ": Sorry, I don't know what to do with a .png file.\n1 converted, 2 failed\n");
     EXPECT_TRUE(fs::exists(folder / "harbourview.adn"));
     EXPECT_FALSE(fs::exists(folder / "missing.adn"));
     EXPECT_FALSE(fs::exists(folder / "photo.adn"));
@@ -181,7 +162,8 @@ TEST_P(ConvertFailureTest, ReportsTheFailureInTheWordsOfTheErrorBox) {
 
     const CliRun run = RunCli(convert(args));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, input + ": " + std::regex_replace(c.message, std::regex("PATH"), input) + "\n");
+    EXPECT_EQ(run.err, input + ": " + std::regex_replace(c.message, std::regex("PATH"), input) +
+                           "\n0 converted, 1 failed\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,14 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"SaveFailure", "harbourview.bmp", nullptr, {"-o", "FOLDER/absent/x.adn"},
                                   "Invalid filename."}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
-
-TEST_F(ConvertTest, ShowsOneProgressLinePerPictureOnATerminal) {
-    const std::string second = (folder / "copy.bmp").string();
-    fs::copy_file(picture, second);
-    const CliRun run = RunCliOnTerminal(convert({picture, second}));
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "[1/2] " + picture + "\r\n[2/2] " + second + "\r\n");
-}
 
 struct UsageCase {
     const char* name;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/convert_request.h"
+
+namespace greyport {
+
+// One picture of a batch and every file its conversion writes.
+struct PictureJob {
+    std::string input;
+    std::string addin;
+    std::string preview;      // empty when no preview is asked for
+    std::string icon;         // empty when no icon picture is asked for
+    bool makeFolder = false;  // the add-in's folder is made when missing (under -o DIR)
+};
+
+// A command line that cannot be carried out as given; its text says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The pictures of a request in the order they are converted and reported:
+// the inputs as given, a folder standing for the pictures directly in it (and
+// in its sub-folders when recursive), in name order, its files of unknown
+// type left out. Throws UsageError when -o names a file but there is not
+// exactly one picture, or when two pictures would write the same file or one
+// would overwrite an input; all of this before any picture is read.
+std::vector<PictureJob> PlanBatch(const ConvertRequest& request);
+
+}  // namespace greyport

@@ -1,0 +1,69 @@
+#include "cli/convert_batch.h"
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "cli/batch_plan.h"
+#include "cli/command_line.h"
+#include "cli/convert.h"
+#include "cli/ordered_batch.h"
+#include "cli/progress_line.h"
+
+namespace greyport {
+
+namespace {
+
+// The processors this process may run on, which a container or taskset can
+// make fewer than the machine has.
+unsigned availableProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+std::unique_ptr<ProgressLine> progressFor(const ConvertRequest& request, std::size_t total) {
+    if (request.quiet || isatty(STDERR_FILENO) == 0) return nullptr;
+    return std::make_unique<ProgressLine>(std::cerr, total, TerminalWidth(STDERR_FILENO));
+}
+
+}  // namespace
+
+int RunConvert(const ConvertRequest& request) {
+    std::vector<PictureJob> jobs;
+    try {
+        jobs = PlanBatch(request);
+    } catch (const UsageError& e) {
+        std::cerr << "greyport-cli: " << e.what() << "\n";
+        return kExitUsage;
+    }
+
+    const std::unique_ptr<ProgressLine> progress = progressFor(request, jobs.size());
+    std::size_t failed = 0;
+    BatchCallbacks callbacks;
+    callbacks.work = [&](std::size_t i) { return ConvertPicture(jobs[i], request); };
+    callbacks.report = [&](std::size_t i, const std::string& failure) {
+        if (failure.empty()) return;
+        ++failed;
+        const std::string message = jobs[i].input + ": " + failure;
+        if (progress)
+            progress->Print(message);
+        else
+            std::cerr << message << "\n";
+    };
+    callbacks.watch = [&](const BatchState& state) {
+        if (progress) progress->Show(state, jobs[state.latest].input);
+    };
+    RunOrdered(jobs.size(), request.jobs != 0 ? request.jobs : availableProcessors(), callbacks);
+
+    if (progress) progress->Clear();
+    std::cerr << jobs.size() - failed << " converted, " << failed << " failed\n";
+    return failed == 0 ? kExitConverted : kExitSomeFailed;
+}
+
+}  // namespace greyport

@@ -1,0 +1,72 @@
+#include "cli/progress_line.h"
+
+#include <sys/ioctl.h>
+
+#include <cstdio>
+
+namespace greyport {
+
+namespace {
+
+// Back to the start of the line and everything on it erased.
+constexpr const char* kEraseLine = "\r\x1b[K";
+
+std::string clock(std::chrono::seconds time) {
+    const long long seconds = time.count();
+    char text[32];
+    if (seconds >= 3600)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    else
+        std::snprintf(text, sizeof text, "%lld:%02lld", seconds / 60, seconds % 60);
+    return text;
+}
+
+// The end of a path that fits in width columns, marked as cut when it was.
+std::string lastColumns(const std::string& path, std::size_t width) {
+    if (path.size() <= width) return path;
+    if (width < 4) return std::string();
+    std::size_t start = path.size() - (width - 3);
+    // A UTF-8 character is not cut in two.
+    while (start < path.size() && (static_cast<unsigned char>(path[start]) & 0xC0) == 0x80) ++start;
+    return "..." + path.substr(start);
+}
+
+}  // namespace
+
+ProgressLine::ProgressLine(std::ostream& terminal, std::size_t total, std::size_t width)
+    : terminal_(terminal), total_(total), width_(width), start_(std::chrono::steady_clock::now()) {}
+
+std::string ProgressLine::text(const BatchState& state, const std::string& current) const {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_);
+    std::string line = "[" + std::to_string(state.finished) + "/" + std::to_string(total_) + "] " +
+                       std::to_string(state.failed) + " failed, " + clock(elapsed) + " taken, ";
+    if (state.finished == 0) {
+        line += "?:?? left";
+    } else {
+        const auto left =
+            elapsed * static_cast<long long>(total_ - state.finished) / static_cast<long long>(state.finished);
+        line += clock(left) + " left";
+    }
+    // The last column stays free: writing into it makes some terminals wrap.
+    if (line.size() + 2 < width_) line += "  " + lastColumns(current, width_ - line.size() - 3);
+    return line.substr(0, width_ > 1 ? width_ - 1 : 0);
+}
+
+void ProgressLine::Show(const BatchState& state, const std::string& current) {
+    shown_ = text(state, current);
+    terminal_ << kEraseLine << shown_ << std::flush;
+}
+
+void ProgressLine::Print(const std::string& message) {
+    terminal_ << kEraseLine << message << "\n" << shown_ << std::flush;
+}
+
+void ProgressLine::Clear() { terminal_ << kEraseLine << std::flush; }
+
+std::size_t TerminalWidth(int fd) {
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    return 80;
+}
+
+}  // namespace greyport

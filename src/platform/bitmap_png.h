@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+// A PNG file of what a bitmap looks like: every pixel the grey of its palette
+// entry, enlarged scale times in both directions by repeating pixels. So the
+// 4-grey screen image gives the greys 0, 85, 170 and 255, the icon black and
+// white. scale is 1 or more.
+std::vector<std::uint8_t> BitmapAsPng(const Bitmap& image, int scale = 1);
+
+}  // namespace greyport

@@ -1,0 +1,25 @@
+#include "cli/png_pixels.h"
+
+#include <spng.h>
+
+#include <memory>
+
+#include "test_files.h"
+
+namespace greyport {
+
+PngPixels ReadPng(const std::string& path) {
+    const test::Bytes file = test::ReadFile(path);
+    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> decoder(spng_ctx_new(0), &spng_ctx_free);
+    spng_set_png_buffer(decoder.get(), file.data(), file.size());
+    spng_ihdr header{};
+    if (spng_get_ihdr(decoder.get(), &header) != 0) return {};
+    std::size_t size = 0;
+    if (spng_decoded_image_size(decoder.get(), SPNG_FMT_G8, &size) != 0) return {};
+    PngPixels png{static_cast<int>(header.width), static_cast<int>(header.height), header.color_type,
+                  std::vector<std::uint8_t>(size)};
+    if (spng_decode_image(decoder.get(), png.greys.data(), size, SPNG_FMT_G8, 0) != 0) return {};
+    return png;
+}
+
+}  // namespace greyport
