@@ -1,24 +1,22 @@
-#include <z80ex.h>
-
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "addin/addin_file.h"
 #include "addin/addin_images.h"
+#include "addin/emulated_organiser.h"
+#include "addin/viewer_check.h"
 
 namespace greyport {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint16_t kLoadAddress = 0x8000;
-constexpr std::uint16_t kSystemEntry = 0x0010;  // RST 10h
-constexpr std::uint16_t kFunctionWord = 0xC000;
-constexpr std::uint16_t kScreenWindow = 0xA000;
+using Event = OrganiserEvent;
+
 constexpr std::size_t kPlaneBytes = 3600;
 constexpr int kCyclesShown = 3;
 
@@ -37,99 +35,9 @@ Bytes programImageOf(const Bytes& file) {
                  file.begin() + static_cast<std::ptrdiff_t>(start + length));
 }
 
-struct Event {
-    enum Kind { SystemCall, PortWrite } kind;
-    int what;        // the function number, or the port
-    int value;       // the value written to the port
-    int interrupts;  // interrupts served before it
-};
-
-// Just enough of the organiser to run a viewer: 64 KiB of memory whose
-// screen window shows one of two banks as port 3 selects, the ports the
-// viewer reads, an interrupt source, and the system entry at RST 10h.
-class Organiser {
-public:
-    explicit Organiser(const Bytes& image) {
-        std::copy(image.begin(), image.end(), memory_.begin() + kLoadAddress);
-        memory_[kSystemEntry] = 0xC9;  // RET: the system call returns at once
-        ports_[3] = 0x5A;
-        ports_[4] = 0x3C;
-        ports_[7] = 0x77;
-        cpu_.reset(z80ex_create(readMemory, this, writeMemory, this, readPort, this, writePort, this, interruptByte,
-                                this));
-        z80ex_set_reg(cpu_.get(), regPC, kLoadAddress);
-        z80ex_set_reg(cpu_.get(), regI, kInitialI);
-        z80ex_set_reg(cpu_.get(), regIM, 1);
-    }
-
-    // Runs until the viewer asks the system to end the add-in; false if it
-    // never does.
-    bool RunToExit() {
-        for (long steps = 0; steps < 5'000'000; ++steps) {
-            z80ex_step(cpu_.get());
-            if (exited_) return true;
-            if (z80ex_doing_halt(cpu_.get()) && z80ex_int(cpu_.get()) > 0) ++interrupts_;
-        }
-        return false;
-    }
-
-    static constexpr std::uint8_t kInitialI = 0x3F;
-    const std::vector<Event>& events() const { return events_; }
-    Bytes bank(int n) const {
-        const auto& b = banks_[static_cast<std::size_t>(n)];
-        return Bytes(b.begin(), b.end());
-    }
-    int reg(Z80_REG_T r) { return z80ex_get_reg(cpu_.get(), r); }
-
-private:
-    std::uint8_t* cell(std::uint16_t addr) {
-        if (addr >= kScreenWindow && addr < kScreenWindow + kPlaneBytes) return &banks_[ports_[3] & 1][addr - kScreenWindow];
-        return &memory_[addr];
-    }
-
-    static Z80EX_BYTE readMemory(Z80EX_CONTEXT*, Z80EX_WORD addr, int m1, void* self) {
-        auto& o = *static_cast<Organiser*>(self);
-        if (m1 && addr == kSystemEntry) {
-            const int function = o.memory_[kFunctionWord] | o.memory_[kFunctionWord + 1] << 8;
-            o.events_.push_back({Event::SystemCall, function, 0, o.interrupts_});
-            o.exited_ = function == 0x0042;
-        }
-        return *o.cell(addr);
-    }
-    static void writeMemory(Z80EX_CONTEXT*, Z80EX_WORD addr, Z80EX_BYTE value, void* self) {
-        *static_cast<Organiser*>(self)->cell(addr) = value;
-    }
-    static Z80EX_BYTE readPort(Z80EX_CONTEXT*, Z80EX_WORD port, void* self) {
-        auto& o = *static_cast<Organiser*>(self);
-        if ((port & 0xFF) != 0x10) return o.ports_[port & 0xFF];
-        // A key is still down when the picture appears, and pressed again
-        // after a few cycles.
-        ++o.keyReads_;
-        const bool keyDown = o.keyReads_ <= 2 || o.cyclesEnded() >= kCyclesShown;
-        return keyDown ? 0x01 : 0x00;
-    }
-    static void writePort(Z80EX_CONTEXT*, Z80EX_WORD port, Z80EX_BYTE value, void* self) {
-        auto& o = *static_cast<Organiser*>(self);
-        o.ports_[port & 0xFF] = value;
-        o.events_.push_back({Event::PortWrite, port & 0xFF, value, o.interrupts_});
-    }
-    static Z80EX_BYTE interruptByte(Z80EX_CONTEXT*, void*) { return 0xFF; }
-
-    int cyclesEnded() const {
-        int n = 0;
-        for (const Event& e : events_) n += e.kind == Event::PortWrite && e.what == 0x22 && e.value == 0;
-        return n;
-    }
-
-    std::array<std::uint8_t, 0x10000> memory_{};
-    std::array<std::array<std::uint8_t, kPlaneBytes>, 2> banks_{};
-    std::array<std::uint8_t, 256> ports_{};
-    std::unique_ptr<Z80EX_CONTEXT, decltype(&z80ex_destroy)> cpu_{nullptr, &z80ex_destroy};
-    std::vector<Event> events_;
-    int interrupts_ = 0;
-    int keyReads_ = 0;
-    bool exited_ = false;
-};
+// A key is still down when the picture appears, and pressed again after a
+// few cycles.
+bool keyDown(int reads, int cyclesEnded) { return reads < 2 || cyclesEnded >= kCyclesShown; }
 
 std::vector<Event> writesTo(const std::vector<Event>& events, int port) {
     std::vector<Event> out;
@@ -146,14 +54,14 @@ protected:
             for (int x = 0; x < 240; ++x) images.screen().ScanLine(y)[x] = static_cast<std::uint8_t>((x / 3 + y) % 4);
         file = AssembleAddin("view", "Viewer run", images.ico(), images.screen());
         image = programImageOf(file);
-        organiser = std::make_unique<Organiser>(image);
-        ASSERT_TRUE(organiser->RunToExit());
+        organiser = std::make_unique<EmulatedOrganiser>(image, keyDown);
+        ASSERT_TRUE(organiser->RunToExit(5'000'000));
     }
 
     AddinImages images;
     Bytes file;
     Bytes image;
-    std::unique_ptr<Organiser> organiser;
+    std::unique_ptr<EmulatedOrganiser> organiser;
 };
 
 TEST_F(ViewerRunTest, CallsTheSystemFirstAndLastOnly) {
@@ -171,8 +79,10 @@ TEST_F(ViewerRunTest, CallsTheSystemFirstAndLastOnly) {
 
 TEST_F(ViewerRunTest, CopiesEachPlaneIntoItsOwnBank) {
     const auto first = image.begin() + 582;
-    EXPECT_TRUE(organiser->bank(0) == Bytes(first, first + kPlaneBytes)) << "bank 0 does not hold the first plane";
-    EXPECT_TRUE(organiser->bank(1) == Bytes(first + kPlaneBytes, image.end())) << "bank 1 does not hold the second plane";
+    EXPECT_TRUE(std::ranges::equal(organiser->bank(0), Bytes(first, first + kPlaneBytes)))
+        << "bank 0 does not hold the first plane";
+    EXPECT_TRUE(std::ranges::equal(organiser->bank(1), Bytes(first + kPlaneBytes, image.end())))
+        << "bank 1 does not hold the second plane";
     const std::vector<Event> port4 = writesTo(organiser->events(), 4);
     ASSERT_FALSE(port4.empty());
     EXPECT_EQ(port4.front().value, 0x10);
@@ -198,10 +108,10 @@ TEST_F(ViewerRunTest, RestoresThePortsAndTheInterruptSetUp) {
     const std::vector<Event> port7 = writesTo(events, 7);
     ASSERT_EQ(port7.size(), 2u);
     EXPECT_EQ(port7[0].value, 0xBF);
-    EXPECT_EQ(port7[1].value, 0x77);
-    EXPECT_EQ(writesTo(events, 3).back().value, 0x5A);
-    EXPECT_EQ(writesTo(events, 4).back().value, 0x3C);
-    EXPECT_EQ(organiser->reg(regI), Organiser::kInitialI);
+    EXPECT_EQ(port7[1].value, EmulatedOrganiser::kInitialPort7);
+    EXPECT_EQ(writesTo(events, 3).back().value, EmulatedOrganiser::kInitialPort3);
+    EXPECT_EQ(writesTo(events, 4).back().value, EmulatedOrganiser::kInitialPort4);
+    EXPECT_EQ(organiser->reg(regI), EmulatedOrganiser::kInitialI);
     EXPECT_EQ(organiser->reg(regIM), 1);
 }
 
