@@ -44,6 +44,9 @@ public:
     // The image is cut where it would run past the top of memory. Without
     // keyDown no key is ever pressed.
     explicit EmulatedOrganiser(std::span<const std::uint8_t> programImage, KeyDown keyDown = {});
+    // The processor's callbacks hold this organiser's address.
+    EmulatedOrganiser(const EmulatedOrganiser&) = delete;
+    EmulatedOrganiser& operator=(const EmulatedOrganiser&) = delete;
 
     // Runs until the program asks the system to end the add-in, and says
     // whether it did so within maxSteps instructions.
