@@ -32,6 +32,7 @@
 
 #include <jpeglib.h>
 
+#include "bench_photo.h"
 #include "pipeline/import/import.h"
 
 namespace {
@@ -43,47 +44,7 @@ constexpr long kMaxPeakBytes = long{kWidth} * kHeight + 40L * 1024 * 1024;
 
 std::string g_picture;  // path of the bench picture
 
-// Something like a photograph: broad colour gradients, edges and texture,
-// with a little noise, so the coded data is neither trivial nor random.
-void MakePicture(const std::string& path) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr err{};
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw std::runtime_error("cannot write " + path);
-    jpeg_stdio_dest(&c, file);
-    c.image_width = kWidth;
-    c.image_height = kHeight;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> row(kWidth * 3);
-    std::uint32_t noise = 12345;
-    while (c.next_scanline < c.image_height) {
-        const int y = static_cast<int>(c.next_scanline);
-        for (int x = 0; x < kWidth; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int grain = static_cast<int>(noise >> 28) - 8;
-            const int band = ((x / 37 + y / 53) & 3) * 24;
-            const int ring = ((x - 3000) * (x - 3000) + (y - 2000) * (y - 2000)) / 9000 % 64;
-            const int r = x * 200 / kWidth + band + grain + 20;
-            const int g = y * 180 / kHeight + ring + grain + 10;
-            const int b = 230 - (x + y) * 150 / (kWidth + kHeight) + grain;
-            JSAMPLE* p = &row[static_cast<std::size_t>(x) * 3];
-            p[0] = static_cast<JSAMPLE>(std::clamp(r, 0, 255));
-            p[1] = static_cast<JSAMPLE>(std::clamp(g, 0, 255));
-            p[2] = static_cast<JSAMPLE>(std::clamp(b, 0, 255));
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&c, rows, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::fclose(file);
-}
+void MakePicture(const std::string& path) { greyport::WritePhotoJpeg(path, kWidth, kHeight); }
 
 struct CommandRun {
     double seconds;     // wall time

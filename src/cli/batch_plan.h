@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/convert_request.h"
+#include "platform/error.h"
 
 namespace greyport {
 
@@ -18,9 +18,9 @@ struct PictureJob {
 };
 
 // A command line that cannot be carried out as given; its text says why.
-class UsageError : public std::runtime_error {
+class UsageError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    using Error::Error;
 };
 
 // The pictures of a request in the order they are converted and reported:

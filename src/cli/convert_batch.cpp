@@ -3,6 +3,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "cli/convert.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress_line.h"
+#include "platform/error_text.h"
 
 namespace greyport {
 
@@ -38,8 +40,8 @@ int RunConvert(const ConvertRequest& request) {
     std::vector<PictureJob> jobs;
     try {
         jobs = PlanBatch(request);
-    } catch (const UsageError& e) {
-        std::cerr << "greyport-cli: " << e.what() << "\n";
+    } catch (const UsageError&) {
+        std::cerr << "greyport-cli: " << FailureText(std::current_exception()) << "\n";
         return kExitUsage;
     }
 

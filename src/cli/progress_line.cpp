@@ -38,17 +38,18 @@ ProgressLine::ProgressLine(std::ostream& terminal, std::size_t total, std::size_
 
 std::string ProgressLine::text(const BatchState& state, const std::string& current) const {
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_);
-    std::string line = "[" + std::to_string(state.finished) + "/" + std::to_string(total_) + "] " +
-                       std::to_string(state.failed) + " failed, " + clock(elapsed) + " taken, ";
-    if (state.finished == 0) {
-        line += "?:?? left";
-    } else {
-        const auto left =
-            elapsed * static_cast<long long>(total_ - state.finished) / static_cast<long long>(state.finished);
-        line += clock(left) + " left";
-    }
+    std::string left = "?:??";
+    if (state.finished > 0)
+        left = clock(elapsed * static_cast<long long>(total_ - state.finished) / static_cast<long long>(state.finished));
+    char head[160];
+    std::snprintf(head, sizeof head, "[%zu/%zu] %zu failed, %s taken, %s left", state.finished, total_, state.failed,
+                  clock(elapsed).c_str(), left.c_str());
+    std::string line = head;
     // The last column stays free: writing into it makes some terminals wrap.
-    if (line.size() + 2 < width_) line += "  " + lastColumns(current, width_ - line.size() - 3);
+    if (line.size() + 3 < width_) {
+        const std::string path = lastColumns(current, width_ - line.size() - 3);
+        line.append("  ").append(path);
+    }
     return line.substr(0, width_ > 1 ? width_ - 1 : 0);
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace greyport {
+
+// Writes a colour JPEG (quality 90) of something like a photograph: broad
+// colour gradients, edges and texture, with a little noise, so the coded
+// data is neither trivial nor random. seed varies the noise, so pictures of
+// one size still differ.
+inline void WritePhotoJpeg(const std::string& path, int width, int height, std::uint32_t seed = 12345) {
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path);
+    jpeg_stdio_dest(&c, file);
+    c.image_width = static_cast<JDIMENSION>(width);
+    c.image_height = static_cast<JDIMENSION>(height);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
+    std::uint32_t noise = seed;
+    while (c.next_scanline < c.image_height) {
+        const int y = static_cast<int>(c.next_scanline);
+        for (int x = 0; x < width; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int grain = static_cast<int>(noise >> 28) - 8;
+            const int band = ((x / 37 + y / 53) & 3) * 24;
+            const int dx = x - width / 2;
+            const int dy = y - height / 2;
+            const int ring = (dx * dx + dy * dy) / 9000 % 64;
+            const int r = x * 200 / width + band + grain + 20;
+            const int g = y * 180 / height + ring + grain + 10;
+            const int b = 230 - (x + y) * 150 / (width + height) + grain;
+            JSAMPLE* p = &row[static_cast<std::size_t>(x) * 3];
+            p[0] = static_cast<JSAMPLE>(std::clamp(r, 0, 255));
+            p[1] = static_cast<JSAMPLE>(std::clamp(g, 0, 255));
+            p[2] = static_cast<JSAMPLE>(std::clamp(b, 0, 255));
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&c, rows, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    std::fclose(file);
+}
+
+}  // namespace greyport
