@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::size_t kPlaneBytes = EmulatedOrganiser::kBankBytes;
 constexpr int kShownBankPort = 0x22;
-// Enough instructions for every promised cycle with room to spare: a viewer
-// spends about a dozen per interrupt.
-constexpr long kStepBudget = 40L * kPromisedCycles * (kFirstPlaneInterrupts + kSecondPlaneInterrupts);
 
 bool drawsPlanes(const EmulatedOrganiser& organiser, std::span<const std::uint8_t> image) {
     if (image.size() < 2 * kPlaneBytes) return false;
@@ -61,9 +58,9 @@ bool restores(const EmulatedOrganiser& organiser) {
 
 }  // namespace
 
-ViewerRun RunViewer(std::span<const std::uint8_t> programImage) {
+ViewerRun RunViewer(std::span<const std::uint8_t> programImage, long stepBudget) {
     EmulatedOrganiser organiser(programImage);
-    const bool ended = organiser.RunToExit(kStepBudget);
+    const bool ended = organiser.RunToExit(stepBudget);
     ViewerRun run;
     run.cycles = organiser.cyclesEnded();
     run.interrupts = organiser.interrupts();
@@ -75,7 +72,7 @@ ViewerRun RunViewer(std::span<const std::uint8_t> programImage) {
     if (!run.alternates)
         run.problems.push_back("the planes are not shown 204 and 102 interrupts a cycle, one after the other");
     if (!ended)
-        run.problems.push_back("the add-in does not end within " + std::to_string(kStepBudget) + " instructions");
+        run.problems.push_back("the add-in does not end within " + std::to_string(stepBudget) + " instructions");
     else if (run.cycles > kPromisedCycles)
         run.problems.push_back("it shows " + std::to_string(run.cycles) + " cycles, more than the " +
                                std::to_string(kPromisedCycles) + " promised");

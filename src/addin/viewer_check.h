@@ -25,9 +25,13 @@ struct ViewerRun {
     std::vector<std::string> problems;  // what was wrong, one phrase each; empty when all holds
 };
 
+// Enough instructions for every promised cycle with room to spare: a viewer
+// spends about a dozen per interrupt.
+inline constexpr long kViewerStepBudget = 40L * kPromisedCycles * (kFirstPlaneInterrupts + kSecondPlaneInterrupts);
+
 // Runs a program image (the viewer followed by the two 3600-byte planes it
-// should show, as the add-in file stores them) and checks it against what
-// the viewer promises.
-ViewerRun RunViewer(std::span<const std::uint8_t> programImage);
+// should show, as the add-in file stores them) for at most stepBudget
+// instructions and checks it against what the viewer promises.
+ViewerRun RunViewer(std::span<const std::uint8_t> programImage, long stepBudget = kViewerStepBudget);
 
 }  // namespace greyport
