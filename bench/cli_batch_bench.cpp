@@ -96,9 +96,9 @@ bool CompareJobs(const fs::path& photos, const fs::path& out, int rounds) {
     const double peakLimit = 2.0 * static_cast<double>(singlePeak) + 20 * kMB;
     std::printf("%d JPEG photos of 4000 x 3000, %u processors; median of %d rounds\n", kPhotos,
                 std::max(1u, static_cast<unsigned>(sysconf(_SC_NPROCESSORS_ONLN))), rounds);
-    std::printf("one photo:  peak %.1f MB\n", singlePeak / kMB);
-    std::printf("-j 1:       %.2f s wall, %.2f s CPU, peak %.1f MB\n", Median(one), Median(oneCpu), onePeak / kMB);
-    std::printf("-j 2:       %.2f s wall, %.2f s CPU, peak %.1f MB\n", Median(two), Median(twoCpu), twoPeak / kMB);
+    std::printf("one photo:  peak %.1f MB\n", static_cast<double>(singlePeak) / kMB);
+    std::printf("-j 1:       %.2f s wall, %.2f s CPU, peak %.1f MB\n", Median(one), Median(oneCpu), static_cast<double>(onePeak) / kMB);
+    std::printf("-j 2:       %.2f s wall, %.2f s CPU, peak %.1f MB\n", Median(two), Median(twoCpu), static_cast<double>(twoPeak) / kMB);
     // On a machine busy with other work the wall times say little about the
     // tool; the CPU times show what running side by side costs in work.
     std::printf("CPU time ratio -j 2 / -j 1: %.3f\n", Median(twoCpu) / Median(oneCpu));
@@ -106,7 +106,7 @@ bool CompareJobs(const fs::path& photos, const fs::path& out, int rounds) {
     const bool smallEnough = static_cast<double>(twoPeak) <= peakLimit;
     std::printf("wall time ratio -j 2 / -j 1: %.3f (limit %.2f) %s\n", ratio, kMaxJobsRatio,
                 fastEnough ? "ok" : "TOO SLOW");
-    std::printf("-j 2 peak memory: %.1f MB (limit 2 x one photo + 20 MB = %.1f MB) %s\n", twoPeak / kMB,
+    std::printf("-j 2 peak memory: %.1f MB (limit 2 x one photo + 20 MB = %.1f MB) %s\n", static_cast<double>(twoPeak) / kMB,
                 peakLimit / kMB, smallEnough ? "ok" : "TOO LARGE");
     return fastEnough && smallEnough;
 }

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    false,
                    "ports 3, 4, 7 and 0x22 or the interrupt set-up are not left as found"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace greyport

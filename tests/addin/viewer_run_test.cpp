@@ -91,7 +91,7 @@ TEST_F(ViewerRunTest, CopiesEachPlaneIntoItsOwnBank) {
 TEST_F(ViewerRunTest, ShowsTheFirstBankTwiceAsLongAsTheSecond) {
     const std::vector<Event> flips = writesTo(organiser->events(), 0x22);
     ASSERT_EQ(flips.size(), 2u * kCyclesShown);
-    int cycleStart = 0;  // interrupts are served only in the waits of the cycles
+    long cycleStart = 0;  // interrupts are served only in the waits of the cycles
     for (std::size_t i = 0; i < flips.size(); i += 2) {
         EXPECT_EQ(flips[i].value, 1);
         EXPECT_EQ(flips[i].interrupts - cycleStart, 204) << "cycle " << i / 2;

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"pics", "-o", "one.adn"},
                     "-o @one.adn names one file, but @pics is a folder; give -o a folder ending in / to hold its "
                     "add-ins"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace greyport
