@@ -8,7 +8,7 @@
 //
 // Limits checked: -j 2 takes at most 0.60 x the wall time of -j 1; its peak
 // memory is at most 2 x the single-photo peak + 20 MB; --preview adds at
-// most 5 % to the 24 MP conversion.
+// most 5 % to the CPU time of the 24 MP conversion.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -111,18 +111,27 @@ bool CompareJobs(const fs::path& photos, const fs::path& out, int rounds) {
     return fastEnough && smallEnough;
 }
 
+// Judged by CPU time, which other work on the machine disturbs far less
+// than the wall time of a run this short.
 bool ComparePreview(const fs::path& photo, const fs::path& out, int rounds) {
     const std::string addin = (out / "large.adn").string();
-    std::vector<double> plain, preview;
+    std::vector<double> plain, preview, plainCpu, previewCpu;
     Run({"convert", "-q", "-o", addin, photo.string()});  // warm the page cache
     for (int i = 0; i < 3 * rounds; ++i) {
-        plain.push_back(Run({"convert", "-q", "-o", addin, photo.string()}).seconds);
-        preview.push_back(Run({"convert", "-q", "--preview", "-o", addin, photo.string()}).seconds);
+        const CommandRun a = Run({"convert", "-q", "-o", addin, photo.string()});
+        const CommandRun b = Run({"convert", "-q", "--preview", "-o", addin, photo.string()});
+        plain.push_back(a.seconds);
+        preview.push_back(b.seconds);
+        plainCpu.push_back(a.cpuSeconds);
+        previewCpu.push_back(b.cpuSeconds);
     }
-    const double cost = Median(preview) / Median(plain) - 1.0;
-    std::printf("6000 x 4000 photo: %.1f ms, with --preview %.1f ms; median of %d runs each\n", Median(plain) * 1e3,
-                Median(preview) * 1e3, 3 * rounds);
-    std::printf("--preview adds %.1f %% (limit %.0f %%) %s\n", cost * 100, kMaxPreviewCost * 100,
+    const double cost = Median(previewCpu) / Median(plainCpu) - 1.0;
+    std::printf("6000 x 4000 photo: %.1f ms wall, %.1f ms CPU; with --preview %.1f ms wall, %.1f ms CPU; median of "
+                "%d runs each\n",
+                Median(plain) * 1e3, Median(plainCpu) * 1e3, Median(preview) * 1e3, Median(previewCpu) * 1e3,
+                3 * rounds);
+    std::printf("--preview adds %.1f %% wall time, %.1f %% CPU time (limit %.0f %%) %s\n",
+                (Median(preview) / Median(plain) - 1.0) * 100, cost * 100, kMaxPreviewCost * 100,
                 cost <= kMaxPreviewCost ? "ok" : "TOO SLOW");
     return cost <= kMaxPreviewCost;
 }
