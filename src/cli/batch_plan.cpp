@@ -64,6 +64,12 @@ fs::path identityOf(const std::string& path) {
     return canonical.empty() ? absolute.lexically_normal() : canonical;
 }
 
+// An add-in converted again may go back in its own place: it is read whole
+// before the new one replaces it.
+bool isOwnPlace(const PictureJob& job, const std::string& output) {
+    return &output == &job.addin && ExtensionOf(job.input) == ".adn" && identityOf(job.input) == identityOf(output);
+}
+
 void refuseOverlaps(const std::vector<PictureJob>& jobs) {
     std::map<fs::path, const PictureJob*> inputs;
     for (const PictureJob& job : jobs) inputs.emplace(identityOf(job.input), &job);
@@ -72,7 +78,7 @@ void refuseOverlaps(const std::vector<PictureJob>& jobs) {
         for (const std::string* output : {&job.addin, &job.preview, &job.icon}) {
             if (output->empty()) continue;
             const fs::path identity = identityOf(*output);
-            if (const auto input = inputs.find(identity); input != inputs.end())
+            if (const auto input = inputs.find(identity); input != inputs.end() && !isOwnPlace(job, *output))
                 throw UsageError(job.input + " would write " + *output + " over the picture " + input->second->input);
             const auto [earlier, added] = written.emplace(identity, &job);
             if (!added) throw UsageError(earlier->second->input + " and " + job.input + " would both write " + *output);

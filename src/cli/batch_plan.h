@@ -28,7 +28,8 @@ public:
 // in its sub-folders when recursive), in name order, its files of unknown
 // type left out. Throws UsageError when -o names a file but there is not
 // exactly one picture, or when two pictures would write the same file or one
-// would overwrite an input; all of this before any picture is read.
+// would overwrite another's picture (an add-in may be converted again in its
+// own place); all of this before any picture is read.
 std::vector<PictureJob> PlanBatch(const ConvertRequest& request);
 
 }  // namespace greyport

@@ -5,7 +5,7 @@
 
 namespace greyport {
 
-// The files of known picture type in a folder, as paths relative to it, in
+// The files of known picture type in a folder, add-ins left out, as paths relative to it, in
 // name order; with recursive, those of its sub-folders too, each sub-folder
 // in the place of its name. Links to folders are not followed, so a link
 // back up cannot loop. Throws std::filesystem::filesystem_error when a

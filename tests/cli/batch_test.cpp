@@ -88,6 +88,19 @@ TEST_F(BatchTest, ConvertsTheKnownPicturesOfAFolderInNameOrder) {
     EXPECT_FALSE(fs::exists(path("holiday/later/d.adn")));
 }
 
+// The add-ins of the first run are not pictures of the second.
+TEST_F(BatchTest, ConvertsAFolderAgainBesideItsOwnAddins) {
+    picture("holiday/b.bmp", 1);
+    picture("holiday/a.bmp", 2);
+    ASSERT_EQ(RunCli(convert({path("holiday")})).status, 0);
+    const test::Bytes first = test::ReadFile(path("holiday/a.adn"));
+
+    const CliRun again = RunCli(convert({path("holiday")}));
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.err, "2 converted, 0 failed\n");
+    EXPECT_EQ(test::ReadFile(path("holiday/a.adn")), first);
+}
+
 TEST_F(BatchTest, RecursesIntoSubFoldersAndKeepsThemUnderTheOutputFolder) {
     const std::string top = picture("holiday/b.bmp", 1);
     const std::string deep = picture("holiday/later/day 2/d.bmp", 2);
