@@ -23,7 +23,7 @@ std::string ConvertPicture(const std::string& input, const ConvertRequest& reque
     // A fresh conversion per picture, so that a Random render matches the
     // window's first one after start.
     Conversion conversion;
-    const OpenOutcome opened = conversion.Open(input);
+    const OpenOutcome opened = conversion.Open(input, OpenSettings{.autoOrient = request.autoOrient});
     if (opened.kind != OpenOutcome::Kind::Opened) return opened.message;
     try {
         if (request.invert) conversion.Invert();
