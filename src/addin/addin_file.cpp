@@ -3,23 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "addin/addin_layout.h"
 #include "addin/cp1252.h"
 #include "addin/viewer_code.h"
-#include "platform/screen_geometry.h"
 
 namespace greyport {
 
 namespace {
-
-constexpr std::string_view kHeader = "ApplicationName:Addin\r\n";
-constexpr std::size_t kTitleBytes = 8;
-constexpr std::size_t kDescriptionBytes = 32;
-constexpr int kIconRowBytes = kIconWidth / 8;
-constexpr std::size_t kIconBytes = kIconHeight * kIconRowBytes;
-constexpr std::size_t kPlaneBytes = kScreenHeight * kScreenWidth / 8;
-// What follows the icon: the viewer and both planes, the program image the
-// organiser loads.
-constexpr std::uint32_t kLoadLength = kViewerCodeSize + 2 * kPlaneBytes;
 
 using Out = std::vector<std::uint8_t>::iterator;
 
@@ -61,13 +51,15 @@ std::vector<std::uint8_t> AssembleAddin(const std::string& title, const std::str
 
     // The whole file in one zero-filled buffer of its final size, filled
     // front to back.
-    std::vector<std::uint8_t> out(kHeader.size() + t.size() + 2 + d.size() + 1 + 4 + kIconBytes + kLoadLength, 0);
-    Out at = put(out.begin(), kHeader);
+    std::vector<std::uint8_t> out(
+        kAddinHeader.size() + t.size() + kTitleEnd.size() + d.size() + 1 + kLoadLengthBytes + kIconBytes + kLoadLength,
+        0);
+    Out at = put(out.begin(), kAddinHeader);
     at = put(at, t);
-    at = put(at, "\r\n");
+    at = put(at, kTitleEnd);
     at = put(at, d);
     ++at;  // the description's closing 0x00
-    for (int shift = 0; shift < 32; shift += 8) *at++ = static_cast<std::uint8_t>(kLoadLength >> shift);
+    for (std::size_t i = 0; i < kLoadLengthBytes; ++i) *at++ = static_cast<std::uint8_t>(kLoadLength >> (8 * i));
     at = putIcon(at, ico);
     at = std::copy(viewercode.begin(), viewercode.end(), at);
     // The high bit first: the viewer shows the first plane twice as long.

@@ -53,7 +53,35 @@ std::optional<char32_t> decodeUtf8(const std::string& text, std::size_t& pos) {
     return c;
 }
 
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 }  // namespace
+
+std::string FromCp1252(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<std::uint8_t>(byte);
+        const char32_t c = b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80u] : b;
+        if (c == 0) {
+            out += '?';
+        } else {
+            appendUtf8(out, c);
+        }
+    }
+    return out;
+}
 
 std::string ToCp1252(const std::string& utf8) {
     std::string out;

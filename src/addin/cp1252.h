@@ -9,4 +9,8 @@ namespace greyport {
 // not valid UTF-8, becomes "?".
 std::string ToCp1252(const std::string& utf8);
 
+// The other way: code page 1252 bytes as UTF-8. The five bytes the code page
+// leaves undefined become "?".
+std::string FromCp1252(const std::string& bytes);
+
 }  // namespace greyport

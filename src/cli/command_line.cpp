@@ -79,8 +79,8 @@ struct ModeOptions {
 void addConvertOptions(CLI::App& convert, ConvertRequest& request, ModeOptions& modes) {
     convert
         .add_option("INPUT", request.inputs,
-                    "BMP, GIF or JPG pictures to convert, one add-in each, or folders of them (files of other types "
-                    "in a folder are skipped)")
+                    "Pictures to convert, one add-in each: BMP, GIF, JPEG, PNG or WebP files, or add-ins to convert "
+                    "again; or folders of pictures (files of other types and add-ins in a folder are skipped)")
         ->required();
     convert.add_option("-o,--output", request.output,
                        "Where to write the add-in (only with a single picture), or an existing folder or one ending "
@@ -119,6 +119,9 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request, ModeOptions& 
         .add_option("--contrast", request.render.tone.contrast,
                     "0-256: 0 doubles the contrast, 128 keeps it, 256 flattens the picture to grey. Default: 128")
         ->check(CLI::Range(0, 256));
+    convert.add_flag("--auto-orient", request.autoOrient,
+                     "Turn JPEG, PNG and WebP pictures upright by their EXIF orientation first (mirrored ones are "
+                     "mirrored back)");
     convert.add_flag("--invert", request.invert, "Turn the picture into its negative first");
     convert.add_option("--rotate", request.rotations, "Quarter turns counter-clockwise after inverting, 0-3")
         ->check(CLI::Range(0, 3));
@@ -126,12 +129,12 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request, ModeOptions& 
     convert
         .add_option("--title", request.title,
                     "The add-in's title, at most 8 characters kept; may be empty. Default: the picture's file name "
-                    "without extension")
+                    "without extension, or an add-in's own title")
         ->check(noControlCharacters);
     convert
         .add_option("--description", request.description,
                     "The add-in's description, at most 32 characters kept; may be empty. Default: \"Greyscale "
-                    "Picture\"")
+                    "Picture\", or an add-in's own description")
         ->check(noControlCharacters);
 }
 

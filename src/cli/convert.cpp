@@ -46,7 +46,7 @@ std::string ConvertPicture(const PictureJob& job, const ConvertRequest& request)
         // A fresh conversion per picture, so that a Random render matches the
         // window's first one after start whatever ran before or beside it.
         Conversion conversion;
-        const OpenOutcome opened = conversion.Open(job.input);
+        const OpenOutcome opened = conversion.Open(job.input, OpenSettings{.autoOrient = request.autoOrient});
         if (opened.kind != OpenOutcome::Kind::Opened) return opened.message;
         convert(job, request, conversion);
     } catch (...) {

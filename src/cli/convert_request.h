@@ -19,6 +19,7 @@ struct ConvertRequest {
     RenderSettings render;
     bool invert = false;
     int rotations = 0;
+    bool autoOrient = false;  // turn pictures upright by their EXIF orientation, as the window does not
 
     bool recursive = false;  // folders with their sub-folders
     unsigned jobs = 0;       // pictures converted at once; 0 for one per available processor

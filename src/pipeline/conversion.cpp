@@ -7,6 +7,7 @@
 #include "addin/save_addin.h"
 #include "pipeline/drop_proposal.h"
 #include "pipeline/import/import.h"
+#include "pipeline/orient.h"
 #include "platform/error_text.h"
 
 namespace greyport {
@@ -24,25 +25,27 @@ std::string withoutControlCharacters(std::string text) {
 
 Conversion::Conversion(std::int64_t maxPicturePixels) : maxPicturePixels_(maxPicturePixels) {}
 
-OpenOutcome Conversion::Open(const std::string& path) {
-    return open(path, [&](const std::string& extension, Bitmap& picture) {
-        return ImportPicture(path, extension, picture, maxPicturePixels_);
+OpenOutcome Conversion::Open(const std::string& path, const OpenSettings& settings) {
+    return open(path, settings, [&](const std::string& extension, Bitmap& picture, PictureNotes& notes) {
+        return ImportPicture(path, extension, picture, maxPicturePixels_, &notes);
     });
 }
 
-OpenOutcome Conversion::Open(const std::string& path, FileBytes bytes) {
-    return open(path, [&](const std::string& extension, Bitmap& picture) {
-        return ImportPictureBytes(std::move(bytes), extension, picture, maxPicturePixels_);
+OpenOutcome Conversion::Open(const std::string& path, FileBytes bytes, const OpenSettings& settings) {
+    return open(path, settings, [&](const std::string& extension, Bitmap& picture, PictureNotes& notes) {
+        return ImportPictureBytes(std::move(bytes), extension, picture, maxPicturePixels_, &notes);
     });
 }
 
 template <class Import>
-OpenOutcome Conversion::open(const std::string& path, Import&& import) {
+OpenOutcome Conversion::open(const std::string& path, const OpenSettings& settings, Import&& import) {
     try {
         const std::string extension = ExtensionOf(path);
-        if (import(extension, document_.images_.sourcebitmap) == ImportOutcome::UnknownType)
+        PictureNotes notes;
+        if (import(extension, document_.images_.sourcebitmap, notes) == ImportOutcome::UnknownType)
             return {OpenOutcome::Kind::UnknownType, UnknownTypeMessage(extension)};
-        proposeTexts(path, extension);
+        if (settings.autoOrient) Orient(document_.images_.sourcebitmap, notes.orientation);
+        proposeTexts(path, extension, notes);
         return {OpenOutcome::Kind::Opened, {}};
     } catch (...) {
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
@@ -50,8 +53,13 @@ OpenOutcome Conversion::open(const std::string& path, Import&& import) {
 }
 
 // The title and destination are replaced at every opening; a description the
-// user has written is kept.
-void Conversion::proposeTexts(const std::string& path, const std::string& extension) {
+// user has written is kept, unless the file brings its own: the texts of an
+// add-in belong to it, and it is saved back in its place.
+void Conversion::proposeTexts(const std::string& path, const std::string& extension, const PictureNotes& notes) {
+    if (notes.texts) {
+        texts_ = {notes.texts->title, notes.texts->description, path};
+        return;
+    }
     const DropProposal proposal = ProposeFor(path, extension);
     texts_.title = withoutControlCharacters(proposal.title);
     if (texts_.description.empty()) texts_.description = kDefaultDescription;

@@ -29,6 +29,12 @@ struct OpenOutcome {
     std::string message;
 };
 
+// How a picture is opened.
+struct OpenSettings {
+    // Turn a picture upright by its EXIF orientation tag before layout.
+    bool autoOrient = false;
+};
+
 // One picture's way from its file to an add-in, the same for the window, the
 // command-line tool and the tests: open a picture, lay it out and render it
 // with the settings the caller hands in, edit it, and assemble and save the
@@ -45,11 +51,13 @@ public:
     // replaced the earlier one (not yet laid out) and the texts hold what the
     // file proposes: its name without extension as title (at most 8
     // characters), "Greyscale Picture" for an empty description, and the path
-    // with ".adn" as destination. A failure while drawing leaves the picture
-    // resized, as the import says; otherwise nothing changes.
-    OpenOutcome Open(const std::string& path);
+    // with ".adn" as destination. An add-in opened again brings its own title
+    // and description, which replace both texts, and is its own
+    // destination. A failure while drawing leaves the picture resized, as the
+    // import says; otherwise nothing changes.
+    OpenOutcome Open(const std::string& path, const OpenSettings& settings = {});
     // The same for a file already in memory, named by path.
-    OpenOutcome Open(const std::string& path, FileBytes bytes);
+    OpenOutcome Open(const std::string& path, FileBytes bytes, const OpenSettings& settings = {});
 
     // Lays the picture out and renders it. screenShown runs between the screen
     // image and the icon, so a window can show the one before the other.
@@ -80,8 +88,8 @@ public:
 
 private:
     template <class Import>
-    OpenOutcome open(const std::string& path, Import&& import);
-    void proposeTexts(const std::string& path, const std::string& extension);
+    OpenOutcome open(const std::string& path, const OpenSettings& settings, Import&& import);
+    void proposeTexts(const std::string& path, const std::string& extension, const PictureNotes& notes);
 
     std::int64_t maxPicturePixels_;
     Document document_;

@@ -177,12 +177,12 @@ AddinTexts TForm1::editTexts() const {
     return {titleedit->text().toStdString(), descripedit->text().toStdString(), destedit->text().toStdString()};
 }
 
-// The title and destination are replaced at every drop; a description the
-// user has written is kept as it stands.
+// The conversion, handed the edits' texts before the drop, keeps a
+// description the user has written unless the file brings its own.
 void TForm1::showProposedTexts() {
     const AddinTexts& proposed = conversion_->texts();
     titleedit->setText(fromUtf8(proposed.title));
-    if (descripedit->text().isEmpty()) descripedit->setText(fromUtf8(proposed.description));
+    descripedit->setText(fromUtf8(proposed.description));
     destedit->setText(fromUtf8(proposed.destination));
 }
 

@@ -126,13 +126,13 @@ TEST_F(ConvertTest, LeavesControlCharactersOfTheFileNameOutOfTheTitle) {
 
 TEST_F(ConvertTest, ReportsEachFailedPictureAndConvertsTheRest) {
     const std::string missing = (folder / "missing.bmp").string();
-    const std::string unknown = (folder / "photo.PNG").string();
+    const std::string unknown = (folder / "photo.TIFF").string();
     fs::copy_file(picture, unknown);
 
     const CliRun run = RunCli(convert({missing, unknown, picture}));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, missing + ": Cannot open file " + missing + ".\n" + unknown +
-                           ": Sorry, I don't know what to do with a .png file.\n1 converted, 2 failed\n");
+                           ": Sorry, I don't know what to do with a .tiff file.\n1 converted, 2 failed\n");
     EXPECT_TRUE(fs::exists(folder / "harbourview.adn"));
     EXPECT_FALSE(fs::exists(folder / "missing.adn"));
     EXPECT_FALSE(fs::exists(folder / "photo.adn"));
@@ -169,7 +169,7 @@ TEST_P(ConvertFailureTest, ReportsTheFailureInTheWordsOfTheErrorBox) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, ConvertFailureTest,
     ::testing::Values(FailureCase{"CannotOpen", "missing.bmp", nullptr, {}, "Cannot open file PATH."},
-                      FailureCase{"UnknownType", "photo.PNG", "x", {}, "Sorry, I don't know what to do with a .png file."},
+                      FailureCase{"UnknownType", "photo.TIFF", "x", {}, "Sorry, I don't know what to do with a .tiff file."},
                       FailureCase{"DecoderError", "broken.gif", "NOTAGIF", {}, "Invalid GIF signature."},
                       FailureCase{"ShortBitmap", "broken.bmp", "BM", {}, "Stream read error."},
                       FailureCase{"SaveFailure", "harbourview.bmp", nullptr, {"-o", "FOLDER/absent/x.adn"},

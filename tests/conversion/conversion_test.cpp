@@ -54,8 +54,8 @@ struct RefusalCase {
 // A refused or failed opening changes neither the picture nor the texts.
 TEST_F(ConversionTest, RefusalsTellTheUserAndChangeNothing) {
     const RefusalCase cases[] = {
-        {"unknown type", "photo.jpeg", "x", OpenOutcome::Kind::UnknownType,
-         "Sorry, I don't know what to do with a .jpeg file."},
+        {"unknown type", "photo.tiff", "x", OpenOutcome::Kind::UnknownType,
+         "Sorry, I don't know what to do with a .tiff file."},
         {"no extension", "photo", "x", OpenOutcome::Kind::UnknownType, "Sorry, I don't know what to do with a  file."},
         {"missing", "missing.gif", nullptr, OpenOutcome::Kind::Failed, "Cannot open file PATH."},
         {"bad header", "bad.gif", "GIF89a", OpenOutcome::Kind::Failed, "Premature end of data."},

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "pipeline/conversion.h"
 #include "platform/error.h"
 #include "platform/error_text.h"
 #include "ui/app_setup.h"
@@ -136,11 +137,32 @@ private slots:
         QCOMPARE(c.descripedit->text(), QStringLiteral("Greyscale Picture"));
     }
 
+    // An add-in dropped again brings its own title and description, also over
+    // a description the user has written, and is saved back in its place.
+    void droppedAddinBringsItsOwnTexts() {
+        const QString addin = path("harbour.adn");
+        Conversion maker;
+        QVERIFY(maker.Open(path("a.bmp").toStdString()).kind == OpenOutcome::Kind::Opened);
+        maker.FullRender({});
+        maker.SetTexts({"Hafen", "Abendlicht", addin.toStdString()});
+        maker.Save();
+
+        WindowFixture w;
+        const Controls c = ControlsOf(*w.form);
+        w.drop({path("a.bmp")});
+        c.descripedit->setText(QStringLiteral("mine"));
+        w.drop({addin});
+        QVERIFY(w.boxes->errors.isEmpty());
+        QCOMPARE(c.titleedit->text(), QStringLiteral("Hafen"));
+        QCOMPARE(c.descripedit->text(), QStringLiteral("Abendlicht"));
+        QCOMPARE(c.destedit->text(), addin);
+    }
+
     void unknownTypeIsRefusedWithAMessage_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("jpeg") << "photo.jpeg" << "Sorry, I don't know what to do with a .jpeg file.";
-        QTest::newRow("png") << "Photo.PNG" << "Sorry, I don't know what to do with a .png file.";
+        QTest::newRow("tiff") << "photo.tiff" << "Sorry, I don't know what to do with a .tiff file.";
+        QTest::newRow("upper case") << "Photo.HEIC" << "Sorry, I don't know what to do with a .heic file.";
         QTest::newRow("none") << "photo" << "Sorry, I don't know what to do with a  file.";
         QTest::newRow("dot in folder only") << "pictures.bmp/photo" << "Sorry, I don't know what to do with a  file.";
     }

@@ -3,31 +3,23 @@
 #include <memory>
 #include <utility>
 
-#include "pipeline/import/bmp_reader.h"
-#include "pipeline/import/gif_reader.h"
-#include "pipeline/import/jpeg_reader.h"
+#include "pipeline/import/picture_size.h"
+#include "pipeline/import/picture_types.h"
 #include "platform/file_input.h"
 
 namespace greyport {
 
 namespace {
 
-using Loader = std::unique_ptr<PictureDecoder> (*)(InputBytes);
-
-Loader loaderFor(const std::string& extension) {
-    if (extension == ".bmp") return LoadBmp;
-    if (extension == ".gif") return LoadGif;
-    if (extension == ".jpg") return LoadJpeg;
-    return nullptr;
-}
-
-void drawPicture(Loader load, InputBytes bytes, Bitmap& sourcebitmap, std::int64_t maxPixels) {
+void drawPicture(PictureLoader load, InputBytes bytes, Bitmap& sourcebitmap, std::int64_t maxPixels,
+                 PictureNotes* notes) {
     const std::unique_ptr<PictureDecoder> decoder = load(std::move(bytes));
     CheckPictureSize(decoder->width(), decoder->height(), maxPixels);
     // Width and height at once: one after the other would first allocate
     // the new width times the old height.
     sourcebitmap.setSize(decoder->width(), decoder->height());
     decoder->drawInto(sourcebitmap);
+    if (notes) *notes = decoder->notes();
 }
 
 }  // namespace
@@ -49,18 +41,18 @@ std::string UnknownTypeMessage(const std::string& extension) {
 }
 
 ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
-                            std::int64_t maxPixels) {
-    const Loader load = loaderFor(extension);
+                            std::int64_t maxPixels, PictureNotes* notes) {
+    const PictureLoader load = LoaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
-    drawPicture(load, MappedFile::Open(path), sourcebitmap, maxPixels);
+    drawPicture(load, MappedFile::Open(path), sourcebitmap, maxPixels, notes);
     return ImportOutcome::Imported;
 }
 
 ImportOutcome ImportPictureBytes(FileBytes bytes, const std::string& extension, Bitmap& sourcebitmap,
-                                 std::int64_t maxPixels) {
-    const Loader load = loaderFor(extension);
+                                 std::int64_t maxPixels, PictureNotes* notes) {
+    const PictureLoader load = LoaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
-    drawPicture(load, std::move(bytes), sourcebitmap, maxPixels);
+    drawPicture(load, std::move(bytes), sourcebitmap, maxPixels, notes);
     return ImportOutcome::Imported;
 }
 

@@ -21,17 +21,18 @@ bool IsKnownPictureType(const std::string& extension);
 // The information box's text for a file of unknown type.
 std::string UnknownTypeMessage(const std::string& extension);
 
-// Reads the picture at path into sourcebitmap by its (lower-cased) extension:
-// ".bmp", ".gif" and ".jpg" are known, anything else is left untouched and
-// reported as UnknownType. A failure is an Error with the user's message;
+// Reads the picture at path into sourcebitmap by its (lower-cased) extension,
+// one of PictureTypes(); anything else is left untouched and reported as
+// UnknownType. A failure is an Error with the user's message;
 // failing while loading leaves sourcebitmap as it was, failing while drawing
 // leaves it resized, the earlier pixels at the top left and white elsewhere.
-// Pictures of more than maxPixels are refused as too large.
+// Pictures of more than maxPixels are refused as too large. What the file
+// says of itself goes to notes, when given, once the picture is drawn.
 ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
-                            std::int64_t maxPixels = kMaxPicturePixels);
+                            std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr);
 
 // The same for a file already in memory.
 ImportOutcome ImportPictureBytes(FileBytes bytes, const std::string& extension, Bitmap& sourcebitmap,
-                                 std::int64_t maxPixels = kMaxPicturePixels);
+                                 std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr);
 
 }  // namespace greyport

@@ -15,6 +15,7 @@
 #include <jerror.h>
 // clang-format on
 
+#include "pipeline/import/exif_orientation.h"
 #include "pipeline/import/jpeg_budget.h"
 #include "pipeline/import/picture_size.h"
 #include "platform/error.h"
@@ -79,6 +80,7 @@ public:
 
     int width() const override { return static_cast<int>(cinfo_.image_width); }
     int height() const override { return static_cast<int>(cinfo_.image_height); }
+    PictureNotes notes() const override { return {.orientation = JpegExifOrientation(bytes_.span()), .texts = {}}; }
 
     void drawInto(Bitmap& target) override {
         if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width() || target.height() < height())

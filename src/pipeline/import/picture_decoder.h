@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -31,6 +33,19 @@ private:
     std::variant<MappedFile, FileBytes> owner_;
 };
 
+// The add-in texts a file carries of its own (an add-in opened again).
+struct StoredTexts {
+    std::string title;
+    std::string description;
+};
+
+// What a file says of itself beyond its pixels.
+struct PictureNotes {
+    // The EXIF orientation tag, 1 to 8; 1 (upright) when there is none.
+    int orientation = 1;
+    std::optional<StoredTexts> texts;
+};
+
 // A picture file that has been loaded and can be drawn. Loading (the
 // reader's Load function) checks the file and may fail without changing
 // anything; drawing happens once the import has sized the target and may
@@ -44,6 +59,8 @@ public:
     // 256-grey target of at least width() x height(), matching every colour
     // to its grey.
     virtual void drawInto(Bitmap& target) = 0;
+    // Known once loaded.
+    virtual PictureNotes notes() const { return {}; }
 };
 
 }  // namespace greyport

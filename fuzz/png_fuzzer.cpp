@@ -1,0 +1,6 @@
+// Any bytes as a PNG file; pictures above 2^22 pixels are only loaded.
+#include "fuzz_import.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return greyport::FuzzImport("fuzz.png", data, size, std::int64_t{1} << 22);
+}

@@ -1,0 +1,89 @@
+#include "addin/addin_reader.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "addin/addin_layout.h"
+#include "addin/cp1252.h"
+#include "platform/error.h"
+
+namespace greyport {
+
+namespace {
+
+[[noreturn]] void NotAnAddin(const std::string& what) { throw Error("Not a picture add-in: " + what); }
+
+std::string_view View(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Where the first of what ends a text lies within its longest possible
+// length and the end mark, or nullopt.
+std::optional<std::size_t> EndWithin(std::string_view rest, std::size_t maxLength, std::string_view end) {
+    const std::size_t at = rest.substr(0, maxLength + end.size()).find(end);
+    if (at == std::string_view::npos) return std::nullopt;
+    return at;
+}
+
+// The organiser's 8-bit text as UTF-8; control characters, which the text
+// head cannot hold again, are dropped.
+std::string TextOf(std::string_view stored) {
+    std::string text(stored);
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 32; });
+    return FromCp1252(text);
+}
+
+// The darkness of each pixel is bit 1 from the first plane and bit 0 from
+// the second; its grey is that of level 3 - darkness.
+Bitmap PictureOf(const std::uint8_t* firstPlane, const std::uint8_t* secondPlane) {
+    Bitmap picture = Bitmap::ForOverwrite(kScreenWidth, kScreenHeight, PixelFormat::pf8bit, Bitmap().palette());
+    for (int y = 0; y < kScreenHeight; ++y) {
+        std::uint8_t* row = picture.ScanLine(y);
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const std::size_t byte = static_cast<std::size_t>(y) * (kScreenWidth / 8) + static_cast<std::size_t>(x / 8);
+            const int bit = 7 - x % 8;
+            const int darkness = (firstPlane[byte] >> bit & 1) << 1 | (secondPlane[byte] >> bit & 1);
+            row[x] = static_cast<std::uint8_t>((3 - darkness) * 85);
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+AddinContents ReadAddin(std::span<const std::uint8_t> bytes) {
+    const std::string_view file = View(bytes);
+    if (!file.starts_with(kAddinHeader)) NotAnAddin("no add-in header");
+    std::string_view rest = file.substr(kAddinHeader.size());
+
+    const auto titleLength = EndWithin(rest, kTitleBytes, kTitleEnd);
+    if (!titleLength) NotAnAddin("no title line of at most " + std::to_string(kTitleBytes) + " characters");
+    const std::string_view title = rest.substr(0, *titleLength);
+    rest.remove_prefix(*titleLength + kTitleEnd.size());
+
+    const auto descriptionLength = EndWithin(rest, kDescriptionBytes, std::string_view("\0", 1));
+    if (!descriptionLength)
+        NotAnAddin("no zero-ended description of at most " + std::to_string(kDescriptionBytes) + " characters");
+    const std::string_view description = rest.substr(0, *descriptionLength);
+    rest.remove_prefix(*descriptionLength + 1);
+
+    if (rest.size() < kLoadLengthBytes) NotAnAddin("the file ends before its load length");
+    std::uint32_t loadLength = 0;
+    for (std::size_t i = 0; i < kLoadLengthBytes; ++i)
+        loadLength |= std::uint32_t{static_cast<std::uint8_t>(rest[i])} << (8 * i);
+    if (loadLength != kLoadLength)
+        NotAnAddin("a load length of " + std::to_string(loadLength) + " bytes, not " + std::to_string(kLoadLength));
+    rest.remove_prefix(kLoadLengthBytes);
+
+    const std::size_t needed = kIconBytes + kLoadLength;
+    if (rest.size() != needed) {
+        const std::size_t expected = file.size() - rest.size() + needed;
+        NotAnAddin("the file has " + std::to_string(file.size()) + " bytes where its texts call for " +
+                   std::to_string(expected));
+    }
+    const auto* firstPlane = reinterpret_cast<const std::uint8_t*>(rest.data()) + kIconBytes + kViewerCodeSize;
+    return {TextOf(title), TextOf(description), PictureOf(firstPlane, firstPlane + kPlaneBytes)};
+}
+
+}  // namespace greyport

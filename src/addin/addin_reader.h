@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+// What an add-in file holds that can be opened again.
+struct AddinContents {
+    std::string title;        // UTF-8, without control characters
+    std::string description;  // UTF-8, without control characters
+    Bitmap picture;           // 240 x 120, 256 greys, each pixel 0, 85, 170 or 255
+};
+
+// Reads an add-in file laid out as the writer lays it out: the texts as
+// written, the picture from its two bit-planes (the viewer block is not
+// checked, so files of another viewer open too). Throws Error("Not a picture
+// add-in: <what is wrong>") for a file of another layout or whose sizes do
+// not add up; nothing past the end of bytes is read.
+AddinContents ReadAddin(std::span<const std::uint8_t> bytes);
+
+}  // namespace greyport

@@ -1,0 +1,210 @@
+#include "pipeline/import/webp_reader.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+#include "pipeline/import/exif_orientation.h"
+#include "pipeline/import/over_white.h"
+#include "platform/error.h"
+#include "platform/palette.h"
+#include "platform/releasable_buffer.h"
+
+namespace greyport {
+
+namespace {
+
+// The file is handed to the decoder this much at a time, so that the rows
+// of each step are turned into greys and their memory given back before
+// the next step writes more.
+constexpr std::size_t kStepBytes = 16 * 1024;
+
+const char* StatusText(VP8StatusCode status) {
+    switch (status) {
+    case VP8_STATUS_OUT_OF_MEMORY: return "out of memory";
+    case VP8_STATUS_INVALID_PARAM: return "invalid parameter";
+    case VP8_STATUS_BITSTREAM_ERROR: return "bitstream error";
+    case VP8_STATUS_UNSUPPORTED_FEATURE: return "unsupported feature";
+    case VP8_STATUS_SUSPENDED: return "suspended";
+    case VP8_STATUS_USER_ABORT: return "user abort";
+    case VP8_STATUS_NOT_ENOUGH_DATA: return "not enough data";
+    default: return "unknown status";
+    }
+}
+
+[[noreturn]] void Fail(VP8StatusCode status) { throw Error(std::string("WebP error: ") + StatusText(status)); }
+
+struct DemuxDelete {
+    void operator()(WebPDemuxer* demux) const { WebPDemuxDelete(demux); }
+};
+using Demux = std::unique_ptr<WebPDemuxer, DemuxDelete>;
+
+struct IDecoderDelete {
+    void operator()(WebPIDecoder* decoder) const { WebPIDelete(decoder); }
+};
+
+// The part of the file that holds the first frame, and where it lies on the canvas.
+struct Frame {
+    const std::uint8_t* data;
+    std::size_t size;
+    int x, y, width, height;
+    bool alpha;
+};
+
+class WebpDecoder final : public PictureDecoder {
+public:
+    explicit WebpDecoder(InputBytes bytes) : bytes_(std::move(bytes)) {
+        const VP8StatusCode status = WebPGetFeatures(bytes_.span().data(), bytes_.span().size(), &features_);
+        if (status != VP8_STATUS_OK) Fail(status);
+        orientation_ = orientationTag();
+    }
+
+    int width() const override { return features_.width; }
+    int height() const override { return features_.height; }
+    PictureNotes notes() const override { return {.orientation = orientation_, .texts = {}}; }
+
+    void drawInto(Bitmap& target) override {
+        if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width() || target.height() < height())
+            throw std::invalid_argument("WebP drawn into a target that cannot hold it");
+        const WebPData data{bytes_.span().data(), bytes_.span().size()};
+        // Animations are read for their first frame only; a cut file gives
+        // what it holds.
+        const Demux demux(features_.has_animation ? WebPDemuxPartial(&data, nullptr) : nullptr);
+        const Frame frame = firstFrame(demux.get());
+        const int decoded = decodeFrame(frame, target);
+        fillAround(target, frame, decoded);
+        for (int grey = 0; grey < 256; ++grey) {
+            if (target.matchGrey(grey) != grey) {
+                matchGreys(target);
+                break;
+            }
+        }
+    }
+
+private:
+    // The EXIF chunk's orientation; a cut file may have lost the chunk.
+    int orientationTag() const {
+        const WebPData data{bytes_.span().data(), bytes_.span().size()};
+        const Demux demux(WebPDemuxPartial(&data, nullptr));
+        WebPChunkIterator chunk{};
+        if (!demux || !WebPDemuxGetChunk(demux.get(), "EXIF", 1, &chunk)) return 1;
+        const int orientation = ExifOrientation({chunk.chunk.bytes, chunk.chunk.size});
+        WebPDemuxReleaseChunkIterator(&chunk);
+        return orientation;
+    }
+
+    Frame firstFrame(WebPDemuxer* demux) const {
+        if (!features_.has_animation)
+            return {bytes_.span().data(), bytes_.span().size(), 0, 0, features_.width, features_.height, features_.has_alpha != 0};
+        WebPIterator frame{};
+        if (demux == nullptr || !WebPDemuxGetFrame(demux, 1, &frame)) Fail(VP8_STATUS_NOT_ENOUGH_DATA);
+        const Frame first{frame.fragment.bytes, frame.fragment.size,
+                          frame.x_offset,       frame.y_offset,
+                          frame.width,          frame.height,
+                          frame.has_alpha != 0};
+        WebPDemuxReleaseIterator(&frame);
+        // The demuxer already keeps frames inside the canvas; the rows below
+        // are written by these numbers, so they are checked here as well.
+        if (first.x + first.width > width() || first.y + first.height > height()) Fail(VP8_STATUS_BITSTREAM_ERROR);
+        return first;
+    }
+
+    // Decodes the frame a step of the file at a time into RGB or RGBA rows,
+    // each row turned into greys in the target as soon as it is complete.
+    // Returns the rows decoded. An error before the first row fails; one
+    // after it, or a cut file, keeps the rows that came.
+    int decodeFrame(const Frame& frame, Bitmap& target) const {
+        const std::size_t channels = frame.alpha ? 4 : 3;
+        const std::size_t stride = static_cast<std::size_t>(frame.width) * channels;
+        ReleasableBuffer rgb(stride * static_cast<std::size_t>(frame.height));
+        WebPDecBuffer output;
+        if (!WebPInitDecBuffer(&output)) Fail(VP8_STATUS_INVALID_PARAM);
+        output.colorspace = frame.alpha ? MODE_RGBA : MODE_RGB;
+        output.is_external_memory = 1;
+        output.u.RGBA.rgba = rgb.data();
+        output.u.RGBA.stride = static_cast<int>(stride);
+        output.u.RGBA.size = rgb.size();
+        const std::unique_ptr<WebPIDecoder, IDecoderDelete> decoder(WebPINewDecoder(&output));
+        if (!decoder) throw std::bad_alloc();
+
+        int done = 0;
+        for (std::size_t fed = 0; fed < frame.size;) {
+            fed = std::min(frame.size, fed + kStepBytes);
+            const VP8StatusCode status = WebPIUpdate(decoder.get(), frame.data, fed);
+            int lastY = 0;
+            if (WebPIDecGetRGB(decoder.get(), &lastY, nullptr, nullptr, nullptr) != nullptr && lastY > done) {
+                for (int y = done; y < lastY; ++y)
+                    greysOf(rgb.data() + stride * static_cast<std::size_t>(y), frame.width, frame.alpha,
+                            target.ScanLine(frame.y + y) + frame.x);
+                rgb.Release(stride * static_cast<std::size_t>(done), stride * static_cast<std::size_t>(lastY));
+                done = lastY;
+            }
+            if (status == VP8_STATUS_OK) break;
+            if (status != VP8_STATUS_SUSPENDED) {
+                if (done == 0) Fail(status);
+                break;
+            }
+        }
+        if (done == 0) Fail(VP8_STATUS_NOT_ENOUGH_DATA);
+        return done;
+    }
+
+    static void greysOf(const std::uint8_t* pixels, int count, bool alpha, std::uint8_t* greys) {
+        if (!alpha) {
+            // As for JPEG and PNG: the sum fits 16 bits and (sum + 1) / 3 is
+            // the high half of a multiply, so the loop vectorises.
+            for (int x = 0; x < count; ++x, pixels += 3) {
+                const auto sum = static_cast<std::uint16_t>(pixels[0] + pixels[1] + pixels[2] + 1);
+                greys[x] = static_cast<std::uint8_t>(std::uint32_t{sum} * 21846u >> 16);
+            }
+            return;
+        }
+        for (int x = 0; x < count; ++x, pixels += 4) {
+            const int a = pixels[3];
+            greys[x] = static_cast<std::uint8_t>(GreyOf({static_cast<std::uint8_t>(OverWhite(pixels[0], a)),
+                                                         static_cast<std::uint8_t>(OverWhite(pixels[1], a)),
+                                                         static_cast<std::uint8_t>(OverWhite(pixels[2], a))}));
+        }
+    }
+
+    // White wherever the frame drew nothing: around it on the canvas and
+    // below the rows it decoded.
+    void fillAround(Bitmap& target, const Frame& frame, int decoded) const {
+        const auto w = static_cast<std::size_t>(width());
+        for (int y = 0; y < height(); ++y) {
+            std::uint8_t* row = target.ScanLine(y);
+            if (y < frame.y || y >= frame.y + decoded) {
+                std::memset(row, 255, w);
+                continue;
+            }
+            std::memset(row, 255, static_cast<std::size_t>(frame.x));
+            std::memset(row + frame.x + frame.width, 255, w - static_cast<std::size_t>(frame.x + frame.width));
+        }
+    }
+
+    void matchGreys(Bitmap& target) const {
+        for (int y = 0; y < height(); ++y) {
+            std::uint8_t* row = target.ScanLine(y);
+            for (int x = 0; x < width(); ++x) row[x] = target.matchGrey(row[x]);
+        }
+    }
+
+    InputBytes bytes_;
+    WebPBitstreamFeatures features_{};
+    int orientation_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<PictureDecoder> LoadWebp(InputBytes bytes) { return std::make_unique<WebpDecoder>(std::move(bytes)); }
+
+}  // namespace greyport

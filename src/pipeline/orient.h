@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/bitmap.h"
+
+namespace greyport {
+
+// Turns an 8-bit picture stored in EXIF orientation 1 to 8 upright: 2 mirrors it
+// left to right, 3 turns it half round, 4 mirrors it top to bottom, 5
+// mirrors it across its main diagonal, 6 turns it a quarter clockwise, 7
+// mirrors it across its other diagonal, 8 turns it a quarter
+// counter-clockwise. 1, and any value outside 1 to 8, leaves it as it is.
+// The picture keeps its format and palette.
+void Orient(Bitmap& picture, int orientation);
+
+}  // namespace greyport
