@@ -50,9 +50,20 @@ Bitmap PictureOf(const std::uint8_t* firstPlane, const std::uint8_t* secondPlane
     return picture;
 }
 
+// A set bit of the stored icon is black, palette entry 0 of the one-bit ico.
+Bitmap IconOf(std::span<const std::uint8_t> stored) {
+    Bitmap icon = Bitmap::ForOverwrite(kIconWidth, kIconHeight, PixelFormat::pf1bit, {kBlack, kWhite});
+    for (int y = 0; y < kIconHeight; ++y) {
+        std::uint8_t* row = icon.ScanLine(y);
+        for (int k = 0; k < kIconRowBytes; ++k)
+            row[k] = static_cast<std::uint8_t>(~stored[static_cast<std::size_t>(y * kIconRowBytes + k)]);
+    }
+    return icon;
+}
+
 }  // namespace
 
-AddinContents ReadAddin(std::span<const std::uint8_t> bytes) {
+AddinParts FindAddinParts(std::span<const std::uint8_t> bytes) {
     const std::string_view file = View(bytes);
     if (!file.starts_with(kAddinHeader)) NotAnAddin("no add-in header");
     std::string_view rest = file.substr(kAddinHeader.size());
@@ -82,8 +93,17 @@ AddinContents ReadAddin(std::span<const std::uint8_t> bytes) {
         NotAnAddin("the file has " + std::to_string(file.size()) + " bytes where its texts call for " +
                    std::to_string(expected));
     }
-    const auto* firstPlane = reinterpret_cast<const std::uint8_t*>(rest.data()) + kIconBytes + kViewerCodeSize;
-    return {TextOf(title), TextOf(description), PictureOf(firstPlane, firstPlane + kPlaneBytes)};
+    const auto spanOf = [&](std::string_view part) {
+        return bytes.subspan(static_cast<std::size_t>(part.data() - file.data()), part.size());
+    };
+    return {spanOf(title), spanOf(description), spanOf(rest.substr(0, kIconBytes)), spanOf(rest.substr(kIconBytes))};
+}
+
+AddinContents ReadAddin(std::span<const std::uint8_t> bytes) {
+    const AddinParts parts = FindAddinParts(bytes);
+    const std::uint8_t* firstPlane = parts.program.data() + kViewerCodeSize;
+    return {TextOf(View(parts.title)), TextOf(View(parts.description)), PictureOf(firstPlane, firstPlane + kPlaneBytes),
+            IconOf(parts.icon)};
 }
 
 }  // namespace greyport
