@@ -158,10 +158,29 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
     convert.add_flag("--icon", request.icon, "Also write the 40 x 32 icon as a PNG beside each add-in (NAME.icon.png)");
 }
 
+void addInspectOptions(CLI::App& inspect, InspectRequest& request) {
+    inspect.add_option("FILE", request.files, "Add-in files (.adn) to look into")->required();
+    inspect.add_flag("--json", request.json, "Print the same as JSON, one array of files");
+    inspect.add_flag("--run", request.run,
+                     "Also run the add-in's program on an emulated organiser and check that it shows the stored "
+                     "planes, alternates them two to one and returns within its 1600 cycles");
+}
+
+void addExportOptions(CLI::App& exporter, ExportRequest& request) {
+    exporter.add_option("FILE", request.file, "The add-in file (.adn)")->required();
+    exporter.add_option("-o,--output", request.output, "The PNG to write the picture to")->required();
+    exporter.add_option("--scale", request.scale, "Enlarge the picture K times by repeating pixels, 1-16. Default: 1")
+        ->check(CLI::Range(1, 16))
+        ->type_name("K");
+    exporter.add_option("--icon", request.icon, "Also write the 40 x 32 icon to this PNG");
+}
+
 constexpr const char* kExamples = R"(
 Commands, with an example each:
   convert  greyport-cli convert photo.jpg --stretch fit --dither random --title Harbour
            greyport-cli convert -r -j 2 --preview -o add-ins/ holiday/
+  inspect  greyport-cli inspect --run photo.adn
+  export   greyport-cli export photo.adn -o photo.png --scale 2 --icon photo-icon.png
 )";
 
 // A request the parser cannot refuse on its own: -o naming one file for
@@ -183,19 +202,28 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     CLI::App app{"Turns pictures into four-grey picture add-ins (.adn) for the organiser.", "greyport-cli"};
     app.set_version_flag("--version", GREYPORT_VERSION);
     app.require_subcommand(1);
-    app.footer(kExamples);
     ConvertRequest request;
     ModeOptions modes;
     CLI::App* convert =
         app.add_subcommand("convert", "Convert each INPUT to an add-in, as the window would with the same settings");
     addConvertOptions(*convert, request, modes);
     addBatchOptions(*convert, request);
+    InspectRequest inspectRequest;
+    CLI::App* inspect = app.add_subcommand("inspect", "Tell what each add-in holds and whether it is sound");
+    addInspectOptions(*inspect, inspectRequest);
+    ExportRequest exportRequest;
+    CLI::App* exporter = app.add_subcommand("export", "Write an add-in's picture, and its icon, as PNG");
+    addExportOptions(*exporter, exportRequest);
+    // Set last, so the commands' own help does not repeat it.
+    app.footer(kExamples);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? kExitConverted : kExitUsage;
     }
+    if (inspect->parsed()) return inspectRequest;
+    if (exporter->parsed()) return exportRequest;
     if (!outputFitsInputs(request)) return kExitUsage;
     request.render.stretch = kStretchModes.at(modes.stretch);
     request.render.tone.dither = kDitherModes.at(modes.dither);

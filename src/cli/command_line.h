@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/addin_requests.h"
 #include "cli/convert_request.h"
 
 namespace greyport {
@@ -15,7 +16,7 @@ inline constexpr int kExitUsage = 2;
 // The request of a command line, or the status to exit with when parsing
 // already finished the run (help and version shown, or a usage error
 // reported on standard error).
-using ParsedCommandLine = std::variant<int, ConvertRequest>;
+using ParsedCommandLine = std::variant<int, ConvertRequest, InspectRequest, ExportRequest>;
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv);
 

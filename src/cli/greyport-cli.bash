@@ -1,6 +1,9 @@
 # Bash completion for greyport-cli: its commands, their options, the values
 # of the mode options, and file names of the kind each place takes.
 
+# The extensions convert reads, in both cases.
+_greyport_cli_pictures='bmp|dib|gif|jpg|jpeg|jpe|jfif|png|webp|adn|BMP|DIB|GIF|JPG|JPEG|JPE|JFIF|PNG|WEBP|ADN'
+
 _greyport_cli() {
     local cur prev command word
     cur=${COMP_WORDS[COMP_CWORD]}
@@ -13,7 +16,7 @@ _greyport_cli() {
     done
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "convert inspect export --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "convert inspect export -h --help --version" -- "$cur"))
         return
     fi
 
@@ -30,16 +33,16 @@ _greyport_cli() {
     if [[ $cur == -* ]]; then
         case $command in
             convert) COMPREPLY=($(compgen -W "-o --output --stretch --dither --brightness --contrast --invert
-                --rotate --title --description -r --recursive -j --jobs -q --quiet --preview --preview-scale
-                --icon --help" -- "$cur")) ;;
-            inspect) COMPREPLY=($(compgen -W "--json --run --help" -- "$cur")) ;;
-            export) COMPREPLY=($(compgen -W "-o --output --scale --icon --help" -- "$cur")) ;;
+                --rotate --title --description --auto-orient -r --recursive -j --jobs -q --quiet --preview
+                --preview-scale --icon -h --help" -- "$cur")) ;;
+            inspect) COMPREPLY=($(compgen -W "--json --run -h --help" -- "$cur")) ;;
+            export) COMPREPLY=($(compgen -W "-o --output --scale --icon -h --help" -- "$cur")) ;;
         esac
         return
     fi
 
     case $command in
-        convert) COMPREPLY=($(compgen -f -X '!*.@(bmp|BMP|gif|GIF|jpg|JPG)' -- "$cur") $(compgen -d -- "$cur")) ;;
+        convert) COMPREPLY=($(compgen -f -X "!*.@($_greyport_cli_pictures)" -- "$cur") $(compgen -d -- "$cur")) ;;
         *) COMPREPLY=($(compgen -f -X '!*.@(adn|ADN)' -- "$cur") $(compgen -d -- "$cur")) ;;
     esac
 }

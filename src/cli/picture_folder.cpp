@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pipeline/import/import.h"
+#include "pipeline/import/picture_types.h"
 
 namespace greyport {
 
@@ -13,7 +14,7 @@ namespace {
 // Add-ins open as pictures too, but in a folder they are what an earlier run
 // wrote: taking them again would have each picture's add-in clash with the
 // picture's own.
-bool convertsInFolder(const std::string& extension) { return extension != ".adn" && IsKnownPictureType(extension); }
+bool convertsInFolder(const std::string& extension) { return extension != ".adn" && LoaderFor(extension) != nullptr; }
 
 void collect(const fs::path& folder, const fs::path& relative, bool recursive, std::vector<fs::path>& pictures) {
     std::vector<fs::directory_entry> entries(fs::directory_iterator(folder / relative), fs::directory_iterator());

@@ -34,8 +34,6 @@ std::string ExtensionOf(const std::string& path) {
     return extension;
 }
 
-bool IsKnownPictureType(const std::string& extension) { return loaderFor(extension) != nullptr; }
-
 std::string UnknownTypeMessage(const std::string& extension) {
     return "Sorry, I don't know what to do with a " + extension + " file.";
 }

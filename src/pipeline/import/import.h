@@ -15,9 +15,6 @@ enum class ImportOutcome { Imported, UnknownType };
 // to the end, dot included, lower-cased in ASCII only; empty without such a dot.
 std::string ExtensionOf(const std::string& path);
 
-// Whether ImportPicture reads files of this (lower-cased) extension.
-bool IsKnownPictureType(const std::string& extension);
-
 // The information box's text for a file of unknown type.
 std::string UnknownTypeMessage(const std::string& extension);
 

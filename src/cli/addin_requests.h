@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace greyport {
+
+// One `inspect` run: what each add-in holds, as text or JSON, and whether its
+// program shows the picture on an emulated organiser.
+struct InspectRequest {
+    std::vector<std::string> files;
+    bool json = false;
+    bool run = false;
+};
+
+// One `export` run: an add-in's picture, and optionally its icon, as PNG.
+struct ExportRequest {
+    std::string file;
+    std::string output;
+    int scale = 1;
+    std::optional<std::string> icon;
+};
+
+}  // namespace greyport
