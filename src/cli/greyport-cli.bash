@@ -22,7 +22,9 @@ _greyport_cli() {
 
     case $command:$prev in
         convert:--stretch) COMPREPLY=($(compgen -W "none 4:5 fit fit4:5 full" -- "$cur")); return ;;
-        convert:--dither) COMPREPLY=($(compgen -W "none pattern random" -- "$cur")); return ;;
+        convert:--dither) COMPREPLY=($(compgen -W "none pattern random floyd-steinberg atkinson jarvis stucki burkes
+            sierra sierra-two-row sierra-lite bayer4 bayer8 blue-noise" -- "$cur")); return ;;
+        convert:--resample) COMPREPLY=($(compgen -W "nearest area" -- "$cur")); return ;;
         convert:--brightness|convert:--contrast|convert:--rotate|convert:-j|convert:--jobs|\
         convert:--preview-scale|convert:--title|convert:--description|export:--scale)
             return ;;
@@ -33,7 +35,7 @@ _greyport_cli() {
     if [[ $cur == -* ]]; then
         case $command in
             convert) COMPREPLY=($(compgen -W "-o --output --stretch --dither --brightness --contrast --invert
-                --rotate --title --description --auto-orient -r --recursive -j --jobs -q --quiet --preview
+                --rotate --title --description --auto-orient --resample --linear --serpentine -r --recursive -j --jobs -q --quiet --preview
                 --preview-scale --icon -h --help" -- "$cur")) ;;
             inspect) COMPREPLY=($(compgen -W "--json --run -h --help" -- "$cur")) ;;
             export) COMPREPLY=($(compgen -W "-o --output --scale --icon -h --help" -- "$cur")) ;;
