@@ -33,6 +33,7 @@
 #include <jpeglib.h>
 
 #include "bench_photo.h"
+#include "command_runs.h"
 #include "pipeline/import/import.h"
 
 namespace {
@@ -46,34 +47,9 @@ std::string g_picture;  // path of the bench picture
 
 void MakePicture(const std::string& path) { greyport::WritePhotoJpeg(path, kWidth, kHeight); }
 
-struct CommandRun {
-    double seconds;     // wall time
-    double cpuSeconds;  // user and system time, steadier on a busy machine
-    long peakBytes;
-};
-
-// Runs a command to its end; its times and peak resident memory.
-CommandRun Run(const std::vector<std::string>& command) {
-    std::vector<char*> argv;
-    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + command[0]);
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("lost " + command[0]);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(command[0] + " failed");
-    const auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return {seconds, cpu(usage.ru_utime) + cpu(usage.ru_stime), usage.ru_maxrss * 1024L};
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using greyport::bench::CommandRun;
+using greyport::bench::Median;
+using greyport::bench::Run;
 
 // Alternates the two commands so that both see the same machine load.
 bool CompareWithDjpeg(int rounds) {
