@@ -14,10 +14,16 @@ namespace {
 
 using Loader = std::unique_ptr<PictureDecoder> (*)(InputBytes);
 
+struct KnownType {
+    const char* extension;
+    Loader load;
+};
+
+constexpr KnownType kKnownTypes[] = {{".bmp", LoadBmp}, {".gif", LoadGif}, {".jpg", LoadJpeg}};
+
 Loader loaderFor(const std::string& extension) {
-    if (extension == ".bmp") return LoadBmp;
-    if (extension == ".gif") return LoadGif;
-    if (extension == ".jpg") return LoadJpeg;
+    for (const KnownType& type : kKnownTypes)
+        if (extension == type.extension) return type.load;
     return nullptr;
 }
 
@@ -32,9 +38,15 @@ void drawPicture(Loader load, InputBytes bytes, Bitmap& sourcebitmap, std::int64
 
 }  // namespace
 
+std::vector<std::string> KnownExtensions() {
+    std::vector<std::string> extensions;
+    for (const KnownType& type : kKnownTypes) extensions.emplace_back(type.extension);
+    return extensions;
+}
+
 std::string ExtensionOf(const std::string& path) {
     const auto dot = path.find_last_of('.');
-    const auto separator = path.find_last_of("/\\:");
+    const auto separator = path.find_last_of('/');
     if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return {};
     std::string extension = path.substr(dot);
     for (char& c : extension)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pipeline/import/picture_decoder.h"
 #include "pipeline/import/picture_size.h"
@@ -11,9 +12,14 @@ namespace greyport {
 
 enum class ImportOutcome { Imported, UnknownType };
 
-// The extension of a path: from its last "." after the last "/", "\" or ":"
-// to the end, dot included, lower-cased in ASCII only; empty without such a dot.
+// The extension of a path: from its last "." after the last "/" to the end,
+// dot included, lower-cased in ASCII only; empty without such a dot. On this
+// system "\" and ":" are ordinary characters of a file name.
 std::string ExtensionOf(const std::string& path);
+
+// The extensions the import reads, lower-case with their dot, in one list
+// for every front end (choosers' filters, the desktop's file types).
+std::vector<std::string> KnownExtensions();
 
 // The information box's text for a file of unknown type.
 std::string UnknownTypeMessage(const std::string& extension);
