@@ -405,23 +405,38 @@ private:
               "the saved file is the core's add-in");
         // The random dither goes on from where the window's earlier renders
         // left it; the command line starts it afresh.
-        if (history_.fromFile && tone().dither != DitherMode::Random)
-            check(saved == cliConversion(), "the saved file is greyport-cli's");
+        if (history_.fromFile && tone().dither != DitherMode::Random) {
+            QStringList arguments;
+            const QByteArray converted = cliConversion(arguments);
+            check(saved == converted,
+                  qPrintable("the saved file is what greyport-cli " + arguments.join(QLatin1Char(' ')) + " makes"));
+        }
         QFile::remove(destination);
     }
 
-    QByteArray cliConversion() {
+    // "--title=-x" keeps a text that starts with "-" from reading as an
+    // option; an empty text goes as an argument of its own, since the tool's
+    // parser takes "--title=" as a missing value and reads the next argument.
+    static void textOption(QStringList& arguments, const QString& option, const QString& text) {
+        if (text.isEmpty()) {
+            arguments << option << QString();
+        } else {
+            arguments << option + QLatin1Char('=') + text;
+        }
+    }
+
+    QByteArray cliConversion(QStringList& arguments) {
         const QString output = folder_.filePath(QStringLiteral("cli.adn"));
         static const char* const kStretch[] = {"none", "4:5", "fit", "fit4:5", "full"};
         static const char* const kDither[] = {"none", "pattern", "random"};
-        QStringList arguments{"convert", history_.file, "-o", output,
+        arguments = QStringList{"convert", history_.file, "-o", output,
                               "--stretch", kStretch[static_cast<int>(stretch())],
                               "--dither", kDither[static_cast<int>(tone().dither)],
                               "--brightness", QString::number(c_.brighttrack->value()),
                               "--contrast", QString::number(c_.conttrack->value()),
-                              "--rotate", QString::number(history_.turns),
-                              "--title=" + c_.titleedit->text(),
-                              "--description=" + c_.descripedit->text()};
+                              "--rotate", QString::number(history_.turns)};
+        textOption(arguments, QStringLiteral("--title"), c_.titleedit->text());
+        textOption(arguments, QStringLiteral("--description"), c_.descripedit->text());
         if (history_.inverted) arguments << "--invert";
         QProcess cli;
         cli.start(cli_, arguments);
