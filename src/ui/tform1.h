@@ -53,10 +53,10 @@ public:
     // Ctrl+O and a double-click on the preview: the open chooser, starting
     // in the folder of the last picture; the file chosen is handled as a
     // drop of it.
-    void openPicture();
+    void OpenPicture();
     // Ctrl+Shift+S while Save is enabled: the save chooser, starting at the
     // destination; the file chosen becomes the destination and is saved.
-    void saveAs();
+    void SaveAs();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -54,10 +54,10 @@ void TForm1::attachShortcuts() {
     const auto onKey = [this](QKeySequence keys, auto action) {
         QObject::connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
     };
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openPicture(); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenPicture(); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { savebutton->click(); });
     onKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
-        if (savebutton->isEnabled()) saveAs();
+        if (savebutton->isEnabled()) SaveAs();
     });
     savedTitle_ = new QTimer(this);
     savedTitle_->setSingleShot(true);
@@ -75,7 +75,7 @@ void TForm1::watchFileDrags() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == screen && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        openPicture();
+        OpenPicture();
         return true;
     }
     if (isDragEvent(event) && !FirstDraggedFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) {
@@ -93,13 +93,13 @@ void TForm1::takeFileDrag(QDropEvent* event) {
     QMetaObject::invokeMethod(this, [this, path] { WMDropFiles(path); }, Qt::QueuedConnection);
 }
 
-void TForm1::openPicture() {
+void TForm1::OpenPicture() {
     const QString folder = lastPicture_.isEmpty() ? QString() : QFileInfo(lastPicture_).absolutePath();
     const QString chosen = ChoosePicture(this, folder);
     if (!chosen.isEmpty()) WMDropFiles(chosen.toStdString());
 }
 
-void TForm1::saveAs() {
+void TForm1::SaveAs() {
     const QString chosen = ChooseAddinDestination(this, destedit->text());
     if (chosen.isEmpty()) return;
     destedit->setText(chosen);

@@ -160,8 +160,8 @@ private slots:
         const QScopedPointer<QMimeData> data(filesData({path("photos/photofile.bmp")}));
         QCOMPARE(w.drag(*data, target->geometry().center()), Qt::CopyAction);
         QCoreApplication::processEvents();
-        for (QLineEdit* edit : {w.controls.titleedit, w.controls.descripedit, w.controls.destedit})
-            QVERIFY(!edit->text().contains(QStringLiteral("file:")));
+        for (QLineEdit* box : {w.controls.titleedit, w.controls.descripedit, w.controls.destedit})
+            QVERIFY(!box->text().contains(QStringLiteral("file:")));
         QVERIFY(w.boxes->errors.isEmpty());
         QCOMPARE(w.controls.titleedit->text(), QStringLiteral("photofil"));
         QCOMPARE(w.controls.descripedit->text(), QStringLiteral("Greyscale Picture"));
