@@ -42,10 +42,12 @@ void TForm1::describeControls() {
     conttrack->setAccessibleName(QStringLiteral("Contrast"));
     brightimage->setAccessibleName(QStringLiteral("Brightness symbol"));
     contimage->setAccessibleName(QStringLiteral("Contrast symbol"));
-    for (QWidget* brightness : {static_cast<QWidget*>(brighttrack), static_cast<QWidget*>(brightimage)})
-        brightness->setToolTip(QStringLiteral("Brightness: down for darker"));
-    for (QWidget* contrast : {static_cast<QWidget*>(conttrack), static_cast<QWidget*>(contimage)})
-        contrast->setToolTip(QStringLiteral("Contrast: up for more"));
+    const QString brightnessTip = QStringLiteral("Brightness: down for darker");
+    const QString contrastTip = QStringLiteral("Contrast: up for more");
+    brighttrack->setToolTip(brightnessTip);
+    brightimage->setToolTip(brightnessTip);
+    conttrack->setToolTip(contrastTip);
+    contimage->setToolTip(contrastTip);
 }
 
 // The keys work anywhere in the window. Save's key is the Save button itself,
