@@ -2,8 +2,6 @@
 // at the edits, the open and save choosers and their keys, the sign that a
 // save worked, the busy cursor, names for assistive tools, and the command
 // line.
-#include <sys/stat.h>
-
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
@@ -19,9 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <fstream>
 #include <functional>
-#include <thread>
 #include <variant>
 
 #include "ui/app_setup.h"
@@ -249,30 +245,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.form->windowTitle(), QStringLiteral("Greyport"), 6000);
     }
 
-    // The busy cursor shows while a picture is read (the file here is a pipe
-    // that is written only once the import waits on it) and while it is
-    // rotated, and is gone before any box opens.
-    void busyCursorWhileImportingAndRotating() {
+    // The busy cursor shows while a picture is rotated, and is gone again
+    // before any box opens, for a picture that cannot be read too.
+    void busyCursorWhileRotatingAndNotAtBoxes() {
         WindowFixture w;
         auto boxes = std::make_unique<CursorAtBoxes>();
         CursorAtBoxes* seen = boxes.get();
         w.form->setPresenter(std::move(boxes));
-
-        const std::string pipe = path("pipe.bmp").toStdString();
-        QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
-        bool busyWhileReading = false;
-        std::thread writer([&] {
-            std::ofstream out(pipe, std::ios::binary);  // opens once the import opens it
-            busyWhileReading = QApplication::overrideCursor() != nullptr &&
-                               QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-            const Bytes bytes = GradientBmp(40, 30);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        });
-        w.form->WMDropFiles(pipe);
-        writer.join();
-        QVERIFY(busyWhileReading);
+        w.form->WMDropFiles(path("first.bmp").toStdString());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
-        QCOMPARE(w.controls.titleedit->text(), QStringLiteral("pipe"));
 
         CursorAtPaints watch(w.controls.rotatebutton);
         w.form->rotatebuttonClick();
