@@ -19,7 +19,8 @@ std::string firstCharacters(const std::string& text, std::size_t n) {
 }  // namespace
 
 DropProposal ProposeFor(const std::string& path, const std::string& extension) {
-    const std::size_t nameStart = path.find_last_of("/\\:");
+    // Only "/" separates folders here; "\" and ":" belong to the name.
+    const std::size_t nameStart = path.find_last_of('/');
     const std::string name = nameStart == std::string::npos ? path : path.substr(nameStart + 1);
     // The extension is ASCII apart from what lower-casing left alone, and it
     // ends the path, so its byte length is what both texts lose.

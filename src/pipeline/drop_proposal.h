@@ -7,7 +7,7 @@ namespace greyport {
 // What a successful drop proposes for the add-in's texts. Paths and texts are
 // UTF-8; lengths count characters, not bytes.
 struct DropProposal {
-    std::string title;        // the file name without its extension, at most 8 characters
+    std::string title;        // the name after the last "/" without its extension, at most 8 characters
     std::string destination;  // the path with ".adn" in place of its extension
 };
 

@@ -4,8 +4,8 @@ namespace greyport {
 
 QIcon AppIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/greyport/greyport-16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/greyport/greyport-32.xpm"), QSize(32, 32));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/greyport/greyport-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

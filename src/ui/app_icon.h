@@ -4,8 +4,8 @@
 
 namespace greyport {
 
-// The application's icon at 16 x 16 and 32 x 32: a framed picture hanging by
-// a cord on a wall.
+// The application's icon, a framed picture hanging by a cord from a nail, at
+// the sizes the desktop installs it in.
 QIcon AppIcon();
 
 }  // namespace greyport

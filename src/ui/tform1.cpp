@@ -4,7 +4,6 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -13,6 +12,7 @@
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
+#include "ui/busy_cursor.h"
 #include "ui/handler_guard.h"
 #include "ui/prompt.h"
 #include "ui/window_font.h"
@@ -22,22 +22,6 @@ namespace greyport {
 namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-// The first file of a drop; a drop that starts with anything else is not ours.
-QString firstDroppedFile(const QMimeData* data) {
-    if (!data->hasUrls() || data->urls().isEmpty()) return {};
-    const QUrl first = data->urls().first();
-    return first.isLocalFile() ? first.toLocalFile() : QString();
-}
-
-// The file is only read, so a drop is taken as a copy: a source that was
-// offering a move must not delete its file.
-bool acceptAsCopy(QDropEvent* event) {
-    if (firstDroppedFile(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) return false;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return true;
-}
 
 }  // namespace
 
@@ -51,6 +35,7 @@ TForm1::TForm1() : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
     setFont(WindowFont());
     createControls();
     attachHandlers();
+    attachShortcuts();
     // Centred on the screen by its client area: the frame is not known
     // until the window manager has framed the window.
     QRect placed = rect();
@@ -92,9 +77,13 @@ void TForm1::FormDestroy() {
 
 void TForm1::WMDropFiles(const std::string& path) {
     guarded([&] {
+        lastPicture_ = fromUtf8(path);
         // The description is proposed only where the user has left it empty.
         conversion_->SetTexts(editTexts());
-        const OpenOutcome opened = conversion_->Open(path);
+        const OpenOutcome opened = [&] {
+            const BusyCursor busy;
+            return conversion_->Open(path);
+        }();
         if (opened.kind == OpenOutcome::Kind::Failed) {
             presenter_->showError(fromUtf8(opened.message));
             return;
@@ -130,6 +119,7 @@ void TForm1::savebuttonClick() {
     guarded([this] {
         conversion_->SetTexts(editTexts());
         conversion_->Save();
+        showSaved();
     });
 }
 
@@ -144,6 +134,7 @@ void TForm1::invertbuttonClick() {
 // handling other events, so nothing else can run in the middle of a rotate.
 void TForm1::rotatebuttonClick() {
     guarded([this] {
+        const BusyCursor busy;
         conversion_->Rotate([this](const std::string& caption) {
             rotatebutton->setText(fromUtf8(caption));
             rotatebutton->repaint();
@@ -156,15 +147,9 @@ void TForm1::stretchradioClick() { guarded([this] { FullRender(); }); }
 
 void TForm1::ditherradioClick() { guarded([this] { Render(); }); }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(event); }
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { takeFileDrag(event); }
 
-// The drop is finished before it is handled, so the application the file
-// came from is not kept waiting while a box of ours is open.
-void TForm1::dropEvent(QDropEvent* event) {
-    if (!acceptAsCopy(event)) return;
-    const std::string path = firstDroppedFile(event->mimeData()).toStdString();
-    QMetaObject::invokeMethod(this, [this, path] { WMDropFiles(path); }, Qt::QueuedConnection);
-}
+void TForm1::dropEvent(QDropEvent* event) { takeFileDrag(event); }
 
 void TForm1::enableControls() {
     for (QWidget* control : std::initializer_list<QWidget*>{titleedit, descripedit, destedit, brighttrack, conttrack,

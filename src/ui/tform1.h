@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QTimer;
 
 namespace greyport {
 
@@ -49,9 +50,19 @@ public:
     void stretchradioClick();
     void ditherradioClick();
 
+    // Ctrl+O and a double-click on the preview: the open chooser, starting
+    // in the folder of the last picture; the file chosen is handled as a
+    // drop of it.
+    void OpenPicture();
+    // Ctrl+Shift+S while Save is enabled: the save chooser, starting at the
+    // destination; the file chosen becomes the destination and is saved.
+    void SaveAs();
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // File drags aimed at the edits and double-clicks on the preview.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Construction from the window's stored properties (tform1_controls.cpp).
@@ -61,6 +72,12 @@ private:
     void nameControls();
     void chainTabOrder();
     void attachHandlers();
+    // The desktop user's additions (tform1_desktop.cpp).
+    void describeControls();
+    void attachShortcuts();
+    void watchFileDrags();
+    void takeFileDrag(QDropEvent* event);
+    void showSaved();
 
     template <class Handler>
     void guarded(Handler&& handler);
@@ -98,6 +115,11 @@ private:
     QRadioButton* stretchfull;
 
     std::unique_ptr<MessagePresenter> presenter_;
+    // The file last handed to the drop handler, whose folder the open
+    // chooser starts in.
+    QString lastPicture_;
+    // Puts the plain title back a few seconds after a save was reported in it.
+    QTimer* savedTitle_ = nullptr;
     // The four grey images and the texts: sourcebitmap and layoutbitmap live
     // only there, screen and ico are what the two image views show.
     std::unique_ptr<Conversion> conversion_;

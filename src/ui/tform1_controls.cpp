@@ -102,7 +102,9 @@ void TForm1::createControls() {
     Label3 = makeLabel(this, "Descrip", 104, 204);
     descripedit = makeEdit(this, {144, 200, 145, 21}, 32);
     nameControls();
+    describeControls();
     chainTabOrder();
+    watchFileDrags();
 }
 
 // Each control is known by its own name, so that tests and accessibility

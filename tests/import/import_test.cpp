@@ -40,9 +40,11 @@ TEST(Extension, RunsFromTheLastDotOfTheNameLowerCasedInAsciiOnly) {
         {"/home/ann/archive.tar.BMP", ".bmp"},
         {"/home/ann/photo", ""},
         {"/home/ann.b/photo", ""},
-        {"C:\\My.Pictures\\photo", ""},
-        {"C:\\My Pictures\\photo.Bmp", ".bmp"},
-        {"D:photo", ""},
+        // Only "/" separates folders: "\\" and ":" are part of a name.
+        {"/home/ann/My.Pictures\\photo", ".pictures\\photo"},
+        {"/home/ann/a:b.JPG", ".jpg"},
+        {"/home/ann/D:photo", ""},
+        {"/home/ann/v1.2:photo", ".2:photo"},
         {"/home/ann/trailing.", "."},
         {"/home/ann/bild.\xC3\x84Q", ".\xC3\x84q"},
     };

@@ -14,7 +14,10 @@ TEST(ProposeFor, TitleAndDestinationFromThePath) {
     } cases[] = {
         {"/pictures/harbourview.JPG", ".jpg", "harbourv", "/pictures/harbourview.adn"},
         {"a.bmp", ".bmp", "a", "a.adn"},
-        {"D:\\x\\cat.Gif", ".gif", "cat", "D:\\x\\cat.adn"},
+        // "\\" and ":" are ordinary characters of a file name on this system.
+        {"/tmp/a:b.jpg", ".jpg", "a:b", "/tmp/a:b.adn"},
+        {"C:\\My Pictures\\cat.Gif", ".gif", "C:\\My Pi", "C:\\My Pictures\\cat.adn"},
+        {"/pics:old/x.bmp", ".bmp", "x", "/pics:old/x.adn"},
         {"/tmp/my pic.v2.bmp", ".bmp", "my pic.v", "/tmp/my pic.v2.adn"},
         {"/tmp/noext", "", "noext", "/tmp/noext.adn"},
         {"/tmp/\xc3\xa9t\xc3\xa9 \xc3\xa0 Paris.gif", ".gif", "\xc3\xa9t\xc3\xa9 \xc3\xa0 Pa",

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include "ui/bitmap_view.h"
 
@@ -25,22 +26,41 @@ WindowFixture::WindowFixture() {
 }
 
 void WindowFixture::drop(const QStringList& paths) {
+    // As a file manager offers files: their addresses, and the same as text.
     QMimeData data;
     QList<QUrl> urls;
-    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    QStringList addresses;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+        addresses << urls.last().toString();
+    }
     data.setUrls(urls);
-    // As the platform delivers it: the drag enters, then the files drop. The
-    // source offers a move, which the window must turn into a copy.
-    const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
-    QDragEnterEvent enter(QPoint(120, 60), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form.get(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent event(QPointF(120, 60), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form.get(), &event);
-    QVERIFY(event.isAccepted());
-    QCOMPARE(event.dropAction(), Qt::CopyAction);
+    data.setText(addresses.join(QLatin1Char('\n')));
+    // The source offers a move, which the window must turn into a copy.
+    QCOMPARE(drag(data, QPoint(120, 60)), Qt::CopyAction);
     // The drop is handled once the drag is over, at the next turn of the loop.
     QCoreApplication::processEvents();
+}
+
+Qt::DropAction WindowFixture::drag(const QMimeData& data, QPoint at) {
+    // The window hands each event on to the control under the point.
+    QWindow* window = form->windowHandle();
+    const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(enter.isAccepted());
+    move.setDropAction(enter.dropAction());
+    QCoreApplication::sendEvent(window, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        return Qt::IgnoreAction;
+    }
+    // A drop starts with the platform's default action, a move here.
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QPoint>
 #include <QStringList>
 
 #include "greys.h"
@@ -16,6 +17,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -69,6 +71,11 @@ struct WindowFixture {
 
     // A drop of these files, handled to its end.
     void drop(const QStringList& paths);
+    // A drag of data from a source that offers a move or a copy, delivered
+    // as the platform delivers it: to the window, aimed at a point of it
+    // (window coordinates), entering, moving and dropping. Returns the
+    // action the window chose, IgnoreAction when it refused the drag.
+    Qt::DropAction drag(const QMimeData& data, QPoint at);
 
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
     Controls controls = ControlsOf(*form);

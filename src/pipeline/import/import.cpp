@@ -26,7 +26,7 @@ void drawPicture(PictureLoader load, InputBytes bytes, Bitmap& sourcebitmap, std
 
 std::string ExtensionOf(const std::string& path) {
     const auto dot = path.find_last_of('.');
-    const auto separator = path.find_last_of("/\\:");
+    const auto separator = path.find_last_of('/');
     if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return {};
     std::string extension = path.substr(dot);
     for (char& c : extension)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pipeline/import/picture_decoder.h"
 #include "pipeline/import/picture_size.h"
@@ -11,8 +12,9 @@ namespace greyport {
 
 enum class ImportOutcome { Imported, UnknownType };
 
-// The extension of a path: from its last "." after the last "/", "\" or ":"
-// to the end, dot included, lower-cased in ASCII only; empty without such a dot.
+// The extension of a path: from its last "." after the last "/" to the end,
+// dot included, lower-cased in ASCII only; empty without such a dot. On this
+// system "\" and ":" are ordinary characters of a file name.
 std::string ExtensionOf(const std::string& path);
 
 // The information box's text for a file of unknown type.

@@ -1,0 +1,331 @@
+// What a desktop user expects beyond the stored controls: file drags aimed
+// at the edits, the open and save choosers and their keys, the sign that a
+// save worked, the busy cursor, names for assistive tools, and the command
+// line.
+#include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <variant>
+
+#include "ui/app_setup.h"
+#include "ui/bitmap_view.h"
+#include "ui/window_command_line.h"
+#include "window_fixture.h"
+
+using namespace greyport;
+using namespace greyport::test;
+
+namespace {
+
+// How a file chooser looked when it opened, if it did.
+struct ChooserSeen {
+    bool shown = false;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QStringList filters;
+    QString folder;
+    QString selected;
+    QString suffix;
+};
+
+// Runs open, which may open a file chooser; the chooser is noted and then
+// answered with the file to choose, or cancelled when that is empty.
+ChooserSeen answerChooser(const std::function<void()>& open, const QString& choose) {
+    ChooserSeen seen;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (chooser == nullptr) return;
+        seen = {true,
+                chooser->acceptMode(),
+                chooser->nameFilters(),
+                chooser->directory().absolutePath(),
+                chooser->selectedFiles().value(0),
+                chooser->defaultSuffix()};
+        if (choose.isEmpty()) {
+            chooser->reject();
+            return;
+        }
+        chooser->selectFile(choose);
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    open();
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+// Files as a file manager drags them: their addresses, and the same as text.
+QMimeData* filesData(const QStringList& paths) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    QStringList addresses;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+        addresses << urls.last().toString();
+    }
+    data->setUrls(urls);
+    data->setText(addresses.join(QLatin1Char('\n')));
+    return data;
+}
+
+QString accessibleName(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+void activate(TForm1& form) {
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Records whether the busy cursor showed at each box.
+class CursorAtBoxes : public CapturedBoxes {
+public:
+    void showError(const QString& text) override {
+        busyAtBox << (QApplication::overrideCursor() != nullptr);
+        CapturedBoxes::showError(text);
+    }
+    void showInformation(const QString& text) override {
+        busyAtBox << (QApplication::overrideCursor() != nullptr);
+        CapturedBoxes::showInformation(text);
+    }
+    QList<bool> busyAtBox;
+};
+
+// Records whether the busy cursor showed at each paint of a control.
+class CursorAtPaints : public QObject {
+public:
+    explicit CursorAtPaints(QWidget* control) { control->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) busy << (QApplication::overrideCursor() != nullptr);
+        return false;
+    }
+    QList<bool> busy;
+};
+
+}  // namespace
+
+class WindowDesktopTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        QVERIFY(dir_.isValid());
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("photos")));
+        WriteGradientBmp(path("first.bmp").toStdString(), 60, 40);
+        WriteGradientBmp(path("photos/photofile.bmp").toStdString(), 90, 30);
+    }
+
+    void fileDraggedOntoAnyEditOpensIt_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("loaded");
+        for (const char* edit : {"titleedit", "descripedit", "destedit"}) {
+            QTest::addRow("%s, waiting", edit) << edit << false;
+            QTest::addRow("%s, loaded", edit) << edit << true;
+        }
+    }
+
+    // A file dragged onto an edit box is dropped on the window as a copy:
+    // the picture opens and nothing of its name or address lands in the box.
+    void fileDraggedOntoAnyEditOpensIt() {
+        QFETCH(QString, edit);
+        QFETCH(bool, loaded);
+        WindowFixture w;
+        if (loaded) w.drop({path("first.bmp")});
+        auto* target = w.form->findChild<QLineEdit*>(edit);
+        const QScopedPointer<QMimeData> data(filesData({path("photos/photofile.bmp")}));
+        QCOMPARE(w.drag(*data, target->geometry().center()), Qt::CopyAction);
+        QCoreApplication::processEvents();
+        for (QLineEdit* box : {w.controls.titleedit, w.controls.descripedit, w.controls.destedit})
+            QVERIFY(!box->text().contains(QStringLiteral("file:")));
+        QVERIFY(w.boxes->errors.isEmpty());
+        QCOMPARE(w.controls.titleedit->text(), QStringLiteral("photofil"));
+        QCOMPARE(w.controls.descripedit->text(), QStringLiteral("Greyscale Picture"));
+        QCOMPARE(w.controls.destedit->text(), path("photos/photofile.adn"));
+        QCOMPARE(w.form->conversion().picture().width(), 90);
+    }
+
+    // Text dragged onto an edit is still the edit's to take.
+    void textDraggedOntoAnEditGoesIntoIt() {
+        WindowFixture w;
+        w.drop({path("first.bmp")});
+        w.controls.descripedit->clear();
+        QMimeData data;
+        data.setText(QStringLiteral("harbour"));
+        QVERIFY(w.drag(data, w.controls.descripedit->geometry().center()) != Qt::IgnoreAction);
+        QCOMPARE(w.controls.descripedit->text(), QStringLiteral("harbour"));
+    }
+
+    // Ctrl+O and a double-click on the preview both open the chooser for
+    // the pictures the program reads, in the folder of the last picture;
+    // choosing a file is a drop of it, cancelling changes nothing.
+    void openChooserOpensAsADrop() {
+        WindowFixture w;
+        activate(*w.form);
+        const QStringList filters{"Pictures (*.bmp *.dib *.gif *.jpg *.jpeg *.jpe *.jfif *.png *.webp *.adn)",
+                                  "All files (*)"};
+        ChooserSeen seen = answerChooser([&] { QTest::keyClick(w.form.get(), Qt::Key_O, Qt::ControlModifier); },
+                                         path("first.bmp"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.mode, QFileDialog::AcceptOpen);
+        QCOMPARE(seen.filters, filters);
+        QCOMPARE(w.controls.titleedit->text(), QStringLiteral("first"));
+        QVERIFY(w.controls.savebutton->isEnabled());
+
+        w.drop({path("photos/photofile.bmp")});
+        const QString title = w.controls.titleedit->text();
+        seen = answerChooser([&] { QTest::mouseDClick(w.controls.screen, Qt::LeftButton); }, QString());
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.folder, path("photos"));
+        QCOMPARE(w.controls.titleedit->text(), title);
+        QVERIFY(w.boxes->errors.isEmpty() && w.boxes->informations.isEmpty());
+    }
+
+    // Ctrl+Shift+S asks where to save, starting at Dest, for an add-in; the
+    // file chosen becomes Dest and is saved as Save saves it, and the title
+    // tells it for a while. Before a picture is opened the key does nothing.
+    void saveChooserFillsDestAndSaves() {
+        WindowFixture w;
+        activate(*w.form);
+        auto saveAsKey = [&] { QTest::keyClick(w.form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); };
+        QVERIFY(!answerChooser(saveAsKey, QString()).shown);
+
+        w.drop({path("first.bmp")});
+        const ChooserSeen seen = answerChooser(saveAsKey, path("photos/chosen"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.mode, QFileDialog::AcceptSave);
+        QCOMPARE(seen.filters, QStringList{"Add-ins (*.adn)"});
+        QCOMPARE(seen.selected, path("first.adn"));
+        QCOMPARE(seen.suffix, QStringLiteral("adn"));
+        QCOMPARE(w.controls.destedit->text(), path("photos/chosen.adn"));
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Greyport \u2014 saved chosen.adn"));
+
+        w.controls.destedit->setText(path("button.adn"));
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        QCOMPARE(contentsOf(path("photos/chosen.adn")), contentsOf(path("button.adn")));
+        QVERIFY(w.boxes->errors.isEmpty());
+    }
+
+    // Ctrl+S is the Save button, and only while it is enabled. The sign of
+    // a save takes no focus and goes after a few seconds.
+    void ctrlSSavesAndTheTitleTellsIt() {
+        WindowFixture w;
+        activate(*w.form);
+        QTest::keyClick(w.form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Greyport"));
+        QVERIFY(w.boxes->errors.isEmpty());
+
+        w.drop({path("first.bmp")});
+        w.controls.destedit->setText(path("by key.adn"));
+        w.controls.titleedit->setFocus();
+        QTest::keyClick(w.controls.titleedit, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!contentsOf(path("by key.adn")).isEmpty());
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Greyport \u2014 saved by key.adn"));
+        QCOMPARE(QApplication::focusWidget(), w.controls.titleedit);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(w.form->windowTitle(), QStringLiteral("Greyport"), 6000);
+    }
+
+    // The busy cursor shows while a picture is rotated, and is gone again
+    // before any box opens, for a picture that cannot be read too.
+    void busyCursorWhileRotatingAndNotAtBoxes() {
+        WindowFixture w;
+        auto boxes = std::make_unique<CursorAtBoxes>();
+        CursorAtBoxes* seen = boxes.get();
+        w.form->setPresenter(std::move(boxes));
+        w.form->WMDropFiles(path("first.bmp").toStdString());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        CursorAtPaints watch(w.controls.rotatebutton);
+        w.form->rotatebuttonClick();
+        QVERIFY(watch.busy.contains(true));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        w.form->WMDropFiles(path("missing.bmp").toStdString());
+        w.form->WMDropFiles(path("photo.tif").toStdString());
+        QCOMPARE(seen->busyAtBox, (QList<bool>{false, false}));
+    }
+
+    // Every control has a name for assistive tools; the ones without a
+    // caption of their own are named here, and the pictures and sliders
+    // carry tips.
+    void controlsHaveAccessibleNamesAndTips() {
+        WindowFixture w;
+        const Controls& c = w.controls;
+        for (QWidget* control : w.form->findChildren<QWidget*>())
+            QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(control->objectName()));
+        const std::pair<QWidget*, const char*> named[]{
+            {c.brighttrack, "Brightness"}, {c.conttrack, "Contrast"},      {c.screen, "Preview"},
+            {c.ico, "Icon"},               {c.titleedit, "Title"},         {c.descripedit, "Description"},
+            {c.destedit, "Destination"},   {c.savebutton, "Save"},         {c.stretchfit45, "To fit 4:5"}};
+        for (const auto& [control, name] : named) QCOMPARE(accessibleName(control), QString::fromLatin1(name));
+        for (QWidget* tipped : {static_cast<QWidget*>(c.brighttrack), static_cast<QWidget*>(c.conttrack),
+                                static_cast<QWidget*>(c.brightimage), static_cast<QWidget*>(c.contimage)})
+            QVERIFY2(!tipped->toolTip().isEmpty(), qPrintable(tipped->objectName()));
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: greyport [options] [PICTURE]" << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "greyport 1.0.0\n" << "";
+        QTest::newRow("two pictures") << QStringList{"a.jpg", "b.jpg"} << 2 << ""
+                                      << "greyport: one PICTURE at most can be opened; 2 were given";
+        QTest::newRow("unknown option") << QStringList{"--bogus", "a.jpg"} << 2 << ""
+                                        << "greyport: Unknown option 'bogus'.";
+    }
+
+    // The program itself: help and version on standard output, usage errors
+    // on standard error with status 2; no window opens for any of them.
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess greyport;
+        // Without a runtime folder Qt would warn about it on standard error.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+        greyport.setProcessEnvironment(environment);
+        greyport.start(QStringLiteral(GREYPORT_WINDOW), arguments);
+        QVERIFY(greyport.waitForFinished(60000));
+        QCOMPARE(greyport.exitCode(), status);
+        const QString printed = QString::fromLocal8Bit(greyport.readAllStandardOutput());
+        const QString complaint = QString::fromLocal8Bit(greyport.readAllStandardError());
+        QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.contains(out), qPrintable(printed));
+        QVERIFY2(err.isEmpty() ? complaint.isEmpty() : complaint.startsWith(err), qPrintable(complaint));
+    }
+
+    // The one picture is opened by its absolute path, as a drop gives it.
+    void commandLinePictureIsMadeAbsolute() {
+        const QDir here = QDir::current();
+        QCOMPARE(std::get<QString>(ParseWindowCommandLine({"greyport", "pics/a:b.jpg"})),
+                 here.absoluteFilePath(QStringLiteral("pics/a:b.jpg")));
+        QCOMPARE(std::get<QString>(ParseWindowCommandLine({"greyport"})), QString());
+    }
+};
+
+QTEST_MAIN(WindowDesktopTest)
+#include "window_desktop_test.moc"

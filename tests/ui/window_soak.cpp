@@ -1,0 +1,559 @@
+// A long random walk through the real window, as a user's hands would take
+// it: files of every kind dragged onto any point of it, stretch and dither
+// clicks, slider keys and drags, Invert and Rotate, typing in the three
+// edits, saves to good and failing destinations, and the open and save
+// choosers. After every action it checks what must always hold:
+//
+// - the preview and the icon are exactly what the core renders, for the same
+//   files, edits and settings, through a conversion of the test's own that
+//   follows the window's actions and reads the window's controls;
+// - the ten controls are enabled exactly when a picture has been opened;
+// - a drop is answered by the box its file calls for, and by no other;
+// - a saved file is the core's add-in of the same picture, settings and
+//   texts, and, where the picture is a file's own, is byte for byte what
+//   greyport-cli convert makes of that file with the same settings.
+//
+// window_soak [--actions N] [--seed S] [--cli PATH]
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <random>
+
+#include "import/gif_bytes.h"
+#include "import/jpeg_fixtures.h"
+#include "import/png_bytes.h"
+#include "import/webp_bytes.h"
+#include "pipeline/conversion.h"
+#include "ui/app_setup.h"
+#include "ui/bitmap_view.h"
+#include "window_fixture.h"
+
+using namespace greyport;
+using namespace greyport::test;
+
+namespace {
+
+// What a file dropped on the window must lead to.
+enum class Expect { Opens, Refused, Fails };
+
+struct SoakFile {
+    QString path;
+    Expect expect;
+};
+
+// The files the walk drops: pictures of each type and several sizes, and
+// files that are broken, empty, claim a size too large to hold, are of an
+// unknown type or are missing.
+class SoakFiles {
+public:
+    explicit SoakFiles(const QString& folder) : folder_(folder) {
+        picture("wide.bmp", GradientBmp(300, 90));
+        picture("tall.bmp", GradientBmp(20, 200));
+        picture("tiny.bmp", GradientBmp(1, 1));
+        picture("big.BMP", GradientBmp(900, 700));
+        picture("photo.jpg", testing::MakeJpeg({160, 100}, [](int x, int y) {
+                     return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                                        static_cast<std::uint8_t>(x ^ y), 0};
+                 }));
+        picture("a:b.Jpg", testing::MakeJpeg({40, 30, testing::JpegKind::Grey}, [](int x, int y) {
+                     return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x * 6 + y), 0, 0, 0};
+                 }));
+        picture("logo.gif", gifOf(70, 50));
+        const Bytes png = png_bytes::MakePng(png_bytes::Recipe(64, 48), [](int x, int y) {
+            return std::array<int, 4>{x * 4, y * 5, (x + y) * 2, 0};
+        });
+        picture("scan.png", png);
+        const Bytes webp = webp_bytes::EncodeWebp({96, 64}, [](int x, int y) {
+            return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 4),
+                                               static_cast<std::uint8_t>(x + y), 255};
+        });
+        picture("photo.webp", webp);
+        const Bytes addin = addinOf(GradientBmp(120, 80));
+        picture("again.adn", addin);
+        broken("cut.png", Bytes(png.begin(), png.begin() + 60));
+        broken("cut.webp", Bytes(webp.begin(), webp.begin() + 40));
+        broken("cut.adn", Bytes(addin.begin(), addin.begin() + 500));
+        broken("broken.bmp", {'B', 'M', 'n', 'o', 't'});
+        broken("empty.jpg", {});
+        broken("empty.gif", {});
+        Bytes truncated = GradientBmp(2000, 1500);
+        truncated.resize(truncated.size() / 3);
+        broken("truncated.bmp", truncated);
+        broken("huge claim.gif", gif_bytes::GifBuilder(65535, 65535, greys()).trailer().bytes());
+        broken("huge claim.jpg", testing::WithClaimedSize(testing::MakeJpeg({16, 16}, flat), 65000, 65000));
+        files_.push_back({folder_.filePath("missing.gif"), Expect::Fails});
+        for (const char* name : {"notes.txt", "scan.tif", "noextension", "folder.bmp/inside"})
+            files_.push_back({folder_.filePath(QString::fromLatin1(name)), Expect::Refused});
+    }
+
+    const SoakFile& pick(std::mt19937& random) const {
+        return files_[std::uniform_int_distribution<std::size_t>(0, files_.size() - 1)(random)];
+    }
+
+private:
+    static std::array<std::uint8_t, 4> flat(int, int) { return {128, 128, 128, 0}; }
+
+    static Palette greys() {
+        Palette palette;
+        for (int i = 0; i < 256; ++i) palette.push_back(Colour{std::uint8_t(i), std::uint8_t(i), std::uint8_t(i)});
+        return palette;
+    }
+
+    static Bytes gifOf(int width, int height) {
+        Bytes pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels.push_back(static_cast<std::uint8_t>((x * 255 / width + y) & 0xFF));
+        return gif_bytes::GifBuilder(width, height, greys())
+            .image(gif_bytes::Image(width, height, pixels).codeSize(8))
+            .trailer()
+            .bytes();
+    }
+
+    // An add-in as the window would save it, to be opened again.
+    static Bytes addinOf(Bytes picture) {
+        Conversion conversion;
+        conversion.Open("made.bmp", std::move(picture));
+        conversion.FullRender({});
+        conversion.SetTexts({"Again", "Opened again", "again.adn"});
+        return conversion.Assemble();
+    }
+
+    void picture(const char* name, const Bytes& bytes) { add(name, bytes, Expect::Opens); }
+    void broken(const char* name, const Bytes& bytes) { add(name, bytes, Expect::Fails); }
+    void add(const char* name, const Bytes& bytes, Expect expect) {
+        const QString path = folder_.filePath(QString::fromLatin1(name));
+        WriteFile(path.toStdString(), bytes);
+        files_.push_back({path, expect});
+    }
+
+    QDir folder_;
+    std::vector<SoakFile> files_;
+};
+
+// The picture the window holds, as far as greyport-cli can make it again:
+// the file last opened, then inverted or not and turned a number of times.
+// A failed import may have left part of another picture behind; then there
+// is no file to compare with.
+struct PictureHistory {
+    QString file;
+    bool inverted = false;
+    int turns = 0;
+    bool fromFile = false;
+};
+
+class Soak {
+public:
+    Soak(unsigned seed, const QString& folder, const QString& cli)
+        : random_(seed), cli_(cli), folder_(folder), files_(folder), c_(w_.controls), prompt_(screenPixels()) {
+        mirrorTheWindowsRenders();
+    }
+
+    // One random action and the checks after it; false on the first failure.
+    bool step(int number) {
+        number_ = number;
+        const int errorsBefore = static_cast<int>(w_.boxes->errors.size());
+        const int notesBefore = static_cast<int>(w_.boxes->informations.size());
+        expectedErrors_ = 0;
+        expectedNotes_ = 0;
+        act();
+        QCoreApplication::processEvents();
+        check(static_cast<int>(w_.boxes->errors.size()) - errorsBefore == expectedErrors_, "error boxes");
+        check(static_cast<int>(w_.boxes->informations.size()) - notesBefore == expectedNotes_, "information boxes");
+        checkControls();
+        checkPreview();
+        return !failed_;
+    }
+
+    // What the walk did, for its closing line.
+    QString summary() const {
+        return QStringLiteral("%1 pictures opened, %2 files refused, %3 failed; %4 choosers; %5 saves checked, "
+                              "%6 against greyport-cli, %7 failing saves")
+            .arg(tally_.opened)
+            .arg(tally_.refused)
+            .arg(tally_.failed)
+            .arg(tally_.choosers)
+            .arg(tally_.saves)
+            .arg(tally_.cli)
+            .arg(tally_.failedSaves);
+    }
+
+private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    void act() {
+        const int roll = below(100);
+        if (roll < 24) return dropFile();
+        if (roll < 28) return openChooser();
+        if (roll < 31) return saveChooser();
+        if (roll < 39) return clickRadio();
+        if (roll < 47) return sliderKeys();
+        if (roll < 52) return sliderDrag();
+        if (roll < 57) return click(c_.invertbutton, [this] { invertMirror(); });
+        if (roll < 61) return click(c_.rotatebutton, [this] { rotateMirror(); });
+        if (roll < 75) return typeInAnEdit();
+        return save();
+    }
+
+    // The file, dragged from a source offering a move or a copy, onto any
+    // point of the window: preview, edits, sliders, buttons or gaps.
+    void dropFile() {
+        const SoakFile& file = files_.pick(random_);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file.path)});
+        const QPoint at(below(w_.form->width()), below(w_.form->height()));
+        check(w_.drag(data, at) == Qt::CopyAction, "a file drop is taken as a copy");
+        QCoreApplication::processEvents();
+        mirrorOpen(file);
+    }
+
+    void openChooser() {
+        const bool choose = below(3) == 0;
+        const SoakFile& file = files_.pick(random_);
+        answerChooser([this] { QTest::keyClick(w_.form.get(), Qt::Key_O, Qt::ControlModifier); },
+                      choose && file.expect != Expect::Refused && QFileInfo::exists(file.path) ? file.path : QString(),
+                      [&] { mirrorOpen(file); });
+    }
+
+    void saveChooser() {
+        const QString chosen = below(2) == 0 ? newSavePath() : QString();
+        const bool opens = c_.savebutton->isEnabled();
+        answerChooser([this] { QTest::keyClick(w_.form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); },
+                      chosen, [&] { checkSaved(chosen); });
+        check(opens == chooserSeen_, "the save chooser opens exactly while Save is enabled");
+    }
+
+    // Answers the chooser that action opens: chooses the file, or cancels
+    // when there is none to choose; chosen runs for a file chosen.
+    void answerChooser(const std::function<void()>& action, const QString& choose,
+                       const std::function<void()>& chosen) {
+        chooserSeen_ = false;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (chooser == nullptr) return;
+            chooserSeen_ = true;
+            if (choose.isEmpty()) return chooser->reject();
+            chooser->selectFile(choose);
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        QApplication::setActiveWindow(w_.form.get());
+        action();
+        QCoreApplication::processEvents();
+        if (chooserSeen_) ++tally_.choosers;
+        if (chooserSeen_ && !choose.isEmpty()) chosen();
+    }
+
+    void clickRadio() {
+        const QList<QRadioButton*> radios{c_.stretchnone,  c_.stretch45,  c_.stretchfit,    c_.stretchfit45,
+                                          c_.stretchfull,  c_.dithernone, c_.ditherpattern, c_.ditherrandom};
+        QRadioButton* radio = radios[below(static_cast<int>(radios.size()))];
+        QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, radio->rect().center());
+    }
+
+    QSlider* anySlider() { return below(2) == 0 ? c_.brighttrack : c_.conttrack; }
+
+    void sliderKeys() {
+        const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        QSlider* slider = anySlider();
+        if (!slider->isEnabled()) return;
+        for (int n = 1 + below(4); n > 0; --n) QTest::keyClick(slider, keys[below(6)]);
+    }
+
+    // The thumb taken by the mouse and dragged through a few places.
+    void sliderDrag() {
+        QSlider* slider = anySlider();
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.upsideDown = slider->invertedAppearance() == (slider->orientation() == Qt::Horizontal);
+        const QRect thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        QPoint at = thumb.center();
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, at);
+        for (int n = 1 + below(4); n > 0; --n) {
+            at.setY(below(slider->height()));
+            QTest::mouseMove(slider, at);
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    void click(QPushButton* button, const std::function<void()>& mirror) {
+        const bool enabled = button->isEnabled();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (enabled) mirror();
+    }
+
+    void typeInAnEdit() {
+        QLineEdit* edits[] = {c_.titleedit, c_.descripedit, c_.destedit};
+        QLineEdit* edit = edits[below(3)];
+        if (!edit->isEnabled()) return;
+        static const QString letters = QStringLiteral("abcXYZ 019.-_/:\\'\"\u00e9\u00fc\u00df");
+        for (int n = below(12); n > 0; --n) {
+            if (below(5) == 0) {
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            } else {
+                typeCharacter(edit, letters[below(static_cast<int>(letters.size()))]);
+            }
+        }
+    }
+
+    // A key that types the character, whether or not it has a key of its own.
+    static void typeCharacter(QWidget* widget, QChar character) {
+        for (const QTest::KeyAction action : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(action, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+
+    QString newSavePath() { return folder_.filePath(QStringLiteral("save %1.adn").arg(++saves_)); }
+
+    // Dest is typed over with a good or a failing destination, then Save is
+    // pressed by the button or by Ctrl+S.
+    void save() {
+        const int kind = below(6);
+        QString destination = newSavePath();
+        if (kind == 0) destination = folder_.filePath(QStringLiteral("no such folder/x.adn"));
+        if (kind == 1) destination = folder_.path();
+        if (kind == 2) destination.clear();
+        if (c_.destedit->isEnabled()) {
+            c_.destedit->selectAll();
+            QTest::keyClick(c_.destedit, Qt::Key_Backspace);
+            QTest::keyClicks(c_.destedit, destination);
+        }
+        const bool enabled = c_.savebutton->isEnabled();
+        if (below(2) == 0) {
+            QTest::mouseClick(c_.savebutton, Qt::LeftButton);
+        } else {
+            QApplication::setActiveWindow(w_.form.get());
+            QTest::keyClick(w_.form.get(), Qt::Key_S, Qt::ControlModifier);
+        }
+        if (!enabled) return;
+        if (kind <= 2) {
+            ++tally_.failedSaves;
+            expectedErrors_ = 1;
+            check(destination.isEmpty() || !QFileInfo(destination).isFile(), "a failing save writes nothing");
+            return;
+        }
+        checkSaved(destination);
+    }
+
+    // The core's conversion, made to follow every render of the window: the
+    // same signals, the settings read from the same controls.
+    void mirrorTheWindowsRenders() {
+        for (QSlider* slider : {c_.brighttrack, c_.conttrack})
+            QObject::connect(slider, &QSlider::valueChanged, [this] { if (opened_) core_.Render(tone()); });
+        for (QRadioButton* radio : {c_.dithernone, c_.ditherpattern, c_.ditherrandom})
+            QObject::connect(radio, &QRadioButton::toggled, [this](bool on) { if (on && opened_) core_.Render(tone()); });
+        for (QRadioButton* radio : {c_.stretchnone, c_.stretch45, c_.stretchfit, c_.stretchfit45, c_.stretchfull})
+            QObject::connect(radio, &QRadioButton::toggled, [this](bool on) {
+                if (on && opened_) core_.FullRender({stretch(), tone()});
+            });
+    }
+
+    void mirrorOpen(const SoakFile& file) {
+        const OpenOutcome outcome = core_.Open(file.path.toStdString());
+        const Expect happened = outcome.kind == OpenOutcome::Kind::Opened        ? Expect::Opens
+                                : outcome.kind == OpenOutcome::Kind::UnknownType ? Expect::Refused
+                                                                                 : Expect::Fails;
+        check(happened == file.expect, qPrintable(QStringLiteral("how %1 opens").arg(file.path)));
+        if (happened == Expect::Refused) {
+            ++tally_.refused;
+            expectedNotes_ = 1;
+        }
+        if (happened == Expect::Fails) {
+            ++tally_.failed;
+            expectedErrors_ = 1;
+            history_.fromFile = false;
+            return;
+        }
+        if (happened != Expect::Opens) return;
+        ++tally_.opened;
+        opened_ = true;
+        history_ = {file.path, false, 0, true};
+        core_.FullRender({stretch(), tone()});
+    }
+
+    void invertMirror() {
+        core_.Invert();
+        core_.FullRender({stretch(), tone()});
+        history_.inverted = !history_.inverted;
+    }
+
+    void rotateMirror() {
+        core_.Rotate([](const std::string&) {});
+        core_.FullRender({stretch(), tone()});
+        history_.turns = (history_.turns + 1) % 4;
+    }
+
+    StretchMode stretch() const {
+        if (c_.stretchnone->isChecked()) return StretchMode::None;
+        if (c_.stretch45->isChecked()) return StretchMode::Aspect45;
+        if (c_.stretchfit->isChecked()) return StretchMode::Fit;
+        if (c_.stretchfit45->isChecked()) return StretchMode::Fit45;
+        return StretchMode::Full;
+    }
+
+    ToneSettings tone() const {
+        const DitherMode dither = c_.dithernone->isChecked()      ? DitherMode::None
+                                  : c_.ditherpattern->isChecked() ? DitherMode::Pattern
+                                                                  : DitherMode::Random;
+        return {c_.brighttrack->value(), c_.conttrack->value(), dither};
+    }
+
+    // The saved file is the core's add-in of the picture with the window's
+    // texts, and greyport-cli's where it can make the same picture.
+    void checkSaved(const QString& destination) {
+        const QByteArray saved = contentsOf(destination);
+        check(!saved.isEmpty(), "the save wrote its file");
+        core_.SetTexts({c_.titleedit->text().toStdString(), c_.descripedit->text().toStdString(),
+                        destination.toStdString()});
+        const std::vector<std::uint8_t> assembled = core_.Assemble();
+        ++tally_.saves;
+        check(saved == QByteArray(reinterpret_cast<const char*>(assembled.data()), qsizetype(assembled.size())),
+              "the saved file is the core's add-in");
+        // The random dither goes on from where the window's earlier renders
+        // left it; the command line starts it afresh.
+        if (history_.fromFile && tone().dither != DitherMode::Random) {
+            QStringList arguments;
+            const QByteArray converted = cliConversion(arguments);
+            check(saved == converted,
+                  qPrintable("the saved file is what greyport-cli " + arguments.join(QLatin1Char(' ')) + " makes"));
+        }
+        QFile::remove(destination);
+    }
+
+    // "--title=-x" keeps a text that starts with "-" from reading as an
+    // option; an empty text goes as an argument of its own, since the tool's
+    // parser takes "--title=" as a missing value and reads the next argument.
+    static void textOption(QStringList& arguments, const QString& option, const QString& text) {
+        if (text.isEmpty()) {
+            arguments << option << QString();
+        } else {
+            arguments << option + QLatin1Char('=') + text;
+        }
+    }
+
+    QByteArray cliConversion(QStringList& arguments) {
+        const QString output = folder_.filePath(QStringLiteral("cli.adn"));
+        static const char* const kStretch[] = {"none", "4:5", "fit", "fit4:5", "full"};
+        static const char* const kDither[] = {"none", "pattern", "random"};
+        arguments = QStringList{"convert", history_.file, "-o", output,
+                              "--stretch", kStretch[static_cast<int>(stretch())],
+                              "--dither", kDither[static_cast<int>(tone().dither)],
+                              "--brightness", QString::number(c_.brighttrack->value()),
+                              "--contrast", QString::number(c_.conttrack->value()),
+                              "--rotate", QString::number(history_.turns)};
+        textOption(arguments, QStringLiteral("--title"), c_.titleedit->text());
+        textOption(arguments, QStringLiteral("--description"), c_.descripedit->text());
+        if (history_.inverted) arguments << "--invert";
+        QProcess cli;
+        cli.start(cli_, arguments);
+        check(cli.waitForFinished(120000) && cli.exitCode() == 0,
+              qPrintable("greyport-cli failed: " + QString::fromLocal8Bit(cli.readAllStandardError())));
+        ++tally_.cli;
+        const QByteArray made = contentsOf(output);
+        QFile::remove(output);
+        return made;
+    }
+
+    void checkControls() {
+        for (QWidget* control : TenControls(*w_.form))
+            check(control->isEnabled() == opened_,
+                  qPrintable(control->objectName() + " is enabled exactly when a picture is open"));
+    }
+
+    std::vector<std::uint8_t> screenPixels() const { return PixelsOf(w_.form->conversion().screen()); }
+
+    // The core's images, and what the preview paints of them.
+    void checkPreview() {
+        const Conversion& shown = w_.form->conversion();
+        if (!opened_) {
+            check(screenPixels() == prompt_, "the prompt stays until a picture opens");
+            return;
+        }
+        check(PixelsOf(shown.screen()) == PixelsOf(core_.screen()), "the preview is the core's screen image");
+        check(PixelsOf(shown.ico()) == PixelsOf(core_.ico()), "the icon is the core's icon");
+        const QImage painted = c_.screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bool same = painted.size() == QSize(240, 120);
+        for (int y = 0; same && y < 120; ++y)
+            for (int x = 0; same && x < 240; ++x) {
+                const int grey = 85 * core_.screen().pixel(x, y);
+                same = painted.pixel(x, y) == qRgb(grey, grey, grey);
+            }
+        check(same, "the preview paints the screen image");
+    }
+
+    static QByteArray contentsOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void check(bool holds, const char* what) {
+        if (holds || failed_) return;
+        failed_ = true;
+        std::fprintf(stderr, "window_soak: action %d: broken: %s\n", number_, what);
+    }
+
+    std::mt19937 random_;
+    QString cli_;
+    QDir folder_;
+    SoakFiles files_;
+    WindowFixture w_;
+    const Controls& c_;
+    std::vector<std::uint8_t> prompt_;
+    Conversion core_;
+    bool opened_ = false;
+    PictureHistory history_;
+    int expectedErrors_ = 0;
+    int expectedNotes_ = 0;
+    bool chooserSeen_ = false;
+    int saves_ = 0;
+    int number_ = 0;
+    struct {
+        int opened = 0, refused = 0, failed = 0, choosers = 0, saves = 0, cli = 0, failedSaves = 0;
+    } tally_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    QCommandLineParser parser;
+    const QCommandLineOption actions(QStringLiteral("actions"), QStringLiteral("How many actions."),
+                                     QStringLiteral("N"), QStringLiteral("500"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Where the walk starts."),
+                                  QStringLiteral("S"), QStringLiteral("20261214"));
+    const QCommandLineOption cli(QStringLiteral("cli"), QStringLiteral("The greyport-cli to compare with."),
+                                 QStringLiteral("PATH"), QStringLiteral(GREYPORT_CLI));
+    parser.addOptions({actions, seed, cli});
+    parser.addHelpOption();
+    parser.process(app);
+
+    QTemporaryDir folder;
+    if (!folder.isValid()) return 1;
+    Soak soak(parser.value(seed).toUInt(), folder.path(), parser.value(cli));
+    const int count = parser.value(actions).toInt();
+    for (int n = 1; n <= count; ++n)
+        if (!soak.step(n)) return 1;
+    std::printf("window_soak: %d actions clean: %s\n", count, qPrintable(soak.summary()));
+    return 0;
+}
