@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <optional>
 #include <variant>
 
 #include "ui/app_setup.h"
@@ -10,6 +11,7 @@
 // greyport [PICTURE]: the window, with the picture handled as if it had been
 // dropped on it.
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = greyport::AnswerWithoutWindow(argc, argv)) return *status;
     QApplication app(argc, argv);
     greyport::SetUpApplication(app);
     const std::variant<QString, int> parsed = greyport::ParseWindowCommandLine(QApplication::arguments());

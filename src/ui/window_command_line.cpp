@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace greyport {
 
@@ -29,38 +30,72 @@ QString helpText(const QCommandLineParser& parser) {
     return text;
 }
 
+// The options and the picture of `greyport [PICTURE]`, ready to parse.
+class WindowCommandLine {
+public:
+    WindowCommandLine() {
+        parser_.setApplicationDescription(
+            QStringLiteral("Turns a picture into a four-grey picture add-in (.adn) for the organiser's\n"
+                           "240 x 120 screen, with a live preview of every setting."));
+        parser_.addPositionalArgument(QStringLiteral("PICTURE"),
+                                      QStringLiteral("A picture to open at start, as if it had been dropped on the "
+                                                     "window."),
+                                      QStringLiteral("[PICTURE]"));
+        parser_.addOption(help_);
+        parser_.addOption(version_);
+    }
+
+    bool parse(const QStringList& arguments) { return parser_.parse(arguments); }
+    QString errorText() const { return parser_.errorText(); }
+
+    // The status to exit with once help, the version or a usage error has
+    // been printed; nothing when the window is to open.
+    std::optional<int> answer() const {
+        if (parser_.isSet(help_)) {
+            print(stdout, helpText(parser_));
+            return 0;
+        }
+        if (parser_.isSet(version_)) {
+            print(stdout, QStringLiteral("greyport %1\n").arg(QCoreApplication::applicationVersion()));
+            return 0;
+        }
+        const qsizetype pictures = parser_.positionalArguments().size();
+        if (pictures > 1)
+            return usageError(QStringLiteral("one PICTURE at most can be opened; %1 were given").arg(pictures));
+        return std::nullopt;
+    }
+
+    // A drop always carries an absolute path.
+    QString picture() const {
+        const QStringList pictures = parser_.positionalArguments();
+        return pictures.isEmpty() ? QString() : QDir::current().absoluteFilePath(pictures.constFirst());
+    }
+
+private:
+    QCommandLineParser parser_;
+    const QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Show this help and exit.")};
+    const QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")},
+                                      QStringLiteral("Show the version and exit.")};
+};
+
 }  // namespace
 
-std::variant<QString, int> ParseWindowCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Turns a picture into a four-grey picture add-in (.adn) for the organiser's\n"
-                       "240 x 120 screen, with a live preview of every setting."));
-    parser.addPositionalArgument(QStringLiteral("PICTURE"),
-                                 QStringLiteral("A picture to open at start, as if it had been dropped on the "
-                                                "window."),
-                                 QStringLiteral("[PICTURE]"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
+std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(GREYPORT_VERSION));
+    WindowCommandLine commandLine;
+    // An option this parser does not know may be one of Qt's own window
+    // options, which only the window's application takes out.
+    if (!commandLine.parse(QCoreApplication::arguments())) return std::nullopt;
+    return commandLine.answer();
+}
 
-    if (!parser.parse(arguments)) return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        print(stdout, helpText(parser));
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("greyport %1\n").arg(QCoreApplication::applicationVersion()));
-        return 0;
-    }
-    const QStringList pictures = parser.positionalArguments();
-    if (pictures.size() > 1)
-        return usageError(QStringLiteral("one PICTURE at most can be opened; %1 were given").arg(pictures.size()));
-    // A drop always carries an absolute path.
-    return pictures.isEmpty() ? QString() : QDir::current().absoluteFilePath(pictures.constFirst());
+std::variant<QString, int> ParseWindowCommandLine(const QStringList& arguments) {
+    WindowCommandLine commandLine;
+    if (!commandLine.parse(arguments)) return usageError(commandLine.errorText());
+    if (const std::optional<int> status = commandLine.answer()) return *status;
+    return commandLine.picture();
 }
 
 }  // namespace greyport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include <QString>
@@ -13,5 +14,11 @@ inline constexpr int kExitUsage = 2;
 // picture to open first (empty for none), or, once --help, --version or a
 // usage error has been printed, the status to exit with.
 std::variant<QString, int> ParseWindowCommandLine(const QStringList& arguments);
+
+// Help, the version and a usage error that needs no knowledge of Qt's own
+// window options, answered before the window's application starts so that
+// they work without a display: the status to exit with, or nothing when the
+// window's application is to start and parse the command line itself.
+std::optional<int> AnswerWithoutWindow(int argc, char** argv);
 
 }  // namespace greyport

@@ -289,28 +289,41 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: greyport [options] [PICTURE]" << "";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "greyport 1.0.0\n" << "";
+        QTest::addColumn<bool>("display");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: greyport [options] [PICTURE]" << ""
+                              << false;
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "greyport 1.0.0\n" << "" << false;
         QTest::newRow("two pictures") << QStringList{"a.jpg", "b.jpg"} << 2 << ""
-                                      << "greyport: one PICTURE at most can be opened; 2 were given";
+                                      << "greyport: one PICTURE at most can be opened; 2 were given" << false;
+        // An unknown option might be one of Qt's own window options until
+        // the window's application has taken those out.
         QTest::newRow("unknown option") << QStringList{"--bogus", "a.jpg"} << 2 << ""
-                                        << "greyport: Unknown option 'bogus'.";
+                                        << "greyport: Unknown option 'bogus'." << true;
+        QTest::newRow("Qt's option, then two pictures")
+            << QStringList{"-platform", "offscreen", "a.jpg", "b.jpg"} << 2 << ""
+            << "greyport: one PICTURE at most can be opened; 2 were given" << true;
     }
 
     // The program itself: help and version on standard output, usage errors
-    // on standard error with status 2; no window opens for any of them.
+    // on standard error with status 2; no window opens for any of them, and
+    // those that need no window's options need no display either.
     void commandLine() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, out);
         QFETCH(QString, err);
+        QFETCH(bool, display);
         QProcess greyport;
         // Without a runtime folder Qt would warn about it on standard error.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+        if (!display)
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QString::fromLatin1(name));
         greyport.setProcessEnvironment(environment);
         greyport.start(QStringLiteral(GREYPORT_WINDOW), arguments);
         QVERIFY(greyport.waitForFinished(60000));
+        QCOMPARE(greyport.exitStatus(), QProcess::NormalExit);
         QCOMPARE(greyport.exitCode(), status);
         const QString printed = QString::fromLocal8Bit(greyport.readAllStandardOutput());
         const QString complaint = QString::fromLocal8Bit(greyport.readAllStandardError());
