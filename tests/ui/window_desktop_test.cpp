@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 
 #include <functional>
 #include <variant>
@@ -63,20 +62,6 @@ ChooserSeen answerChooser(const std::function<void()>& open, const QString& choo
     open();
     QCoreApplication::processEvents();
     return seen;
-}
-
-// Files as a file manager drags them: their addresses, and the same as text.
-QMimeData* filesData(const QStringList& paths) {
-    auto* data = new QMimeData;
-    QList<QUrl> urls;
-    QStringList addresses;
-    for (const QString& path : paths) {
-        urls << QUrl::fromLocalFile(path);
-        addresses << urls.last().toString();
-    }
-    data->setUrls(urls);
-    data->setText(addresses.join(QLatin1Char('\n')));
-    return data;
 }
 
 QString accessibleName(QWidget* control) {
@@ -153,8 +138,9 @@ private slots:
         WindowFixture w;
         if (loaded) w.drop({path("first.bmp")});
         auto* target = w.form->findChild<QLineEdit*>(edit);
-        const QScopedPointer<QMimeData> data(filesData({path("photos/photofile.bmp")}));
-        QCOMPARE(w.drag(*data, target->geometry().center()), Qt::CopyAction);
+        QMimeData data;
+        SetDraggedFiles(data, {path("photos/photofile.bmp")});
+        QCOMPARE(w.drag(data, target->geometry().center()), Qt::CopyAction);
         QCoreApplication::processEvents();
         for (QLineEdit* box : {w.controls.titleedit, w.controls.descripedit, w.controls.destedit})
             QVERIFY(!box->text().contains(QStringLiteral("file:")));

@@ -25,9 +25,7 @@ WindowFixture::WindowFixture() {
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
 
-void WindowFixture::drop(const QStringList& paths) {
-    // As a file manager offers files: their addresses, and the same as text.
-    QMimeData data;
+void SetDraggedFiles(QMimeData& data, const QStringList& paths) {
     QList<QUrl> urls;
     QStringList addresses;
     for (const QString& path : paths) {
@@ -36,6 +34,11 @@ void WindowFixture::drop(const QStringList& paths) {
     }
     data.setUrls(urls);
     data.setText(addresses.join(QLatin1Char('\n')));
+}
+
+void WindowFixture::drop(const QStringList& paths) {
+    QMimeData data;
+    SetDraggedFiles(data, paths);
     // The source offers a move, which the window must turn into a copy.
     QCOMPARE(drag(data, QPoint(120, 60)), Qt::CopyAction);
     // The drop is handled once the drag is over, at the next turn of the loop.

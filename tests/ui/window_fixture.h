@@ -66,6 +66,9 @@ struct Controls {
 Controls ControlsOf(const TForm1& form);
 
 // A shown main window whose boxes are captured.
+// Files as a file manager drags them: their addresses, and the same as text.
+void SetDraggedFiles(QMimeData& data, const QStringList& paths);
+
 struct WindowFixture {
     WindowFixture();
 

@@ -31,7 +31,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 
 #include <cstdio>
 #include <random>
@@ -216,7 +215,7 @@ private:
     void dropFile() {
         const SoakFile& file = files_.pick(random_);
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(file.path)});
+        SetDraggedFiles(data, {file.path});
         const QPoint at(below(w_.form->width()), below(w_.form->height()));
         check(w_.drag(data, at) == Qt::CopyAction, "a file drop is taken as a copy");
         QCoreApplication::processEvents();
