@@ -11,10 +11,39 @@
 
 namespace greyport {
 
-// Writes a colour JPEG (quality 90) of something like a photograph: broad
-// colour gradients, edges and texture, with a little noise, so the coded
-// data is neither trivial nor random. seed varies the noise, so pictures of
-// one size still differ.
+// One RGB row of something like a photograph: broad colour gradients, edges
+// and texture, with a little noise, so that coded data is neither trivial
+// nor random. noise carries the grain from pixel to pixel and row to row;
+// grainBits sets its strength (2^grainBits levels around zero).
+inline void PhotoRow(std::uint8_t* rgb, int y, int width, int height, std::uint32_t& noise, int grainBits = 4) {
+    for (int x = 0; x < width; ++x) {
+        noise = noise * 1664525u + 1013904223u;
+        const int grain = static_cast<int>(noise >> (32 - grainBits)) - (1 << (grainBits - 1));
+        const int band = ((x / 37 + y / 53) & 3) * 24;
+        const int dx = x - width / 2;
+        const int dy = y - height / 2;
+        const int ring = (dx * dx + dy * dy) / 9000 % 64;
+        const int r = x * 200 / width + band + grain + 20;
+        const int g = y * 180 / height + ring + grain + 10;
+        const int b = 230 - (x + y) * 150 / (width + height) + grain;
+        std::uint8_t* p = rgb + static_cast<std::size_t>(x) * 3;
+        p[0] = static_cast<std::uint8_t>(std::clamp(r, 0, 255));
+        p[1] = static_cast<std::uint8_t>(std::clamp(g, 0, 255));
+        p[2] = static_cast<std::uint8_t>(std::clamp(b, 0, 255));
+    }
+}
+
+// The whole photograph, rows top to bottom.
+inline std::vector<std::uint8_t> PhotoRgb(int width, int height, int grainBits = 4, std::uint32_t seed = 12345) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    std::vector<std::uint8_t> rgb(rowBytes * static_cast<std::size_t>(height));
+    std::uint32_t noise = seed;
+    for (int y = 0; y < height; ++y) PhotoRow(&rgb[rowBytes * static_cast<std::size_t>(y)], y, width, height, noise, grainBits);
+    return rgb;
+}
+
+// Writes the photograph as a colour JPEG (quality 90), a row at a time. seed
+// varies the noise, so pictures of one size still differ.
 inline void WritePhotoJpeg(const std::string& path, int width, int height, std::uint32_t seed = 12345) {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
@@ -33,22 +62,7 @@ inline void WritePhotoJpeg(const std::string& path, int width, int height, std::
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
     std::uint32_t noise = seed;
     while (c.next_scanline < c.image_height) {
-        const int y = static_cast<int>(c.next_scanline);
-        for (int x = 0; x < width; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int grain = static_cast<int>(noise >> 28) - 8;
-            const int band = ((x / 37 + y / 53) & 3) * 24;
-            const int dx = x - width / 2;
-            const int dy = y - height / 2;
-            const int ring = (dx * dx + dy * dy) / 9000 % 64;
-            const int r = x * 200 / width + band + grain + 20;
-            const int g = y * 180 / height + ring + grain + 10;
-            const int b = 230 - (x + y) * 150 / (width + height) + grain;
-            JSAMPLE* p = &row[static_cast<std::size_t>(x) * 3];
-            p[0] = static_cast<JSAMPLE>(std::clamp(r, 0, 255));
-            p[1] = static_cast<JSAMPLE>(std::clamp(g, 0, 255));
-            p[2] = static_cast<JSAMPLE>(std::clamp(b, 0, 255));
-        }
+        PhotoRow(row.data(), static_cast<int>(c.next_scanline), width, height, noise);
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&c, rows, 1);
     }

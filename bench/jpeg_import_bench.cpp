@@ -14,51 +14,48 @@
 // under W x H + 40 MB.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <jpeglib.h>
 
 #include "bench_photo.h"
-#include "command_runs.h"
-#include "pipeline/import/import.h"
+#include "import_bench_main.h"
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-constexpr double kMaxTimeRatio = 1.10;
-constexpr long kMaxPeakBytes = long{kWidth} * kHeight + 40L * 1024 * 1024;
-
-std::string g_picture;  // path of the bench picture
+constexpr int kWidth = greyport::bench::kBenchWidth;
+constexpr int kHeight = greyport::bench::kBenchHeight;
+using greyport::bench::kMaxPeakBytes;
+using greyport::bench::kMaxTimeRatio;
 
 void MakePicture(const std::string& path) { greyport::WritePhotoJpeg(path, kWidth, kHeight); }
 
+// Takes the given number of bytes of fresh memory and touches every one.
+void TouchMemory(const std::string& bytes) {
+    std::vector<std::uint8_t> memory(std::strtoull(bytes.c_str(), nullptr, 10), 255);
+    benchmark::DoNotOptimize(memory.data());
+}
+
+using greyport::bench::BenchPicture;
 using greyport::bench::CommandRun;
 using greyport::bench::Median;
 using greyport::bench::Run;
 
 // Alternates the two commands so that both see the same machine load.
 bool CompareWithDjpeg(int rounds) {
-    const std::vector<std::string> djpeg = {"/usr/bin/djpeg", "-dct", "float", "-outfile", "/dev/null", g_picture};
-    const std::vector<std::string> import = {"/proc/self/exe", "--import", g_picture};
+    const std::string& picture = BenchPicture();
+    const std::vector<std::string> djpeg = {"/usr/bin/djpeg", "-dct", "float", "-outfile", "/dev/null", picture};
+    const std::vector<std::string> import = {"/proc/self/exe", "--import", picture};
     // The import needs fresh memory that djpeg does not: the file read whole
     // and the W x H picture. What touching that much costs on this machine
     // explains much of the gap between the two commands.
-    const auto fileBytes = std::filesystem::file_size(g_picture);
+    const auto fileBytes = std::filesystem::file_size(picture);
     const std::vector<std::string> touchNone = {"/proc/self/exe", "--touch", "0"};
     const std::vector<std::string> touchImports = {"/proc/self/exe", "--touch",
                                                    std::to_string(std::uintmax_t{kWidth} * kHeight + fileBytes)};
@@ -96,11 +93,7 @@ bool CompareWithDjpeg(int rounds) {
 }
 
 void BM_ImportJpeg(benchmark::State& state) {
-    for (auto _ : state) {
-        greyport::Bitmap picture;
-        greyport::ImportPicture(g_picture, ".jpg", picture);
-        benchmark::DoNotOptimize(picture.ScanLine(0));
-    }
+    for (auto _ : state) greyport::bench::ImportBenchPicture(BenchPicture(), ".jpg");
 }
 BENCHMARK(BM_ImportJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -111,7 +104,7 @@ void BM_LibjpegFloatRgb(benchmark::State& state) {
         jpeg_error_mgr err{};
         c.err = jpeg_std_error(&err);
         jpeg_create_decompress(&c);
-        std::FILE* file = std::fopen(g_picture.c_str(), "rb");
+        std::FILE* file = std::fopen(BenchPicture().c_str(), "rb");
         jpeg_stdio_src(&c, file);
         jpeg_read_header(&c, TRUE);
         c.dct_method = JDCT_FLOAT;
@@ -130,35 +123,5 @@ BENCHMARK(BM_LibjpegFloatRgb)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--import") == 0) {
-        greyport::Bitmap picture;
-        greyport::ImportPicture(argv[2], ".jpg", picture);
-        return picture.width() == kWidth && picture.height() == kHeight ? 0 : 1;
-    }
-    if (argc == 3 && std::strcmp(argv[1], "--touch") == 0) {
-        std::vector<std::uint8_t> memory(std::strtoull(argv[2], nullptr, 10), 255);
-        benchmark::DoNotOptimize(memory.data());
-        return 0;
-    }
-    if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
-        MakePicture(argv[2]);
-        return 0;
-    }
-    int rounds = 7;
-    if (argc >= 3 && std::strcmp(argv[1], "--rounds") == 0) {
-        rounds = std::max(1, std::atoi(argv[2]));
-        argv[2] = argv[0];
-        argc -= 2;
-        argv += 2;
-    }
-    const auto folder = std::filesystem::temp_directory_path() / ("greyport_jpeg_bench_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    g_picture = (folder / "picture.jpg").string();
-    MakePicture(g_picture);
-    const bool ok = CompareWithDjpeg(rounds);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(folder);
-    return ok ? 0 : 1;
+    return greyport::bench::RunImportBench(argc, argv, {".jpg", MakePicture, CompareWithDjpeg, {{"touch", TouchMemory}}});
 }
