@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "greys.h"
+#include "import/earlier_picture.h"
 #include "import/gif_bytes.h"
 #include "platform/error.h"
 
@@ -13,7 +14,9 @@ namespace greyport {
 namespace {
 
 using namespace gif_bytes;
+using test::EarlierPicture;
 using test::GreyRamp;
+using test::kEarlier;
 using test::PixelsOf;
 using Grid = std::vector<std::string>;
 
@@ -21,22 +24,8 @@ using Grid = std::vector<std::string>;
 // earlier picture's pixels that transparency and uncovered parts must keep.
 const Palette kGreys = {{0, 0, 0}, {90, 90, 90}, {200, 200, 200}, {255, 255, 255}};
 constexpr int kGrey[] = {0, 90, 200, 255};
-constexpr int kEarlier = 77;
 
-Bitmap EarlierPicture(int width, int height) {
-    Bitmap b;
-    b.setSize(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) b.setPixel(x, y, kEarlier);
-    return b;
-}
-
-Bitmap Draw(const Bytes& gif) {
-    const auto decoder = LoadGif(gif);
-    Bitmap target = EarlierPicture(decoder->width(), decoder->height());
-    decoder->drawInto(target);
-    return target;
-}
+Bitmap Draw(const Bytes& gif) { return test::DrawOverEarlier(*LoadGif(gif)); }
 
 // Each pixel as the digit of the colour index whose grey it holds, "." for
 // the earlier picture's grey.

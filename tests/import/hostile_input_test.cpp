@@ -11,6 +11,7 @@
 
 #include "bmp_bytes.h"
 #include "greys.h"
+#include "import/earlier_picture.h"
 #include "import/jpeg_fixtures.h"
 #include "pipeline/import/import.h"
 #include "platform/error.h"
@@ -31,15 +32,6 @@ using Samples4 = std::array<std::uint8_t, 4>;
 void Write(const fs::path& path, const FileBytes& bytes) { test::WriteFile(path.string(), bytes); }
 
 Samples4 Stripes(int x, int) { return x % 2 ? Samples4{0, 0, 0, 0} : Samples4{255, 255, 255, 255}; }
-
-// A 3 x 2 picture standing for what the window showed before.
-Bitmap EarlierPicture() {
-    Bitmap b;
-    b.setSize(3, 2);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) b.setPixel(x, y, 10 * (y * 3 + x + 1));
-    return b;
-}
 
 struct HostileCase {
     const char* name;
@@ -103,7 +95,7 @@ TEST(HostileInput, EachIsRefusedWithItsMessage) {
         const fs::path path = folder.path() / c.fileName;
         c.make(path);
         const std::string expected = c.message == "Cannot open file " ? c.message + path.string() : c.message;
-        Bitmap picture = EarlierPicture();
+        Bitmap picture = test::MarkedEarlierPicture();
         try {
             ImportPicture(path, ExtensionOf(path), picture);
             ADD_FAILURE() << "imported";

@@ -16,6 +16,7 @@
 #include "bmp_bytes.h"
 #include "greys.h"
 #include "import/exif_bytes.h"
+#include "import/earlier_picture.h"
 #include "import/jpeg_fixtures.h"
 #include "import/png_bytes.h"
 #include "import/webp_bytes.h"
@@ -77,15 +78,6 @@ protected:
 
     fs::path folder_;
 };
-
-// A 3 x 2 picture whose pixels are all different.
-Bitmap EarlierPicture() {
-    Bitmap b;
-    b.setSize(3, 2);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) b.setPixel(x, y, 10 * (y * 3 + x + 1));
-    return b;
-}
 
 void ExpectSamePixels(const Bitmap& actual, const Bitmap& expected) {
     ASSERT_EQ(actual.width(), expected.width());
@@ -190,7 +182,7 @@ TEST(PictureTypes, ListsEachKnownExtensionOnceInLowerCase) {
 }
 
 TEST_F(Import, UnknownExtensionReadsNothingAndChangesNothing) {
-    const Bitmap earlier = EarlierPicture();
+    const Bitmap earlier = test::MarkedEarlierPicture();
     for (const std::string name : {"photo.tiff", "photo", "photo.jpg.txt", "missing.xyz"}) {
         // Only the name decides: a JPEG named otherwise is not read either.
         const std::string path = name == "missing.xyz" ? (folder_ / name).string() : Write(name, GreyJpeg(8, 8, 0));
@@ -204,9 +196,9 @@ TEST_F(Import, FileThatCannotBeOpenedIsNamedByItsFullPath) {
     fs::create_directory(folder_ / "x.bmp");
     for (const std::string name : {"missing.jpg", "missing.bmp", "missing.gif", "x.bmp"}) {
         const std::string path = (folder_ / name).string();
-        Bitmap picture = EarlierPicture();
+        Bitmap picture = test::MarkedEarlierPicture();
         EXPECT_EQ(ImportFailure(path, picture), "Cannot open file " + path);
-        ExpectSamePixels(picture, EarlierPicture());
+        ExpectSamePixels(picture, test::MarkedEarlierPicture());
     }
 }
 
@@ -233,19 +225,19 @@ TEST_F(Import, FailureWhileLoadingLeavesTheEarlierPicture) {
         {"too large.webp", WebpClaiming65535(), "Picture too large: 65535 x 65535 pixels"},
     };
     for (const Case& c : cases) {
-        Bitmap picture = EarlierPicture();
+        Bitmap picture = test::MarkedEarlierPicture();
         const std::string name = std::string(c.name).find('.') == std::string::npos ? "picture.jpg" : c.name;
         EXPECT_EQ(ImportFailure(Write(name, c.bytes), picture), c.message) << c.name;
-        ExpectSamePixels(picture, EarlierPicture());
+        ExpectSamePixels(picture, test::MarkedEarlierPicture());
     }
 }
 
 TEST_F(Import, FailureWhileDrawingLeavesTheNewSizeWithTheEarlierPixelsTopLeft) {
     const FileBytes bad = testing::WithBadSecondScan(
         MakeJpeg({.width = 5, .height = 4, .progressive = true}, [](int, int) { return Samples4{0, 0, 0}; }));
-    Bitmap picture = EarlierPicture();
+    Bitmap picture = test::MarkedEarlierPicture();
     EXPECT_EQ(ImportFailure(Write("bad.jpg", bad), picture), "JPEG error #" + std::to_string(JERR_BAD_PROGRESSION));
-    Bitmap expected = EarlierPicture();
+    Bitmap expected = test::MarkedEarlierPicture();
     expected.setWidth(5);
     expected.setHeight(4);
     ExpectSamePixels(picture, expected);

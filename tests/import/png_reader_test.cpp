@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "import/earlier_picture.h"
 #include "import/png_bytes.h"
 #include "platform/error.h"
 
@@ -13,22 +14,15 @@ namespace greyport {
 namespace {
 
 using namespace png_bytes;
+using test::DrawOverEarlier;
+using test::EarlierPicture;
+using test::kEarlier;
 
 // The compositing rule, written out as the tests expect it.
 int OverWhiteRef(int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; }
 int GreyRef(int r, int g, int b) { return (r + g + b + 1) / 3; }
 
-constexpr int kEarlier = 77;
-
-Bitmap Draw(const FileBytes& png) {
-    const auto decoder = LoadPng(png);
-    Bitmap target;
-    target.setSize(decoder->width(), decoder->height());
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) target.setPixel(x, y, kEarlier);
-    decoder->drawInto(target);
-    return target;
-}
+Bitmap Draw(const FileBytes& png) { return DrawOverEarlier(*LoadPng(png)); }
 
 std::string LoadFailure(const FileBytes& png) {
     try {
@@ -263,10 +257,7 @@ TEST(PngReader, FailedDrawLeavesTheTargetAsItWas) {
         png[idat.offset + 9] ^= 0xFF;
         FixCrc(png, idat);
         const auto decoder = LoadPng(png);
-        Bitmap target;
-        target.setSize(9, 7);
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 9; ++x) target.setPixel(x, y, kEarlier);
+        Bitmap target = EarlierPicture(9, 7);
         EXPECT_THROW(decoder->drawInto(target), Error) << interlaced;
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 9; ++x) ASSERT_EQ(target.pixel(x, y), kEarlier) << interlaced << " " << x << "," << y;

@@ -8,6 +8,7 @@
 
 #include <webp/decode.h>
 
+#include "import/earlier_picture.h"
 #include "import/webp_bytes.h"
 #include "platform/error.h"
 
@@ -15,6 +16,7 @@ namespace greyport {
 namespace {
 
 using namespace webp_bytes;
+using test::DrawOverEarlier;
 using Rgba = std::array<std::uint8_t, 4>;
 
 int OverWhiteRef(int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; }
@@ -22,17 +24,7 @@ int GreyOverWhite(const Rgba& p) {
     return (OverWhiteRef(p[0], p[3]) + OverWhiteRef(p[1], p[3]) + OverWhiteRef(p[2], p[3]) + 1) / 3;
 }
 
-constexpr int kEarlier = 77;
-
-Bitmap Draw(const FileBytes& webp) {
-    const auto decoder = LoadWebp(webp);
-    Bitmap target;
-    target.setSize(decoder->width(), decoder->height());
-    for (int y = 0; y < target.height(); ++y)
-        for (int x = 0; x < target.width(); ++x) target.setPixel(x, y, kEarlier);
-    decoder->drawInto(target);
-    return target;
-}
+Bitmap Draw(const FileBytes& webp) { return DrawOverEarlier(*LoadWebp(webp)); }
 
 std::string Failure(const FileBytes& webp) {
     try {
