@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "pipeline/import/gif_reader.h"
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_pictures.h"
-#include "pipeline/document.h"
-#include "platform/screen_geometry.h"
+#include "conversion/document.h"
+#include "raster/screen_geometry.h"
 
 namespace greyport {
 namespace {

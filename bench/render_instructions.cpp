@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "bench_pictures.h"
-#include "pipeline/document.h"
+#include "conversion/document.h"
 
 int main(int argc, char** argv) {
     using namespace greyport;

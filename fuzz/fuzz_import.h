@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 
 namespace greyport {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "pipeline/settings.h"
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 

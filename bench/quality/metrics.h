@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/rect.h"
+#include "raster/bitmap.h"
+#include "raster/rect.h"
 
 namespace greyport {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 

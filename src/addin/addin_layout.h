@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "addin/viewer_code.h"
-#include "platform/screen_geometry.h"
+#include "raster/screen_geometry.h"
 
 namespace greyport {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 

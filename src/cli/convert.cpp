@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "addin/save_addin.h"
-#include "pipeline/conversion.h"
-#include "platform/bitmap_png.h"
-#include "platform/error_text.h"
+#include "conversion/conversion.h"
+#include "raster/bitmap_png.h"
+#include "conversion/error_text.h"
 
 namespace greyport {
 

@@ -13,7 +13,7 @@
 #include "cli/convert.h"
 #include "cli/ordered_batch.h"
 #include "cli/progress_line.h"
-#include "platform/error_text.h"
+#include "conversion/error_text.h"
 
 namespace greyport {
 

@@ -6,8 +6,8 @@
 #include "addin/addin_reader.h"
 #include "addin/save_addin.h"
 #include "cli/command_line.h"
-#include "platform/bitmap_png.h"
-#include "platform/error_text.h"
+#include "raster/bitmap_png.h"
+#include "conversion/error_text.h"
 #include "platform/file_input.h"
 
 namespace greyport {

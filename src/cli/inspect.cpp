@@ -7,7 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/report_json.h"
 #include "cli/report_text.h"
-#include "platform/error_text.h"
+#include "conversion/error_text.h"
 #include "platform/file_input.h"
 
 namespace greyport {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 

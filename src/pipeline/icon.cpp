@@ -1,6 +1,6 @@
 #include "pipeline/icon.h"
 
-#include "platform/screen_geometry.h"
+#include "raster/screen_geometry.h"
 
 namespace greyport {
 

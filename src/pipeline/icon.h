@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "raster/bitmap.h"
+#include "raster/canvas.h"
 
 namespace greyport {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "pipeline/resample_area.h"
-#include "platform/canvas.h"
-#include "platform/screen_geometry.h"
+#include "raster/canvas.h"
+#include "raster/screen_geometry.h"
 
 namespace greyport {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pipeline/settings.h"
-#include "platform/bitmap.h"
-#include "platform/rect.h"
+#include "raster/bitmap.h"
+#include "raster/rect.h"
 
 namespace greyport {
 

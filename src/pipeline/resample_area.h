@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/rect.h"
+#include "raster/bitmap.h"
+#include "raster/rect.h"
 
 namespace greyport {
 

@@ -6,7 +6,7 @@
 #include "pipeline/error_diffusion.h"
 #include "pipeline/grey_images.h"
 #include "pipeline/ordered_dither.h"
-#include "platform/screen_geometry.h"
+#include "raster/screen_geometry.h"
 
 namespace greyport {
 

@@ -5,7 +5,7 @@
 
 #include "pipeline/dither_generator.h"
 #include "pipeline/settings.h"
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 

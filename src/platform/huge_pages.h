@@ -1,9 +1,6 @@
 #pragma once
 
-#include <sys/mman.h>
-
 #include <cstddef>
-#include <cstdint>
 
 namespace greyport {
 
@@ -13,14 +10,6 @@ namespace greyport {
 // decoding a large JPEG where page faults are dear (virtual machines).
 // Only advice: without huge pages nothing changes, and where the system
 // knows no such advice this does nothing.
-inline void AdviseHugePages([[maybe_unused]] void* buffer, [[maybe_unused]] std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    const auto start = reinterpret_cast<std::uintptr_t>(buffer);
-    const std::uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);
-    if (begin < end) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
+void AdviseHugePages(void* buffer, std::size_t bytes);
 
 }  // namespace greyport

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/error_text.h"
+#include "conversion/error_text.h"
 #include "ui/message_boxes.h"
 
 namespace greyport {

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 #include "pipeline/settings.h"
 #include "ui/message_boxes.h"
 

@@ -10,7 +10,7 @@
 #include "import/jpeg_fixtures.h"
 #include "import/png_bytes.h"
 #include "import/webp_bytes.h"
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 #include "temp_folder.h"
 #include "test_files.h"
 

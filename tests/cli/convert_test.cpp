@@ -9,7 +9,7 @@
 
 #include "cli/run_cli.h"
 #include "cli/window_session.h"
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 #include "temp_folder.h"
 #include "test_files.h"
 

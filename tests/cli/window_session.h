@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 #include "test_files.h"
 
 namespace greyport {

@@ -7,7 +7,7 @@
 #include "addin/viewer_code.h"
 #include "bmp_bytes.h"
 #include "greys.h"
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 #include "temp_folder.h"
 #include "test_files.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 #include "temp_folder.h"
 #include "test_files.h"
 

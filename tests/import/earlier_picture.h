@@ -4,7 +4,7 @@
 // import fails: a pixel that must be left alone shows.
 
 #include "pipeline/import/picture_decoder.h"
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport::test {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/palette.h"
+#include "raster/palette.h"
 
 namespace greyport::gif_bytes {
 

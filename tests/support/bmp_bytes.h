@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pipeline/import/picture_decoder.h"
-#include "platform/palette.h"
+#include "raster/palette.h"
 
 namespace greyport::test {
 

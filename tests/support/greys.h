@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/palette.h"
+#include "raster/bitmap.h"
+#include "raster/palette.h"
 
 namespace greyport::test {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 #include "platform/error.h"
-#include "platform/error_text.h"
+#include "conversion/error_text.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_image.h"
 #include "ui/bitmap_view.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "greys.h"
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 #include "test_files.h"
 #include "ui/message_boxes.h"
 #include "ui/tform1.h"

@@ -39,7 +39,7 @@
 #include "import/jpeg_fixtures.h"
 #include "import/png_bytes.h"
 #include "import/webp_bytes.h"
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "window_fixture.h"

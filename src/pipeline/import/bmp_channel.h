@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "pipeline/import/bmp_layout.h"
-#include "platform/palette.h"
+#include "raster/palette.h"
 
 namespace greyport {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/bitmap.h"
-#include "platform/palette.h"
+#include "raster/bitmap.h"
+#include "raster/palette.h"
 
 namespace greyport {
 

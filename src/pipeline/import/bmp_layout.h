@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/palette.h"
+#include "raster/palette.h"
 
 namespace greyport {
 

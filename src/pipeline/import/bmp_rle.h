@@ -5,7 +5,7 @@
 
 #include "pipeline/import/bmp_grey_table.h"
 #include "pipeline/import/bmp_layout.h"
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 

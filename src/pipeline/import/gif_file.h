@@ -5,7 +5,7 @@
 #include <span>
 
 #include "pipeline/import/gif_lzw.h"
-#include "platform/palette.h"
+#include "raster/palette.h"
 
 namespace greyport {
 

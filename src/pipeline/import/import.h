@@ -6,7 +6,7 @@
 
 #include "pipeline/import/picture_decoder.h"
 #include "pipeline/import/picture_size.h"
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 

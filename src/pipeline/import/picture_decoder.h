@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "raster/bitmap.h"
 #include "platform/file_input.h"
 
 namespace greyport {

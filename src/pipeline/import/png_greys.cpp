@@ -1,7 +1,7 @@
 #include "pipeline/import/png_greys.h"
 
 #include "pipeline/import/over_white.h"
-#include "platform/palette.h"
+#include "raster/palette.h"
 
 namespace greyport {
 

@@ -16,7 +16,7 @@
 #include "pipeline/import/exif_orientation.h"
 #include "pipeline/import/over_white.h"
 #include "platform/error.h"
-#include "platform/palette.h"
+#include "raster/palette.h"
 #include "platform/releasable_buffer.h"
 
 namespace greyport {

@@ -1,4 +1,4 @@
-#include "pipeline/conversion.h"
+#include "conversion/conversion.h"
 
 #include <algorithm>
 #include <exception>
@@ -8,7 +8,7 @@
 #include "pipeline/drop_proposal.h"
 #include "pipeline/import/import.h"
 #include "pipeline/orient.h"
-#include "platform/error_text.h"
+#include "conversion/error_text.h"
 
 namespace greyport {
 

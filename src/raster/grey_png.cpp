@@ -1,4 +1,4 @@
-#include "platform/grey_png.h"
+#include "raster/grey_png.h"
 
 #include <spng.h>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/palette.h"
+#include "raster/palette.h"
 
 namespace greyport {
 

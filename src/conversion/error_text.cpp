@@ -1,4 +1,4 @@
-#include "platform/error_text.h"
+#include "conversion/error_text.h"
 
 #include <new>
 #include <stdexcept>

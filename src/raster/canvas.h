@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/palette.h"
-#include "platform/rect.h"
+#include "raster/bitmap.h"
+#include "raster/palette.h"
+#include "raster/rect.h"
 
 namespace greyport {
 

@@ -1,9 +1,9 @@
-#include "platform/bitmap_png.h"
+#include "raster/bitmap_png.h"
 
 #include <algorithm>
 #include <array>
 
-#include "platform/grey_png.h"
+#include "raster/grey_png.h"
 
 namespace greyport {
 

@@ -4,7 +4,7 @@
 #include "pipeline/edits.h"
 #include "pipeline/grey_images.h"
 #include "pipeline/settings.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace greyport {
 

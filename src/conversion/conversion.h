@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/document.h"
+#include "conversion/document.h"
 #include "pipeline/edits.h"
 #include "pipeline/import/picture_decoder.h"
 #include "pipeline/import/picture_size.h"

@@ -1,9 +1,9 @@
-#include "pipeline/document.h"
+#include "conversion/document.h"
 
 #include "pipeline/icon.h"
 #include "pipeline/layout.h"
 #include "pipeline/tone.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace greyport {
 
