@@ -15,8 +15,10 @@ val listOf(std::span<const PageMode<Mode>> modes) {
     val list = val::array();
     for (const PageMode<Mode>& entry : modes) {
         val mode = val::object();
-        mode.set("name", entry.name);
-        mode.set("caption", entry.caption);
+        // As std::string, which the module passes as UTF-8; a plain
+        // const char* would go as Latin-1.
+        mode.set("name", std::string(entry.name));
+        mode.set("caption", std::string(entry.caption));
         list.call<void>("push", mode);
     }
     return list;
