@@ -7,7 +7,7 @@
 
 const $ = (id) => document.getElementById(id);
 const worker = new WorkerClient(workerSource);
-const controls = $('controls');
+const pictureControls = $('picture');
 // Where the add-in of the picture on show goes: its name with ".adn", or an
 // add-in's own name.
 let destination = '';
@@ -117,7 +117,7 @@ async function openPicture(file) {
   $('titleedit').value = answer.texts.title;
   $('descripedit').value = answer.texts.description;
   $('prompt').hidden = true;
-  controls.disabled = false;
+  pictureControls.disabled = false;
 }
 
 function download(bytes, name, type) {
@@ -182,8 +182,13 @@ function withoutControlCharacters(event) {
 }
 
 function attachHandlers() {
-  const layOut = busyWith(() => worker.render('fullRender', settings()).then(shown));
-  const render = busyWith(() => worker.render('render', settings()).then(shown));
+  // Without a picture on show a setting only waits for the next one.
+  const rendering = (op) => busyWith(() => {
+    if (pictureControls.disabled) return null;
+    return worker.render(op, settings()).then(shown);
+  });
+  const layOut = rendering('fullRender');
+  const render = rendering('render');
   $('stretch').addEventListener('change', layOut);
   $('resample').addEventListener('change', layOut);
   $('linear').addEventListener('change', layOut);
@@ -210,7 +215,7 @@ function attachHandlers() {
     if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
     const key = event.key.toLowerCase();
     if (key === 'o') $('picker').click();
-    else if (key === 's' && !controls.disabled) $('savebutton').click();
+    else if (key === 's' && !pictureControls.disabled) $('savebutton').click();
     else return;
     event.preventDefault();
   });

@@ -76,7 +76,8 @@ for (const testCase of cases) {
 
 test('an add-in opened again shows neutral settings and saves as its own bytes', async () => {
   const page = await openPage(browser);
-  await set(page, {});
+  await set(page, { stretch: 'full', dither: 'atkinson', brightness: 60, contrast: 200, resample: 'area',
+                    linear: true, serpentine: true });
   await open(page, pictures.adn);
   const checked = await page.evaluate(() => [...document.querySelectorAll('input:checked')].map((input) => input.value));
   assert.deepEqual(checked, ['none', 'none', 'nearest']);
