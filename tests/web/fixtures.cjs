@@ -3,6 +3,8 @@
 // BMP and GIF here and as PNG, WebP and JPEG by the browser's own encoders.
 'use strict';
 
+const { execFileSync } = require('node:child_process');
+
 // Grey of a pixel of a width x height scene: a diagonal gradient with a dark
 // disc and a white bar, so that layout, tone and dither all show.
 function sceneGrey(x, y, width, height) {
@@ -105,4 +107,34 @@ async function sceneEncoded(page, type, width, height) {
   return Buffer.from(encoded);
 }
 
-module.exports = { sceneBmp, sceneGif, sceneEncoded };
+// Something like a photograph as a binary PPM: colour gradients, bands,
+// rings and grain, so that the JPEG coder has real work.
+function photoPpm(width, height, seed = 12345) {
+  const head = Buffer.from(`P6\n${width} ${height}\n255\n`, 'latin1');
+  const pixels = Buffer.alloc(width * height * 3);
+  let noise = seed >>> 0;
+  const clamp = (v) => Math.max(0, Math.min(255, v));
+  for (let y = 0, at = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x, at += 3) {
+      noise = (Math.imul(noise, 1664525) + 1013904223) >>> 0;
+      const grain = (noise >>> 28) - 8;
+      const band = (((x / 37 | 0) + (y / 53 | 0)) & 3) * 24;
+      const dx = x - width / 2;
+      const dy = y - height / 2;
+      const ring = Math.floor((dx * dx + dy * dy) / 9000) % 64;
+      pixels[at] = clamp(Math.floor((x * 200) / width) + band + grain + 20);
+      pixels[at + 1] = clamp(Math.floor((y * 180) / height) + ring + grain + 10);
+      pixels[at + 2] = clamp(230 - Math.floor(((x + y) * 150) / (width + height)) + grain);
+    }
+  return Buffer.concat([head, pixels]);
+}
+
+// The photograph as a JPEG by libjpeg-turbo's cjpeg: quality 0-100,
+// sampling "1x1" or "2x2" (4:4:4 or 4:2:0).
+function photoJpeg(width, height, { quality = 90, sampling = '2x2', seed = 12345 } = {}) {
+  return execFileSync('cjpeg', ['-quality', String(quality), '-sample', sampling], {
+    input: photoPpm(width, height, seed), maxBuffer: 1 << 30,
+  });
+}
+
+module.exports = { sceneBmp, sceneGif, sceneEncoded, photoJpeg };
