@@ -50,7 +50,7 @@ function cliConvert(picture, args, { preview = false } = {}) {
   fs.mkdirSync(path.dirname(out), { recursive: true });
   execFileSync(cliPath, ['convert', picture, '-o', out, '-q', ...args,
                          ...(preview ? ['--preview', '--preview-scale', '2'] : [])],
-               { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+               { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' }, stdio: ['ignore', 'pipe', 'pipe'] });
   return {
     addin: fs.readFileSync(out),
     preview: preview ? fs.readFileSync(out.replace(/\.adn$/, '.png')) : null,
