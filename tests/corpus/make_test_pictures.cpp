@@ -5,7 +5,7 @@
 // files, and PPM and PGM files from which the script makes colour, greyscale
 // and progressive JPEG files with cjpeg. Every format comes in sizes around
 // and far beyond the 240 x 120 screen. JPEG, PNG and WebP files in every
-// EXIF orientation ("oriented-O-WxH") are for --auto-orient.
+// EXIF orientation ("oriented-O-WxH-FORMAT") are for --auto-orient.
 //
 //   make_test_pictures FOLDER
 #include <cstdint>
@@ -190,8 +190,9 @@ int main(int argc, char** argv) {
     for (const Size s : corpus::kSizes)
         for (const auto& [name, make] : kinds) pictures.push_back({sizeName(s) + "-" + name, [s, &make] { return make(s); }});
     // Every EXIF orientation of each format with one, upright and turned.
-    const std::pair<const char*, corpus::OrientedFormat> oriented[] = {
-        {".jpg", corpus::OrientedFormat::Jpeg}, {".png", corpus::OrientedFormat::Png}, {".webp", corpus::OrientedFormat::Webp}};
+    const std::pair<const char*, corpus::OrientedFormat> oriented[] = {{"-jpeg.jpg", corpus::OrientedFormat::Jpeg},
+                                                                       {"-png.png", corpus::OrientedFormat::Png},
+                                                                       {"-webp.webp", corpus::OrientedFormat::Webp}};
     for (const Size s : {Size{61, 37}, Size{640, 480}})
         for (int orientation = 1; orientation <= 8; ++orientation)
             for (const auto& [extension, format] : oriented)
