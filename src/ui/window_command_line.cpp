@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "conversion/error_text.h"
+
 namespace greyport {
 
 namespace {
@@ -14,9 +16,7 @@ namespace {
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 int usageError(const QString& problem) {
-    print(stderr, QStringLiteral("greyport: %1\nUsage: greyport [options] [PICTURE]\n"
-                                 "Try 'greyport --help' for more information.\n")
-                      .arg(problem));
+    std::fputs(UsageRefusalText("greyport", problem.toStdString()).c_str(), stderr);
     return kExitUsage;
 }
 
