@@ -79,7 +79,7 @@ TEST(CompletionTest, OffersPicturesAndFoldersToConvertAndAddinsToInspect) {
               (std::set<std::string>{"BOAT.GIF", "beach.adn", "beach.jpg", "best", "a.bmp", "b.DIB", "c.jpeg", "d.JPE",
                                      "e.jfif", "f.png", "g.WEBP"}));
     EXPECT_EQ(completions("greyport-cli inspect b", temp.path()), (std::set<std::string>{"beach.adn", "best"}));
-    EXPECT_EQ(completions("greyport-cli export beach.adn -o ", temp.path()), (std::set<std::string>{"best"}));
+    EXPECT_EQ(completions("greyport-cli export beach.adn -o ", temp.path()), (std::set<std::string>{"best", "f.png"}));
 }
 
 }  // namespace
