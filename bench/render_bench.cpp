@@ -3,6 +3,7 @@
 
 #include "bench_pictures.h"
 #include "conversion/document.h"
+#include "conversion/settings.h"
 #include "raster/screen_geometry.h"
 
 namespace greyport {
@@ -23,8 +24,10 @@ void BM_Render(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
-// Every dither mode, in the order of DitherMode (0 None .. 13 BlueNoise).
-BENCHMARK(BM_Render)->ArgName("dither")->DenseRange(0, static_cast<int>(DitherMode::BlueNoise));
+// Every dither mode, by its place in the dithers table.
+BENCHMARK(BM_Render)->ArgName("dither")->Apply([](benchmark::internal::Benchmark* b) {
+    for (const DitherChoice& dither : DitherChoices()) b->Arg(static_cast<int>(dither.value));
+});
 
 void BM_RenderSerpentine(benchmark::State& state) {
     Document doc;
@@ -35,9 +38,11 @@ void BM_RenderSerpentine(benchmark::State& state) {
         benchmark::DoNotOptimize(doc.ico().ScanLine(0));
     }
 }
-BENCHMARK(BM_RenderSerpentine)
-    ->ArgName("dither")
-    ->DenseRange(static_cast<int>(DitherMode::FloydSteinberg), static_cast<int>(DitherMode::SierraLite));
+// Every dither mode that runs serpentine.
+BENCHMARK(BM_RenderSerpentine)->ArgName("dither")->Apply([](benchmark::internal::Benchmark* b) {
+    for (const DitherChoice& dither : DitherChoices())
+        if (dither.serpentine) b->Arg(static_cast<int>(dither.value));
+});
 
 // Layout and render of a W x H picture, sampled by nearest (0), area (1) or
 // area in linear light (2).

@@ -11,9 +11,9 @@
 
 #include "methods.h"
 #include "metrics.h"
-#include "pipeline/error_diffusion.h"
 #include "pipeline/import/import.h"
 #include "pipeline/layout.h"
+#include "pipeline/mode_choices.h"
 #include "synthetic_pictures.h"
 
 namespace greyport {
@@ -99,11 +99,12 @@ int run(int argc, char** argv) {
         return ratios;
     };
 
-    // The error diffusion with area sampling that does best over all photographs.
+    // The error diffusion (a dither that runs serpentine) with area sampling
+    // that does best over all photographs.
     std::string best;
     double bestMean = 1e9;
     for (const Method& m : methods) {
-        if (m.sampling.resample != Resample::Area || !DiffusesErrors(m.tone.dither)) continue;
+        if (m.sampling.resample != Resample::Area || !ChoiceOf(m.tone.dither).serpentine) continue;
         double mean = 0;
         for (std::size_t p = firstPhoto; p < pictures.size(); ++p) mean += rmse[row[m.name]][p];
         if (mean < bestMean) bestMean = mean, best = m.name;

@@ -29,8 +29,7 @@ int RunConvert(const ConvertRequest& request) {
     try {
         jobs = PlanBatch(request);
     } catch (const UsageError&) {
-        std::cerr << "greyport-cli: " << FailureText(std::current_exception()) << "\n";
-        return kExitUsage;
+        return RefuseCommandLine(FailureText(std::current_exception()));
     }
 
     const std::unique_ptr<ProgressLine> progress = progressFor(request, jobs.size());

@@ -2,6 +2,9 @@
 
 namespace greyport {
 
+// Each mode below has its row in the table of its kind (modes.h): a new
+// mode is an enumerator here, at the end, and a row there.
+
 // How the picture is placed on the 240 x 120 screen.
 enum class StretchMode { None, Aspect45, Fit, Fit45, Full };
 

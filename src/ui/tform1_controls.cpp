@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <string_view>
 #include <utility>
 
+#include "conversion/settings.h"
 #include "ui/bitmap_view.h"
 #include "ui/control_text_filter.h"
 #include "ui/glyphs.h"
@@ -69,8 +71,8 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int top) {
 
 // Only the checked button of a group is a tab stop; the arrow keys move
 // between the buttons of the group.
-QRadioButton* makeRadio(QGroupBox* group, const char* caption, QRect geometry) {
-    auto* radio = new QRadioButton(QString::fromUtf8(caption), group);
+QRadioButton* makeRadio(QGroupBox* group, std::string_view caption, QRect geometry) {
+    auto* radio = new QRadioButton(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), group);
     radio->setGeometry(geometry);
     radio->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(radio, &QRadioButton::toggled, radio, [radio](bool checked) {
@@ -127,11 +129,11 @@ void TForm1::createStretchGroup() {
     stretchgroup = new QGroupBox(QStringLiteral("Stretch"), this);
     stretchgroup->setGeometry(0, 124, 149, 73);
     stretchgroup->setEnabled(false);
-    stretchnone = makeRadio(stretchgroup, "None", {8, 16, 49, 17});
-    stretch45 = makeRadio(stretchgroup, "4:5 aspect", {64, 16, 73, 17});
-    stretchfit = makeRadio(stretchgroup, "To fit", {8, 32, 49, 17});
-    stretchfit45 = makeRadio(stretchgroup, "To fit 4:5", {64, 32, 73, 17});
-    stretchfull = makeRadio(stretchgroup, "Full", {8, 48, 49, 17});
+    stretchnone = makeRadio(stretchgroup, ChoiceOf(StretchMode::None).caption, {8, 16, 49, 17});
+    stretch45 = makeRadio(stretchgroup, ChoiceOf(StretchMode::Aspect45).caption, {64, 16, 73, 17});
+    stretchfit = makeRadio(stretchgroup, ChoiceOf(StretchMode::Fit).caption, {8, 32, 49, 17});
+    stretchfit45 = makeRadio(stretchgroup, ChoiceOf(StretchMode::Fit45).caption, {64, 32, 73, 17});
+    stretchfull = makeRadio(stretchgroup, ChoiceOf(StretchMode::Full).caption, {8, 48, 49, 17});
     stretchfit45->setChecked(true);
 }
 
@@ -139,9 +141,9 @@ void TForm1::createDitherGroup() {
     dithergroup = new QGroupBox(QStringLiteral("Dither"), this);
     dithergroup->setGeometry(154, 124, 87, 73);
     dithergroup->setEnabled(false);
-    dithernone = makeRadio(dithergroup, "None", {8, 16, 65, 17});
-    ditherpattern = makeRadio(dithergroup, "Pattern", {8, 32, 65, 17});
-    ditherrandom = makeRadio(dithergroup, "Random", {8, 48, 65, 17});
+    dithernone = makeRadio(dithergroup, ChoiceOf(DitherMode::None).caption, {8, 16, 65, 17});
+    ditherpattern = makeRadio(dithergroup, ChoiceOf(DitherMode::Pattern).caption, {8, 32, 65, 17});
+    ditherrandom = makeRadio(dithergroup, ChoiceOf(DitherMode::Random).caption, {8, 48, 65, 17});
     ditherpattern->setChecked(true);
 }
 

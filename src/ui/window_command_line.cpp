@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "conversion/error_text.h"
 #include "platform/current_folder.h"
 #include "platform/standard_streams.h"
 
@@ -17,9 +18,7 @@ namespace {
 void print(StandardStream stream, const QString& text) { WriteTo(stream, text.toLocal8Bit().toStdString()); }
 
 int usageError(const QString& problem) {
-    print(StandardStream::Error, QStringLiteral("greyport: %1\nUsage: greyport [options] [PICTURE]\n"
-                                                "Try 'greyport --help' for more information.\n")
-                                     .arg(problem));
+    WriteTo(StandardStream::Error, UsageRefusalText("greyport", problem.toStdString()));
     return kExitUsage;
 }
 

@@ -160,7 +160,7 @@ TEST_P(BatchRefusalTest, NamesTheClashAndWritesNothing) {
 
     const CliRun run = RunCli(convert(args));
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "greyport-cli: " + complaint + ".\n");
+    EXPECT_EQ(run.err, "greyport-cli: " + complaint + ".\nTry 'greyport-cli --help' for more information.\n");
     std::size_t files = 0;
     for (auto it = fs::recursive_directory_iterator(temp.path()); it != fs::recursive_directory_iterator(); ++it)
         files += it->is_regular_file();
