@@ -12,7 +12,7 @@ namespace {
 // run past the picture's right edge or last row, where nothing is drawn.
 class RleCursor {
 public:
-    RleCursor(const BmpLayout& layout, const BmpGreyTable& greys, Bitmap& target)
+    RleCursor(const BmpLayout& layout, const BmpGreyTable& greys, IndexRows& target)
         : layout_(layout), greys_(greys), target_(target) {
         moveToRow(0);
     }
@@ -45,7 +45,7 @@ private:
 
     const BmpLayout& layout_;
     const BmpGreyTable& greys_;
-    Bitmap& target_;
+    IndexRows& target_;
     std::int64_t x_ = 0;
     std::int64_t y_ = 0;
     std::uint8_t* row_ = nullptr;
@@ -71,13 +71,13 @@ std::size_t AbsoluteRun(RleCursor& cursor, std::span<const std::uint8_t> data, s
     return pos + (bytes + 1) / 2 * 2;
 }
 
-void FillPicture(const BmpLayout& layout, std::uint8_t index, Bitmap& target) {
+void FillPicture(const BmpLayout& layout, std::uint8_t index, IndexRows& target) {
     for (int y = 0; y < layout.height; ++y) std::memset(target.ScanLine(y), index, static_cast<std::size_t>(layout.width));
 }
 
 }  // namespace
 
-void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, Bitmap& target) {
+void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, IndexRows& target) {
     FillPicture(layout, greys[0], target);
     const bool rle4 = layout.compression == BmpCompression::Rle4;
     RleCursor cursor(layout, greys, target);

@@ -19,11 +19,11 @@ void IndexedRow(const std::uint8_t* src, int width, int bits, const BmpGreyTable
     }
 }
 
-void Rgb24Row(const std::uint8_t* src, int width, const Bitmap& target, std::uint8_t* dst) {
+void Rgb24Row(const std::uint8_t* src, int width, const IndexRows& target, std::uint8_t* dst) {
     for (int x = 0; x < width; ++x, src += 3) dst[x] = target.matchColour({src[2], src[1], src[0]});
 }
 
-void MaskedRow(const std::uint8_t* src, int width, int bits, const BmpPixelColour& colourOf, const Bitmap& target,
+void MaskedRow(const std::uint8_t* src, int width, int bits, const BmpPixelColour& colourOf, const IndexRows& target,
                std::uint8_t* dst) {
     const std::size_t bytes = static_cast<std::size_t>(bits / 8);
     for (int x = 0; x < width; ++x, src += bytes) {
@@ -34,7 +34,7 @@ void MaskedRow(const std::uint8_t* src, int width, int bits, const BmpPixelColou
 
 }  // namespace
 
-void DrawBmpRows(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, Bitmap& target) {
+void DrawBmpRows(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, IndexRows& target) {
     const BmpPixelColour colourOf(layout.masks);
     for (int y = 0; y < layout.height; ++y) {
         const int fileRow = layout.topDown ? y : layout.height - 1 - y;

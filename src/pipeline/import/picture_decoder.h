@@ -8,8 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "raster/bitmap.h"
+#include "pipeline/import/picture_target.h"
 #include "platform/file_input.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 
@@ -56,11 +57,19 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     // Draws the picture unscaled with its top left at (0, 0) into an 8-bit
-    // 256-grey target of at least width() x height(), matching every colour
-    // to its grey.
-    virtual void drawInto(Bitmap& target) = 0;
+    // 256-grey target of at least width() x height() (else std::logic_error),
+    // matching every colour to its grey, white where the file gives no pixel.
+    void drawInto(Bitmap& target) {
+        PictureTarget picture(target, width(), height());
+        draw(picture);
+        picture.Finish();
+    }
     // Known once loaded.
     virtual PictureNotes notes() const { return {}; }
+
+private:
+    // The reader's own part: its pixels and its errors.
+    virtual void draw(PictureTarget& picture) = 0;
 };
 
 }  // namespace greyport

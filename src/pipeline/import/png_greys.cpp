@@ -1,16 +1,12 @@
 #include "pipeline/import/png_greys.h"
 
+#include "pipeline/import/grey_rows.h"
 #include "pipeline/import/over_white.h"
 #include "raster/palette.h"
 
 namespace greyport {
 
 namespace {
-
-int GreyOverWhite(int r, int g, int b, int a) {
-    return GreyOf(Colour{static_cast<std::uint8_t>(OverWhite(r, a)), static_cast<std::uint8_t>(OverWhite(g, a)),
-                         static_cast<std::uint8_t>(OverWhite(b, a))});
-}
 
 std::uint16_t Sample16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
 
@@ -90,16 +86,7 @@ void PngGreys::convertGreyAlpha(const std::uint8_t* samples, std::uint32_t count
 }
 
 void PngGreys::convertRgb(const std::uint8_t* samples, std::uint32_t count, std::uint8_t* greys) const {
-    if (sampleBytes_ == 1 && !hasKey_) {
-        // The common case, written so that the compiler vectorises it: the
-        // sum fits 16 bits and (sum + 1) / 3 is the high half of a multiply,
-        // exact for every sum up to 765.
-        for (std::uint32_t x = 0; x < count; ++x) {
-            const auto sum = static_cast<std::uint16_t>(samples[3 * x] + samples[3 * x + 1] + samples[3 * x + 2] + 1);
-            greys[x] = static_cast<std::uint8_t>(std::uint32_t{sum} * 21846u >> 16);
-        }
-        return;
-    }
+    if (sampleBytes_ == 1 && !hasKey_) return GreysOfRgb<3>(samples, greys, count);
     const int b = sampleBytes_;
     for (std::uint32_t x = 0; x < count; ++x, samples += 3 * b) {
         const bool transparent = hasKey_ && (b == 2 ? Sample16(samples) : samples[0]) == key_[0] &&
@@ -110,9 +97,7 @@ void PngGreys::convertRgb(const std::uint8_t* samples, std::uint32_t count, std:
 }
 
 void PngGreys::convertRgba(const std::uint8_t* samples, std::uint32_t count, std::uint8_t* greys) const {
-    const int b = sampleBytes_;
-    for (std::uint32_t x = 0; x < count; ++x, samples += 4 * b)
-        greys[x] = static_cast<std::uint8_t>(GreyOverWhite(samples[0], samples[b], samples[2 * b], samples[3 * b]));
+    GreysOfRgbaOverWhite(samples, static_cast<std::size_t>(sampleBytes_), greys, count);
 }
 
 }  // namespace greyport
