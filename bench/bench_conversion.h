@@ -17,7 +17,9 @@ inline void OpenBenchPicture(Conversion& conversion, int width, int height) {
         std::cerr << "bench picture: " << opened.message << "\n";
         std::exit(2);
     }
-    conversion.FullRender({.stretch = StretchMode::Full});
+    RenderSettings settings;
+    settings.stretch = StretchMode::Full;
+    conversion.FullRender(settings);
 }
 
 }  // namespace greyport
