@@ -100,7 +100,7 @@ void TForm1::WMDropFiles(const std::string& path) {
 }
 
 void TForm1::FullRender() {
-    conversion_->FullRender({checkedStretch(), tone()}, [this] { paintScreenNow(); });
+    conversion_->FullRender({checkedStretch(), tone(), {}}, [this] { paintScreenNow(); });
     ico->update();
 }
 
