@@ -4,9 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "addin/save_addin.h"
 #include "conversion/conversion.h"
-#include "raster/bitmap_png.h"
 #include "conversion/error_text.h"
 
 namespace greyport {
@@ -34,9 +32,8 @@ void convert(const PictureJob& job, const ConvertRequest& request, Conversion& c
     conversion.SetTexts(textsFor(request, conversion.texts(), job));
     if (job.makeFolder) makeFolderOf(job.addin);
     conversion.Save();
-    // The pictures go to disk the same safe way as the add-in.
-    if (!job.preview.empty()) SaveAddin(job.preview, BitmapAsPng(conversion.screen(), request.previewScale));
-    if (!job.icon.empty()) SaveAddin(job.icon, BitmapAsPng(conversion.ico()));
+    if (!job.preview.empty()) conversion.SavePreviewPng(job.preview, request.previewScale);
+    if (!job.icon.empty()) conversion.SaveIconPng(job.icon);
 }
 
 }  // namespace
