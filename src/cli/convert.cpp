@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "addin/save_addin.h"
+#include "platform/replace_file.h"
 #include "conversion/conversion.h"
 #include "raster/bitmap_png.h"
 #include "conversion/error_text.h"
@@ -35,8 +35,8 @@ void convert(const PictureJob& job, const ConvertRequest& request, Conversion& c
     if (job.makeFolder) makeFolderOf(job.addin);
     conversion.Save();
     // The pictures go to disk the same safe way as the add-in.
-    if (!job.preview.empty()) SaveAddin(job.preview, BitmapAsPng(conversion.screen(), request.previewScale));
-    if (!job.icon.empty()) SaveAddin(job.icon, BitmapAsPng(conversion.ico()));
+    if (!job.preview.empty()) ReplaceFile(job.preview, BitmapAsPng(conversion.screen(), request.previewScale));
+    if (!job.icon.empty()) ReplaceFile(job.icon, BitmapAsPng(conversion.ico()));
 }
 
 }  // namespace

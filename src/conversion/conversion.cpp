@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "addin/addin_file.h"
-#include "addin/save_addin.h"
+#include "platform/replace_file.h"
 #include "pipeline/drop_proposal.h"
 #include "pipeline/import/import.h"
 #include "pipeline/orient.h"
@@ -85,6 +85,6 @@ std::vector<std::uint8_t> Conversion::Assemble() const {
     return AssembleAddin(texts_.title, texts_.description, document_.ico(), document_.screen());
 }
 
-void Conversion::Save() const { SaveAddin(texts_.destination, Assemble()); }
+void Conversion::Save() const { ReplaceFile(texts_.destination, Assemble()); }
 
 }  // namespace greyport
