@@ -1,37 +1,38 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
+#include <vector>
+
+#include "platform/descriptor.h"
 
 namespace greyport {
 
-// A regular file's bytes, mapped read-only for as long as the object lives.
-// Pages are read from disk only when a reader touches them, so a file costs
-// what its reader looks at, not its size: a huge file whose header is
-// refused costs a page or two.
-class MappedFile {
+// A regular file opened for reading, its size as it was when opened.
+// Readers get the file's bytes in memory, never mapped: a file that another
+// program cuts short while it is read then fails that one read instead of
+// killing the process on a page that is no longer there.
+class InputFile {
 public:
     // Throws Error("Cannot open file <path>") for a path that cannot be
     // opened or is no regular file (a folder, FIFO, socket or device, also
     // behind a link), without waiting on it or reading from it.
-    static MappedFile Open(const std::string& path);
+    static InputFile Open(const std::string& path);
 
-    MappedFile() = default;
-    MappedFile(MappedFile&& other) noexcept;
-    MappedFile& operator=(MappedFile&& other) noexcept;
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile();
+    std::size_t size() const { return size_; }
 
-    std::span<const std::uint8_t> bytes() const { return {static_cast<const std::uint8_t*>(address_), length_}; }
+    // All the bytes the file held when opened. Throws Error("Stream read
+    // error") when the file has become shorter since, or a read fails.
+    std::vector<std::uint8_t> ReadAll() const;
 
 private:
-    MappedFile(void* address, std::size_t length) : address_(address), length_(length) {}
+    InputFile(Descriptor file, std::size_t size) : file_(std::move(file)), size_(size) {}
 
-    void* address_ = nullptr;
-    std::size_t length_ = 0;
+    Descriptor file_;
+    std::size_t size_;
 };
+
+// InputFile::Open(path).ReadAll().
+std::vector<std::uint8_t> ReadInputFile(const std::string& path);
 
 }  // namespace greyport
