@@ -8,7 +8,7 @@
 #include "conversion/document.h"
 #include "pipeline/edits.h"
 #include "pipeline/import/picture_decoder.h"
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "pipeline/settings.h"
 
 namespace greyport {
