@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/run_cli.h"
 #include "temp_folder.h"
 #include "test_files.h"
 
@@ -70,7 +71,14 @@ TEST_P(InterruptTest, RemovesTheTemporaryFilesAndEndsAsTheSignalAsks) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), signal);
     EXPECT_EQ(temporariesIn(temp.path()), std::vector<std::string>{});
-    EXPECT_EQ(test::ReadFile((temp.path() / "first.adn").string()), old);
+    // The save that was stopped may have made its rename before the signal
+    // reached the thread it was sent to: then its add-in is complete.
+    const test::Bytes saved = test::ReadFile((temp.path() / "first.adn").string());
+    if (saved != old) {
+        const std::string whole = (temp.path() / "whole.adn").string();
+        ASSERT_EQ(RunCli({"convert", first, "-o", whole}).status, 0);
+        EXPECT_EQ(saved, test::ReadFile(whole)) << "first.adn is neither the old file nor the whole new one";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
