@@ -14,7 +14,7 @@ namespace greyport {
 
 int RunExport(const ExportRequest& request) {
     try {
-        const AddinContents contents = ReadAddin(ReadInputFile(request.file));
+        const AddinContents contents = ReadAddin(ReadFileContents(request.file).bytes());
         // The pictures go to disk the same safe way as add-ins.
         ReplaceFile(request.output, BitmapAsPng(contents.picture, request.scale));
         if (request.icon) ReplaceFile(*request.icon, BitmapAsPng(contents.icon));

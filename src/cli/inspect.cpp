@@ -17,8 +17,8 @@ int RunInspect(const InspectRequest& request) {
     nlohmann::ordered_json files = nlohmann::ordered_json::array();
     for (const std::string& file : request.files) {
         try {
-            const std::vector<std::uint8_t> bytes = ReadInputFile(file);
-            const AddinReport report = ReportOnAddin(bytes, request.run);
+            const FileContents contents = ReadFileContents(file);
+            const AddinReport report = ReportOnAddin(contents.bytes(), request.run);
             if (!IsSound(report)) status = kExitSomeFailed;
             if (request.json)
                 files.push_back(ReportAsJson(file, report));

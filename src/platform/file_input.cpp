@@ -14,13 +14,26 @@ namespace greyport {
 
 namespace {
 
-// Large reads in one call are no faster, and a smaller piece keeps each
-// call's wait on the disk short.
+// One call's share of a large read, so that each wait on the disk stays short.
 constexpr std::size_t kReadPiece = std::size_t{1} << 24;
 
 [[noreturn]] void CannotOpen(const std::string& path) { throw Error("Cannot open file " + path); }
 
 [[noreturn]] void StreamReadError() { throw Error("Stream read error"); }
+
+// Where the next data at or after offset starts, or end when only a hole
+// (or nothing) is left. Where the file system tells of no holes, the whole
+// file is data.
+std::size_t nextData(int fd, std::size_t offset, std::size_t end) {
+    const off_t data = ::lseek(fd, static_cast<off_t>(offset), SEEK_DATA);
+    if (data < 0) return errno == ENXIO ? end : offset;
+    return std::min(static_cast<std::size_t>(data), end);
+}
+
+std::size_t nextHole(int fd, std::size_t offset, std::size_t end) {
+    const off_t hole = ::lseek(fd, static_cast<off_t>(offset), SEEK_HOLE);
+    return hole < 0 ? end : std::clamp(static_cast<std::size_t>(hole), offset, end);
+}
 
 }  // namespace
 
@@ -35,19 +48,30 @@ InputFile InputFile::Open(const std::string& path) {
     return InputFile(std::move(file), static_cast<std::size_t>(info.st_size));
 }
 
-std::vector<std::uint8_t> InputFile::ReadAll() const {
-    std::vector<std::uint8_t> bytes(size_);
-    for (std::size_t done = 0; done < size_;) {
-        const ssize_t got = ::pread(file_.get(), bytes.data() + done, std::min(kReadPiece, size_ - done),
-                                    static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) continue;
-        // Nothing more where the size said there was: the file was cut.
-        if (got <= 0) StreamReadError();
-        done += static_cast<std::size_t>(got);
+FileContents InputFile::Read() const {
+    FileContents contents(size_);
+    std::uint8_t* bytes = contents.buffer_->data();
+    for (std::size_t at = nextData(file_.get(), 0, size_); at < size_;) {
+        const std::size_t hole = nextHole(file_.get(), at, size_);
+        if (!readRange(bytes, at, hole)) StreamReadError();
+        at = nextData(file_.get(), hole, size_);
     }
-    return bytes;
+    // A file cut inside a hole, or after its last data, reads short nowhere.
+    struct stat info {};
+    if (::fstat(file_.get(), &info) != 0 || static_cast<std::size_t>(info.st_size) < size_) StreamReadError();
+    return contents;
 }
 
-std::vector<std::uint8_t> ReadInputFile(const std::string& path) { return InputFile::Open(path).ReadAll(); }
+bool InputFile::readRange(std::uint8_t* bytes, std::size_t begin, std::size_t end) const {
+    while (begin < end) {
+        const ssize_t got = ::pread(file_.get(), bytes + begin, std::min(kReadPiece, end - begin), static_cast<off_t>(begin));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        begin += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+FileContents ReadFileContents(const std::string& path) { return InputFile::Open(path).Read(); }
 
 }  // namespace greyport

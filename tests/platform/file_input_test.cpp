@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/error.h"
@@ -43,9 +44,9 @@ std::string failureOf(const auto& read) {
 TEST(InputFile, BytesReadStayWholeWhenTheFileIsCutAfterwards) {
     const TempFolder temp("greyport-input");
     const std::string path = written(temp, fileBytes());
-    const Bytes bytes = ReadInputFile(path);
+    const FileContents contents = ReadFileContents(path);
     ASSERT_EQ(truncate(path.c_str(), 0), 0);
-    EXPECT_EQ(bytes, fileBytes());
+    EXPECT_EQ(Bytes(contents.bytes().begin(), contents.bytes().end()), fileBytes());
 }
 
 // Cut between the open, which took the size, and the reading, as when
@@ -56,10 +57,12 @@ TEST(InputFile, AFileCutBeforeItIsReadFailsThatRead) {
     for (const off_t left : {off_t{0}, off_t{4096}, off_t{3 * 4096 + 99}}) {
         const InputFile file = InputFile::Open(path);
         ASSERT_EQ(truncate(path.c_str(), left), 0);
-        EXPECT_EQ(failureOf([&] { file.ReadAll(); }), "Stream read error") << left << " bytes left";
+        EXPECT_EQ(failureOf([&] { file.Read(); }), "Stream read error") << left << " bytes left";
         written(temp, fileBytes());
     }
 }
+
+Bytes bytesOf(const FileContents& contents) { return Bytes(contents.bytes().begin(), contents.bytes().end()); }
 
 TEST(InputFile, ReadsWhatTheFileHeldWhenOpened) {
     const TempFolder temp("greyport-input");
@@ -67,8 +70,26 @@ TEST(InputFile, ReadsWhatTheFileHeldWhenOpened) {
     const InputFile file = InputFile::Open(path);
     // Grown meanwhile: the size taken at the open still holds.
     std::ofstream(path, std::ios::binary | std::ios::app) << "more";
-    EXPECT_EQ(file.ReadAll(), fileBytes());
-    EXPECT_EQ(ReadInputFile(written(temp, {})), Bytes{});
+    EXPECT_EQ(bytesOf(file.Read()), fileBytes());
+    EXPECT_EQ(bytesOf(ReadFileContents(written(temp, {}))), Bytes{});
+}
+
+// Data, a hole of a megabyte, data, and a hole to the end: the holes read
+// as zeros.
+TEST(InputFile, ReadsTheHolesOfASparseFileAsZeros) {
+    const TempFolder temp("greyport-input");
+    const std::string path = written(temp, fileBytes());
+    constexpr std::size_t kSecondData = (1 << 20) + 3 * 4096, kEnd = kSecondData + 8192;
+    {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(kSecondData);
+        file.write("data", 4);
+    }
+    ASSERT_EQ(truncate(path.c_str(), kEnd), 0);
+    Bytes expected = fileBytes();
+    expected.resize(kEnd);
+    std::copy_n("data", 4, expected.begin() + kSecondData);
+    EXPECT_EQ(bytesOf(ReadFileContents(path)), expected);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ ImportOutcome ImportPicture(const std::string& path, const std::string& extensio
                             std::int64_t maxPixels, PictureNotes* notes) {
     const PictureLoader load = LoaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
-    drawPicture(load, ReadInputFile(path), sourcebitmap, maxPixels, notes);
+    drawPicture(load, ReadFileContents(path), sourcebitmap, maxPixels, notes);
     return ImportOutcome::Imported;
 }
 

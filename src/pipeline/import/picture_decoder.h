@@ -5,26 +5,32 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "raster/bitmap.h"
+#include "platform/file_input.h"
 
 namespace greyport {
 
 // A file's bytes held in memory.
 using FileBytes = std::vector<std::uint8_t>;
 
-// The bytes a decoder reads, held in memory: read from a file, made by
-// tests, handed over by the fuzzer. A decoder that reads its file again when
-// drawn keeps this as long as it lives.
+// The bytes a decoder reads, together with what keeps them valid: a file's
+// contents, or bytes held in memory (made by tests, handed over by the fuzzer).
+// A decoder that reads its file again when drawn keeps this as long as it lives.
 class InputBytes {
 public:
-    InputBytes(FileBytes bytes) : bytes_(std::move(bytes)) {}
+    InputBytes(FileContents file) : owner_(std::move(file)) {}
+    InputBytes(FileBytes bytes) : owner_(std::move(bytes)) {}
 
-    std::span<const std::uint8_t> span() const { return bytes_; }
+    std::span<const std::uint8_t> span() const {
+        if (const auto* file = std::get_if<FileContents>(&owner_)) return file->bytes();
+        return std::get<FileBytes>(owner_);
+    }
 
 private:
-    FileBytes bytes_;
+    std::variant<FileContents, FileBytes> owner_;
 };
 
 // The add-in texts a file carries of its own (an add-in opened again).
