@@ -157,7 +157,9 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
 
 void addInspectOptions(CLI::App& inspect, InspectRequest& request) {
     inspect.add_option("FILE", request.files, "Add-in files (.adn) to look into")->required();
-    inspect.add_flag("--json", request.json, "Print the same as JSON, one array of files");
+    inspect.add_flag("--json", request.json,
+                     "Print the same as JSON, one array of files; a name that is not UTF-8 has U+FFFD "
+                     "for its stray bytes and its bytes in hex as \"file_bytes\"");
     inspect.add_flag("--run", request.run,
                      "Also run the add-in's program on an emulated organiser and check that it shows the stored "
                      "planes, alternates them two to one and returns within its 1600 cycles");

@@ -11,7 +11,7 @@
 #include "pipeline/edits.h"
 #include "pipeline/grey_images.h"
 #include "pipeline/import/picture_decoder.h"
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "raster/canvas.h"
 
 namespace greyport {

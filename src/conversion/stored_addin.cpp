@@ -4,9 +4,9 @@
 
 #include "addin/addin_layout.h"
 #include "addin/addin_reader.h"
-#include "addin/save_addin.h"
 #include "addin/viewer_code.h"
 #include "platform/file_input.h"
+#include "platform/replace_file.h"
 #include "raster/bitmap_png.h"
 
 namespace greyport {
@@ -31,7 +31,7 @@ PartSizes sizesOf(const AddinParts& parts, std::size_t fileSize) {
 
 }  // namespace
 
-StoredAddin StoredAddin::Read(const std::string& path) { return StoredAddin(MappedFile::Open(path).bytes()); }
+StoredAddin StoredAddin::Read(const std::string& path) { return StoredAddin(ReadFileContents(path).bytes()); }
 
 StoredAddin::StoredAddin(std::span<const std::uint8_t> file) {
     const AddinParts parts = FindAddinParts(file);
@@ -49,8 +49,8 @@ std::vector<std::uint8_t> StoredAddin::PreviewPng(int scale) const { return Bitm
 
 std::vector<std::uint8_t> StoredAddin::IconPng() const { return BitmapAsPng(ico_); }
 
-void StoredAddin::SavePreviewPng(const std::string& path, int scale) const { SaveAddin(path, PreviewPng(scale)); }
+void StoredAddin::SavePreviewPng(const std::string& path, int scale) const { ReplaceFile(path, PreviewPng(scale)); }
 
-void StoredAddin::SaveIconPng(const std::string& path) const { SaveAddin(path, IconPng()); }
+void StoredAddin::SaveIconPng(const std::string& path) const { ReplaceFile(path, IconPng()); }
 
 }  // namespace greyport

@@ -20,7 +20,8 @@ using ProgressFn = std::function<void(const std::string&)>;
 
 // Turns the picture a quarter turn counter-clockwise: source row r, column i
 // goes to row W - 1 - i, column r. The picture stays 8-bit and keeps its
-// palette.
+// palette. A turned picture beyond the size budget (CheckPictureSize) is
+// refused with its Error before anything is allocated, the picture as it was.
 void Rotate(Bitmap& picture, const ProgressFn& progress);
 
 }  // namespace greyport

@@ -36,11 +36,11 @@ QLabel* makeGlyph(QWidget* parent, const QPixmap& glyph, int left, int top) {
     return image;
 }
 
-QLineEdit* makeEdit(QWidget* parent, QRect geometry, int maxLength) {
+QLineEdit* makeEdit(QWidget* parent, QRect geometry, int maxLength, ControlTextFilter::Text text) {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
     if (maxLength > 0) edit->setMaxLength(maxLength);
-    edit->setValidator(new ControlTextFilter(edit));
+    edit->setValidator(new ControlTextFilter(text, edit));
     edit->setEnabled(false);
     return edit;
 }
@@ -86,8 +86,8 @@ QRadioButton* makeRadio(QGroupBox* group, std::string_view caption, QRect geomet
 void TForm1::createControls() {
     screen = new BitmapView(this);
     screen->setGeometry(0, 0, 240, 120);
-    titleedit = makeEdit(this, {24, 200, 73, 21}, 8);
-    destedit = makeEdit(this, {24, 224, 217, 21}, 0);
+    titleedit = makeEdit(this, {24, 200, 73, 21}, 8, ControlTextFilter::Text::Addin);
+    destedit = makeEdit(this, {24, 224, 217, 21}, 0, ControlTextFilter::Text::Path);
     brighttrack = makeTrackBar(this, 240);
     conttrack = makeTrackBar(this, 265);
     Label1 = makeLabel(this, "Title", 0, 204);
@@ -102,7 +102,7 @@ void TForm1::createControls() {
     invertbutton = makeButton(this, "Invert", 150);
     rotatebutton = makeButton(this, "Rotate", 174);
     Label3 = makeLabel(this, "Descrip", 104, 204);
-    descripedit = makeEdit(this, {144, 200, 145, 21}, 32);
+    descripedit = makeEdit(this, {144, 200, 145, 21}, 32, ControlTextFilter::Text::Addin);
     nameControls();
     describeControls();
     chainTabOrder();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "pipeline/import/bmp_little_endian.h"
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "platform/error.h"
 
 namespace greyport {

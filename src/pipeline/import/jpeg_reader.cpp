@@ -17,7 +17,7 @@
 #include "pipeline/import/exif_orientation.h"
 #include "pipeline/import/grey_rows.h"
 #include "pipeline/import/jpeg_budget.h"
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "platform/error.h"
 #include "raster/palette.h"
 

@@ -17,21 +17,21 @@ namespace greyport {
 // A file's bytes held in memory.
 using FileBytes = std::vector<std::uint8_t>;
 
-// The bytes a decoder reads, together with what keeps them valid: a mapped
-// file, or bytes held in memory (made by tests, handed over by the fuzzer).
+// The bytes a decoder reads, together with what keeps them valid: a file's
+// contents, or bytes held in memory (made by tests, handed over by the fuzzer).
 // A decoder that reads its file again when drawn keeps this as long as it lives.
 class InputBytes {
 public:
-    InputBytes(MappedFile file) : owner_(std::move(file)) {}
+    InputBytes(FileContents file) : owner_(std::move(file)) {}
     InputBytes(FileBytes bytes) : owner_(std::move(bytes)) {}
 
     std::span<const std::uint8_t> span() const {
-        if (const auto* file = std::get_if<MappedFile>(&owner_)) return file->bytes();
+        if (const auto* file = std::get_if<FileContents>(&owner_)) return file->bytes();
         return std::get<FileBytes>(owner_);
     }
 
 private:
-    std::variant<MappedFile, FileBytes> owner_;
+    std::variant<FileContents, FileBytes> owner_;
 };
 
 // The add-in texts a file carries of its own (an add-in opened again).
