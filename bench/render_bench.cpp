@@ -23,8 +23,8 @@ void BM_Render(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kScreenWidth * kScreenHeight);
 }
-// Every dither mode, in the order of DitherMode (0 None .. 13 BlueNoise).
-BENCHMARK(BM_Render)->ArgName("dither")->DenseRange(0, static_cast<int>(DitherMode::BlueNoise));
+// Every dither mode, in the order of DitherMode (0 None .. 14 Dbs).
+BENCHMARK(BM_Render)->ArgName("dither")->DenseRange(0, static_cast<int>(DitherMode::Dbs));
 
 void BM_RenderSerpentine(benchmark::State& state) {
     Document doc;

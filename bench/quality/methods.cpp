@@ -10,7 +10,7 @@ namespace greyport {
 const std::vector<std::string>& DitherNames() {
     static const std::vector<std::string> names = {
         "none",  "pattern", "random", "floyd-steinberg", "atkinson",      "jarvis", "stucki",
-        "burkes", "sierra", "sierra-two-row", "sierra-lite", "bayer4", "bayer8", "blue-noise"};
+        "burkes", "sierra", "sierra-two-row", "sierra-lite", "bayer4", "bayer8", "blue-noise", "dbs"};
     return names;
 }
 

@@ -55,7 +55,8 @@ const ModeNames<DitherMode> kDitherModes = {{"none", DitherMode::None},
                                             {"sierra-lite", DitherMode::SierraLite},
                                             {"bayer4", DitherMode::Bayer4},
                                             {"bayer8", DitherMode::Bayer8},
-                                            {"blue-noise", DitherMode::BlueNoise}};
+                                            {"blue-noise", DitherMode::BlueNoise},
+                                            {"dbs", DitherMode::Dbs}};
 const ModeNames<Resample> kResamplings = {{"nearest", Resample::Nearest}, {"area", Resample::Area}};
 
 // Accepts exactly one of the mode names. (CLI11's IsMember also lets some
@@ -106,7 +107,7 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request, ModeOptions& 
         .add_option("--dither", modes.dither,
                     "How greys become the four levels: none (thresholds), pattern (2 x 2 checkerboard), random; "
                     "error diffusion floyd-steinberg, atkinson, jarvis, stucki, burkes, sierra, sierra-two-row, "
-                    "sierra-lite; ordered bayer4, bayer8, blue-noise. Default: pattern")
+                    "sierra-lite; ordered bayer4, bayer8, blue-noise; dbs (direct binary search). Default: pattern")
         ->check(oneOf(kDitherModes))
         ->type_name("MODE");
     convert.add_flag("--serpentine", request.render.tone.serpentine,

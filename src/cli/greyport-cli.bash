@@ -23,7 +23,7 @@ _greyport_cli() {
     case $command:$prev in
         convert:--stretch) COMPREPLY=($(compgen -W "none 4:5 fit fit4:5 full" -- "$cur")); return ;;
         convert:--dither) COMPREPLY=($(compgen -W "none pattern random floyd-steinberg atkinson jarvis stucki burkes
-            sierra sierra-two-row sierra-lite bayer4 bayer8 blue-noise" -- "$cur")); return ;;
+            sierra sierra-two-row sierra-lite bayer4 bayer8 blue-noise dbs" -- "$cur")); return ;;
         convert:--resample) COMPREPLY=($(compgen -W "nearest area" -- "$cur")); return ;;
         convert:--brightness|convert:--contrast|convert:--rotate|convert:-j|convert:--jobs|\
         convert:--preview-scale|convert:--title|convert:--description|export:--scale)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pipeline/blue_noise.h"
+#include "pipeline/direct_binary_search.h"
 #include "pipeline/error_diffusion.h"
 #include "pipeline/grey_images.h"
 #include "pipeline/ordered_dither.h"
@@ -90,6 +91,9 @@ void RenderScreen(const Bitmap& layoutbitmap, Bitmap& screen, const ToneSettings
         case DitherMode::SierraTwoRow:
         case DitherMode::SierraLite:
             DiffuseErrors(layoutbitmap, screen, tone, settings.dither, settings.serpentine);
+            break;
+        case DitherMode::Dbs:
+            DitherByDirectSearch(layoutbitmap, screen, tone);
             break;
     }
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "raster/bitmap.h"
+
+namespace greyport {
+
+// Passes over the screen after which the search stops even if a change
+// would still help. Photographs settle in far fewer; the bound keeps a
+// render's cost known.
+inline constexpr int kSearchPasses = 12;
+
+// Dithers layoutbitmap into the 4-level screen image of the same size by
+// direct binary search: starting from serpentine Floyd-Steinberg, each
+// pixel in scan order takes whichever change lowers the error as the eye
+// sees it most - another level, or an exchange of levels with one of its 8
+// neighbours - until a pass over the screen changes nothing or after
+// kSearchPasses passes. The error is the sum over all positions of the
+// square of (eye filter * (85 x level - mapped grey)), the screen surrounded
+// by no error; all in integers, so the result is the same everywhere.
+void DitherByDirectSearch(const Bitmap& layoutbitmap, Bitmap& screen, const std::array<std::uint8_t, 256>& tone);
+
+}  // namespace greyport
