@@ -8,9 +8,8 @@
 namespace greyport {
 
 // The modes as the front ends offer them. name is what the command line
-// calls a mode, caption the text of its radio button in the window (empty
-// for the modes the window does not offer), note the few words the command
-// line's help says of it.
+// calls a mode, caption what a window or page shows it as (on a radio
+// button, in a list), note the few words the command line's help says of it.
 struct StretchChoice {
     StretchMode value{};
     std::string_view name, caption, note;

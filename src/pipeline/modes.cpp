@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "pipeline/direct_binary_search.h"
 #include "pipeline/error_diffusion.h"
 #include "pipeline/ordered_dither.h"
 #include "pipeline/resample_area.h"
@@ -30,23 +31,24 @@ constexpr std::array kDitherRows = {
     DitherRow{{DitherMode::None, "none", "None", "thresholds"}, DitherNone},
     DitherRow{{DitherMode::Pattern, "pattern", "Pattern", "2 x 2 checkerboard"}, DitherPattern},
     DitherRow{{DitherMode::Random, "random", "Random", "random thresholds"}, DitherRandom},
-    DitherRow{{DitherMode::FloydSteinberg, "floyd-steinberg", "", kDiffusion, true}, DiffuseFloydSteinberg},
-    DitherRow{{DitherMode::Atkinson, "atkinson", "", kDiffusion, true}, DiffuseAtkinson},
-    DitherRow{{DitherMode::Jarvis, "jarvis", "", kDiffusion, true}, DiffuseJarvis},
-    DitherRow{{DitherMode::Stucki, "stucki", "", kDiffusion, true}, DiffuseStucki},
-    DitherRow{{DitherMode::Burkes, "burkes", "", kDiffusion, true}, DiffuseBurkes},
-    DitherRow{{DitherMode::Sierra, "sierra", "", kDiffusion, true}, DiffuseSierra},
-    DitherRow{{DitherMode::SierraTwoRow, "sierra-two-row", "", kDiffusion, true}, DiffuseSierraTwoRow},
-    DitherRow{{DitherMode::SierraLite, "sierra-lite", "", kDiffusion, true}, DiffuseSierraLite},
-    DitherRow{{DitherMode::Bayer4, "bayer4", "", kOrdered}, DitherBayer4},
-    DitherRow{{DitherMode::Bayer8, "bayer8", "", kOrdered}, DitherBayer8},
-    DitherRow{{DitherMode::BlueNoise, "blue-noise", "", kOrdered}, DitherBlueNoise},
+    DitherRow{{DitherMode::FloydSteinberg, "floyd-steinberg", "Floyd–Steinberg", kDiffusion, true}, DiffuseFloydSteinberg},
+    DitherRow{{DitherMode::Atkinson, "atkinson", "Atkinson", kDiffusion, true}, DiffuseAtkinson},
+    DitherRow{{DitherMode::Jarvis, "jarvis", "Jarvis", kDiffusion, true}, DiffuseJarvis},
+    DitherRow{{DitherMode::Stucki, "stucki", "Stucki", kDiffusion, true}, DiffuseStucki},
+    DitherRow{{DitherMode::Burkes, "burkes", "Burkes", kDiffusion, true}, DiffuseBurkes},
+    DitherRow{{DitherMode::Sierra, "sierra", "Sierra", kDiffusion, true}, DiffuseSierra},
+    DitherRow{{DitherMode::SierraTwoRow, "sierra-two-row", "Sierra two-row", kDiffusion, true}, DiffuseSierraTwoRow},
+    DitherRow{{DitherMode::SierraLite, "sierra-lite", "Sierra Lite", kDiffusion, true}, DiffuseSierraLite},
+    DitherRow{{DitherMode::Bayer4, "bayer4", "Bayer 4 × 4", kOrdered}, DitherBayer4},
+    DitherRow{{DitherMode::Bayer8, "bayer8", "Bayer 8 × 8", kOrdered}, DitherBayer8},
+    DitherRow{{DitherMode::BlueNoise, "blue-noise", "Blue noise", kOrdered}, DitherBlueNoise},
+    DitherRow{{DitherMode::Dbs, "dbs", "Direct binary search", "direct binary search"}, DitherByDirectSearch},
 };
 
 constexpr std::array kResampleRows = {
-    ResampleRow{{Resample::Nearest, "nearest", "", "the one picture pixel at its middle, as the window does"},
+    ResampleRow{{Resample::Nearest, "nearest", "Nearest", "the one picture pixel at its middle, as the window does"},
                 NearestDraw},
-    ResampleRow{{Resample::Area, "area", "",
+    ResampleRow{{Resample::Area, "area", "Area",
                  "the mean of the whole picture area it covers; smoother, without the jagged noise of fine detail",
                  true},
                 AreaDraw},

@@ -10,7 +10,7 @@ enum class StretchMode { None, Aspect45, Fit, Fit45, Full };
 
 // How mapped greys are reduced to the four levels. The window offers the
 // first three; the rest are error diffusion (FloydSteinberg to SierraLite)
-// and ordered thresholds (Bayer4 to BlueNoise).
+// and ordered thresholds (Bayer4 to BlueNoise), then direct binary search (Dbs).
 enum class DitherMode {
     None,
     Pattern,
@@ -26,6 +26,7 @@ enum class DitherMode {
     Bayer4,
     Bayer8,
     BlueNoise,
+    Dbs,
 };
 
 // How each layout pixel gets its grey from the source picture: Nearest takes

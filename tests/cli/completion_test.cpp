@@ -64,7 +64,7 @@ TEST(CompletionTest, OffersEveryModeName) {
     EXPECT_EQ(completions("greyport-cli convert x.jpg --dither "),
               (std::set<std::string>{"none", "pattern", "random", "floyd-steinberg", "atkinson", "jarvis", "stucki",
                                      "burkes", "sierra", "sierra-two-row", "sierra-lite", "bayer4", "bayer8",
-                                     "blue-noise"}));
+                                     "blue-noise", "dbs"}));
     EXPECT_EQ(completions("greyport-cli convert --resample "), (std::set<std::string>{"nearest", "area"}));
 }
 

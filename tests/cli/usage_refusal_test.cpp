@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     cliRefusal("--stretch: must be one of none, 4:5, fit, fit4:5 or full.")},
         RefusalCase{"DitherByNumber", Program::Cli, {"convert", "x.bmp", "--dither", "1"},
                     cliRefusal("--dither: must be one of none, pattern, random, floyd-steinberg, atkinson, jarvis, "
-                               "stucki, burkes, sierra, sierra-two-row, sierra-lite, bayer4, bayer8 or blue-noise.")},
+                               "stucki, burkes, sierra, sierra-two-row, sierra-lite, bayer4, bayer8, blue-noise or dbs.")},
         RefusalCase{"UnknownResampling", Program::Cli, {"convert", "x.bmp", "--resample", "bilinear"},
                     cliRefusal("--resample: must be one of nearest or area.")},
         RefusalCase{"TabInTitle", Program::Cli, {"convert", "x.bmp", "--title", "a\tb"},

@@ -127,7 +127,7 @@ TEST(DitherMethods, ErrorDiffusionKeepsTheFourGreysFlat) {
 TEST(DitherMethods, RenderMapsThroughBrightnessAndContrastFirst) {
     GreyImages images;
     DitherGenerator generator;
-    for (int m = static_cast<int>(DitherMode::FloydSteinberg); m <= static_cast<int>(DitherMode::BlueNoise); ++m) {
+    for (int m = static_cast<int>(DitherMode::FloydSteinberg); m <= static_cast<int>(DitherMode::Dbs); ++m) {
         for (const auto& [grey, brightness, level] : {std::tuple{64, 0, 3}, std::tuple{100, 256, 0}}) {
             for (int y = 0; y < kScreenHeight; ++y)
                 std::fill_n(images.layoutbitmap.ScanLine(y), kScreenWidth, static_cast<std::uint8_t>(grey));

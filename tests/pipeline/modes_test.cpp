@@ -27,8 +27,7 @@ TEST(ModesTest, NamesAndCaptionsEveryStretch) {
     }
 }
 
-// Only the window's three dithers have a caption; only the error diffusions
-// run serpentine.
+// Only the error diffusions run serpentine.
 TEST(ModesTest, NamesEveryDitherWithWhatItAllows) {
     struct Case {
         DitherMode mode;
@@ -38,17 +37,18 @@ TEST(ModesTest, NamesEveryDitherWithWhatItAllows) {
     const Case cases[] = {{DitherMode::None, "none", "None", false},
                           {DitherMode::Pattern, "pattern", "Pattern", false},
                           {DitherMode::Random, "random", "Random", false},
-                          {DitherMode::FloydSteinberg, "floyd-steinberg", "", true},
-                          {DitherMode::Atkinson, "atkinson", "", true},
-                          {DitherMode::Jarvis, "jarvis", "", true},
-                          {DitherMode::Stucki, "stucki", "", true},
-                          {DitherMode::Burkes, "burkes", "", true},
-                          {DitherMode::Sierra, "sierra", "", true},
-                          {DitherMode::SierraTwoRow, "sierra-two-row", "", true},
-                          {DitherMode::SierraLite, "sierra-lite", "", true},
-                          {DitherMode::Bayer4, "bayer4", "", false},
-                          {DitherMode::Bayer8, "bayer8", "", false},
-                          {DitherMode::BlueNoise, "blue-noise", "", false}};
+                          {DitherMode::FloydSteinberg, "floyd-steinberg", "Floyd–Steinberg", true},
+                          {DitherMode::Atkinson, "atkinson", "Atkinson", true},
+                          {DitherMode::Jarvis, "jarvis", "Jarvis", true},
+                          {DitherMode::Stucki, "stucki", "Stucki", true},
+                          {DitherMode::Burkes, "burkes", "Burkes", true},
+                          {DitherMode::Sierra, "sierra", "Sierra", true},
+                          {DitherMode::SierraTwoRow, "sierra-two-row", "Sierra two-row", true},
+                          {DitherMode::SierraLite, "sierra-lite", "Sierra Lite", true},
+                          {DitherMode::Bayer4, "bayer4", "Bayer 4 × 4", false},
+                          {DitherMode::Bayer8, "bayer8", "Bayer 8 × 8", false},
+                          {DitherMode::BlueNoise, "blue-noise", "Blue noise", false},
+                          {DitherMode::Dbs, "dbs", "Direct binary search", false}};
     ASSERT_EQ(DitherChoices().size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(DitherChoices()[i].value, cases[i].mode) << i;
@@ -63,9 +63,11 @@ TEST(ModesTest, NamesEveryResamplingWithWhatItAllows) {
     ASSERT_EQ(ResampleChoices().size(), 2u);
     EXPECT_EQ(ResampleChoices()[0].value, Resample::Nearest);
     EXPECT_EQ(ChoiceOf(Resample::Nearest).name, "nearest");
+    EXPECT_EQ(ChoiceOf(Resample::Nearest).caption, "Nearest");
     EXPECT_FALSE(ChoiceOf(Resample::Nearest).linearLight);
     EXPECT_EQ(ResampleChoices()[1].value, Resample::Area);
     EXPECT_EQ(ChoiceOf(Resample::Area).name, "area");
+    EXPECT_EQ(ChoiceOf(Resample::Area).caption, "Area");
     EXPECT_TRUE(ChoiceOf(Resample::Area).linearLight);
 }
 
