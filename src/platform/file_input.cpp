@@ -17,9 +17,9 @@ namespace {
 // One call's share of a large read, so that each wait on the disk stays short.
 constexpr std::size_t kReadPiece = std::size_t{1} << 24;
 
-[[noreturn]] void CannotOpen(const std::string& path) { throw Error("Cannot open file " + path); }
+[[noreturn]] void cannotOpen(const std::string& path) { throw Error("Cannot open file " + path); }
 
-[[noreturn]] void StreamReadError() { throw Error("Stream read error"); }
+[[noreturn]] void streamReadError() { throw Error("Stream read error"); }
 
 // Where the next data at or after offset starts, or end when only a hole
 // (or nothing) is left. Where the file system tells of no holes, the whole
@@ -42,9 +42,9 @@ InputFile InputFile::Open(const std::string& path) {
     // come; once the file is known to be a regular one the flag goes again.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat info {};
-    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) CannotOpen(path);
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) cannotOpen(path);
     const int flags = ::fcntl(file.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) CannotOpen(path);
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) cannotOpen(path);
     return InputFile(std::move(file), static_cast<std::size_t>(info.st_size));
 }
 
@@ -53,12 +53,12 @@ FileContents InputFile::Read() const {
     std::uint8_t* bytes = contents.buffer_->data();
     for (std::size_t at = nextData(file_.get(), 0, size_); at < size_;) {
         const std::size_t hole = nextHole(file_.get(), at, size_);
-        if (!readRange(bytes, at, hole)) StreamReadError();
+        if (!readRange(bytes, at, hole)) streamReadError();
         at = nextData(file_.get(), hole, size_);
     }
     // A file cut inside a hole, or after its last data, reads short nowhere.
     struct stat info {};
-    if (::fstat(file_.get(), &info) != 0 || static_cast<std::size_t>(info.st_size) < size_) StreamReadError();
+    if (::fstat(file_.get(), &info) != 0 || static_cast<std::size_t>(info.st_size) < size_) streamReadError();
     return contents;
 }
 

@@ -46,13 +46,13 @@ struct ProgressMonitor {
     int scansCounted;
 };
 
-[[noreturn]] void StopOnError(j_common_ptr cinfo) {
+[[noreturn]] void stopOnError(j_common_ptr cinfo) {
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
-void IgnoreMessage(j_common_ptr, int) {}
+void ignoreMessage(j_common_ptr, int) {}
 
-void WatchScans(j_common_ptr cinfo) {
+void watchScans(j_common_ptr cinfo) {
     const auto dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
     auto* progress = reinterpret_cast<ProgressMonitor*>(cinfo->progress);
     if (dinfo->input_scan_number <= progress->scansCounted) return;
@@ -67,12 +67,12 @@ class JpegDecoder final : public PictureDecoder {
 public:
     explicit JpegDecoder(InputBytes bytes) : bytes_(std::move(bytes)) {
         jpeg_std_error(&errors_.pub);
-        errors_.pub.error_exit = StopOnError;
-        errors_.pub.emit_message = IgnoreMessage;
+        errors_.pub.error_exit = stopOnError;
+        errors_.pub.emit_message = ignoreMessage;
         cinfo_.err = &errors_.pub;
         Run([](JpegDecoder& d) { jpeg_create_decompress(&d.cinfo_); });
         cinfo_.created = true;
-        progress_.pub.progress_monitor = WatchScans;
+        progress_.pub.progress_monitor = watchScans;
         progress_.errors = &errors_;
         cinfo_.progress = &progress_.pub;
         Run(ReadHeader);

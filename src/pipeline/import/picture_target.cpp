@@ -7,7 +7,7 @@ namespace greyport {
 
 namespace {
 
-bool GreysAreIndices(const Bitmap& target) {
+bool greysAreIndices(const Bitmap& target) {
     for (int grey = 0; grey < 256; ++grey)
         if (target.matchGrey(grey) != grey) return false;
     return true;
@@ -16,7 +16,7 @@ bool GreysAreIndices(const Bitmap& target) {
 }  // namespace
 
 PictureTarget::PictureTarget(Bitmap& target, int width, int height)
-    : target_(target), width_(width), height_(height), greysAreIndices_(GreysAreIndices(target)) {
+    : target_(target), width_(width), height_(height), greysAreIndices_(greysAreIndices(target)) {
     if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width || target.height() < height)
         throw std::logic_error("picture drawn into a target that cannot hold it");
 }

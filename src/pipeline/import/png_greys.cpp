@@ -8,7 +8,7 @@ namespace greyport {
 
 namespace {
 
-std::uint16_t Sample16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
+std::uint16_t sample16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void PngGreys::convertTable(const std::uint8_t* samples, std::uint32_t count, st
 
 void PngGreys::convertGrey16(const std::uint8_t* samples, std::uint32_t count, std::uint8_t* greys) const {
     for (std::uint32_t x = 0; x < count; ++x, samples += 2)
-        greys[x] = hasKey_ && Sample16(samples) == key_[0] ? 255 : samples[0];
+        greys[x] = hasKey_ && sample16(samples) == key_[0] ? 255 : samples[0];
 }
 
 void PngGreys::convertGreyAlpha(const std::uint8_t* samples, std::uint32_t count, std::uint8_t* greys) const {
@@ -89,9 +89,9 @@ void PngGreys::convertRgb(const std::uint8_t* samples, std::uint32_t count, std:
     if (sampleBytes_ == 1 && !hasKey_) return GreysOfRgb<3>(samples, greys, count);
     const int b = sampleBytes_;
     for (std::uint32_t x = 0; x < count; ++x, samples += 3 * b) {
-        const bool transparent = hasKey_ && (b == 2 ? Sample16(samples) : samples[0]) == key_[0] &&
-                                 (b == 2 ? Sample16(samples + 2) : samples[1]) == key_[1] &&
-                                 (b == 2 ? Sample16(samples + 4) : samples[2]) == key_[2];
+        const bool transparent = hasKey_ && (b == 2 ? sample16(samples) : samples[0]) == key_[0] &&
+                                 (b == 2 ? sample16(samples + 2) : samples[1]) == key_[1] &&
+                                 (b == 2 ? sample16(samples + 4) : samples[2]) == key_[2];
         greys[x] = transparent ? 255 : static_cast<std::uint8_t>(GreyOf({samples[0], samples[b], samples[2 * b]}));
     }
 }
