@@ -17,7 +17,7 @@ namespace {
 
 void requireEightBits(const Bitmap& picture) {
     if (picture.pixelFormat() != PixelFormat::pf8bit)
-        throw std::invalid_argument("Invert and Rotate take an 8-bit picture");
+        throw std::logic_error("Invert and Rotate take an 8-bit picture");
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace greyport {
 
 // Both edits take an 8-bit picture, one byte a pixel, and work on the bytes
 // as grey levels, which they are in the 256-grey sourcebitmap. A 1-bit
-// picture is refused with std::invalid_argument and left as it was.
+// picture is a programming error, refused with std::logic_error and left as
+// it was.
 
 // Turns the picture into its negative: p becomes 255 - p.
 void Invert(Bitmap& picture);

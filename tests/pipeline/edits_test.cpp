@@ -71,8 +71,8 @@ TEST(Edits, KeepAnyPaletteAndRefuseOneBitPictures) {
     mono.setSize(9, 2);
     mono.setPixelFormat(PixelFormat::pf1bit);
     const Bitmap before = mono;
-    EXPECT_THROW(Invert(mono), std::invalid_argument);
-    EXPECT_THROW(Rotate(mono, {}), std::invalid_argument);
+    EXPECT_THROW(Invert(mono), std::logic_error);
+    EXPECT_THROW(Rotate(mono, {}), std::logic_error);
     EXPECT_EQ(mono.width(), 9);
     EXPECT_TRUE(samePixels(mono, before));
 }
