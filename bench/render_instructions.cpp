@@ -3,16 +3,14 @@
 // pixel: render_instructions MODE COUNT, MODE 0 none, 1 pattern, 2 random.
 #include <cstdlib>
 
-#include "bench_pictures.h"
-#include "conversion/document.h"
+#include "bench_conversion.h"
 
 int main(int argc, char** argv) {
     using namespace greyport;
     const int mode = argc > 1 ? std::atoi(argv[1]) : 1;
     const int count = argc > 2 ? std::atoi(argv[2]) : 100;
-    Document doc;
-    doc.SetPicture(BenchPicture(640, 480));
-    doc.LayOut(StretchMode::Full);
-    for (int i = 0; i < count; ++i) doc.Render({100, 90, static_cast<DitherMode>(mode)});
-    return doc.ico().ScanLine(0)[0] == 0x42 ? 1 : 0;
+    Conversion conversion;
+    OpenBenchPicture(conversion, 640, 480);
+    for (int i = 0; i < count; ++i) conversion.Render({100, 90, static_cast<DitherMode>(mode)});
+    return conversion.ico().ScanLine(0)[0] == 0x42 ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Instructions per pixel of Render (screen and icon) for each dither mode,
-# counted by callgrind inside Document::Render only.
+# counted by callgrind inside Conversion::Render only.
 # Usage: bench/render_instructions.sh [BUILD_DIR]   (a Release build with -DGREYPORT_BUILD_BENCH=ON)
 set -euo pipefail
 build=${1:-build/bench}
@@ -9,7 +9,7 @@ count=50
 pixels=$((240 * 120))
 for mode in 0 1 2; do
   out=$(mktemp)
-  valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='greyport::Document::Render(*' \
+  valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect='greyport::Conversion::Render(*' \
     "$program" "$mode" "$count" >/dev/null 2>&1 || true
   total=$(grep -E '^summary:|^totals:' "$out" | head -1 | awk '{print $2}')
   rm -f "$out"

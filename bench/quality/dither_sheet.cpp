@@ -8,11 +8,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "methods.h"
+#include "pipeline/mode_choices.h"
 #include "pipeline/import/import.h"
 #include "tiny_font.h"
 
@@ -27,7 +29,7 @@ constexpr int kPanelHeight = 120;
 
 // The sheet in levels 0..3, white between the panels.
 Bitmap sheetOf(const Bitmap& picture) {
-    const std::vector<std::string>& dithers = DitherNames();
+    const std::span<const DitherChoice> dithers = DitherChoices();
     Bitmap sheet;
     sheet.setSize(kLabelWidth + 2 * (kPanelWidth + kGap),
                   kHeaderHeight + static_cast<int>(dithers.size()) * (kPanelHeight + kGap));
@@ -39,9 +41,9 @@ Bitmap sheetOf(const Bitmap& picture) {
         DrawText(sheet, left + (kPanelWidth - TextWidth(columns[c], 1)) / 2, 3, 1, columns[c], 0);
         for (std::size_t d = 0; d < dithers.size(); ++d) {
             const int top = kHeaderHeight + static_cast<int>(d) * (kPanelHeight + kGap);
-            if (c == 0) DrawText(sheet, 4, top + (kPanelHeight - kGlyphHeight) / 2, 1, dithers[d], 0);
-            const Method method{"", {c ? Resample::Area : Resample::Nearest, false},
-                                {128, 128, static_cast<DitherMode>(d), false}};
+            if (c == 0)
+                DrawText(sheet, 4, top + (kPanelHeight - kGlyphHeight) / 2, 1, dithers[d].name, 0);
+            const Method method{"", {c ? Resample::Area : Resample::Nearest, false}, {128, 128, dithers[d].value, false}};
             const Bitmap screen = Rendered(picture, method);
             for (int y = 0; y < kPanelHeight; ++y)
                 for (int x = 0; x < kPanelWidth; ++x) sheet.ScanLine(top + y)[left + x] = screen.ScanLine(y)[x];

@@ -1,28 +1,21 @@
 #include "methods.h"
 
-#include "pipeline/error_diffusion.h"
 #include "pipeline/grey_images.h"
 #include "pipeline/layout.h"
+#include "pipeline/mode_choices.h"
 #include "pipeline/tone.h"
 
 namespace greyport {
 
-const std::vector<std::string>& DitherNames() {
-    static const std::vector<std::string> names = {
-        "none",  "pattern", "random", "floyd-steinberg", "atkinson",      "jarvis", "stucki",
-        "burkes", "sierra", "sierra-two-row", "sierra-lite", "bayer4", "bayer8", "blue-noise"};
-    return names;
-}
-
 std::vector<Method> AllMethods() {
     std::vector<Method> methods;
-    for (const Resample resample : {Resample::Nearest, Resample::Area}) {
-        const std::string prefix = resample == Resample::Area ? "area " : "nearest ";
-        for (std::size_t d = 0; d < DitherNames().size(); ++d) {
-            const DitherMode mode = static_cast<DitherMode>(d);
-            methods.push_back({prefix + DitherNames()[d], {resample, false}, {128, 128, mode, false}});
-            if (DiffusesErrors(mode))
-                methods.push_back({prefix + DitherNames()[d] + " serpentine", {resample, false}, {128, 128, mode, true}});
+    for (const ResampleChoice& sampling : ResampleChoices()) {
+        const std::string prefix = std::string(sampling.name) + " ";
+        for (const DitherChoice& dither : DitherChoices()) {
+            const std::string name = prefix + std::string(dither.name);
+            methods.push_back({name, {sampling.value, false}, {128, 128, dither.value, false}});
+            if (dither.serpentine)
+                methods.push_back({name + " serpentine", {sampling.value, false}, {128, 128, dither.value, true}});
         }
     }
     return methods;

@@ -16,12 +16,9 @@ struct Method {
     ToneSettings tone;
 };
 
-// Every dither (the error diffusions also serpentine) under nearest and
-// under area sampling, nearest first.
+// Every dither (those that allow it also serpentine) under every sampling,
+// in the order of the modes tables.
 std::vector<Method> AllMethods();
-
-// The dither names in DitherMode order.
-const std::vector<std::string>& DitherNames();
 
 // The layout of the picture by "fit" and the method's sampling (240 x 120,
 // 256 greys).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "raster/bitmap.h"
@@ -17,6 +18,12 @@ struct GreyField {
 // The pixels of an 8-bit picture as greys; with levels, each pixel is a
 // screen level 0..3 and becomes its grey 0, 85, 170 or 255.
 GreyField FieldOf(const Bitmap& b, bool levels);
+
+// The blurs, sigma in pixels, at which the benchmark compares: from a
+// little less to a little more than the eye's at reading distance, so that
+// no method wins at one scale by losing at a finer one unseen.
+inline constexpr std::array<double, 3> kSigmas = {0.7, 1.0, 1.5};
+inline constexpr std::size_t kSigmaOne = 1;
 
 // Gaussian blur with the given sigma in pixels (the kernel cut at 4 sigma),
 // the picture's edge pixels repeated outward.

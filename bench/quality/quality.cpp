@@ -1,8 +1,10 @@
 // How close each sampling and dither comes to the picture, as the eye sees
 // it at reading distance: the screen image and the area-averaged picture at
-// 240 x 120 ("fit"), both blurred with a Gaussian of sigma 1 pixel, compared
-// by RMSE (in greys) and SSIM. Pictures: those made in code and the
-// photographs named on the command line. Prints Markdown tables.
+// 240 x 120 ("fit"), both blurred with a Gaussian of sigma 0.7, 1 and 1.5
+// pixels, compared by RMSE (in greys) and, at sigma 1, SSIM. ImageMagick's
+// dithers of the same area layout are measured beside ours. Pictures: those
+// made in code and the photographs named on the command line, each folder of
+// them a set of its own. Prints Markdown tables.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -11,31 +13,45 @@
 
 #include "methods.h"
 #include "metrics.h"
-#include "pipeline/error_diffusion.h"
+#include "peer.h"
+#include "photo_sets.h"
 #include "pipeline/import/import.h"
 #include "pipeline/layout.h"
+#include "pipeline/mode_choices.h"
 #include "synthetic_pictures.h"
 
 namespace greyport {
 namespace {
 
 struct Scores {
-    double rmse, ssim;
+    std::array<double, kSigmas.size()> rmse;
+    double ssim;
 };
 
 std::string baseName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    return name.substr(0, name.find_last_of('.'));
+    name = name.substr(0, name.find_last_of('.'));
+    return name.substr(0, name.find("_by_"));  // the photographer's name makes a column too wide
 }
 
+std::string folderOf(const std::string& path) { return path.substr(0, path.find_last_of('/') + 1); }
+
+// Our methods' scores, then the peer's.
 std::vector<Scores> scoresOf(const Bitmap& picture, const std::vector<Method>& methods) {
     const Rect r = LayoutRect(StretchMode::Fit, picture.width(), picture.height());
-    const GreyField reference = Blurred(FieldOf(LaidOut(picture, {Resample::Area, false}), false), 1.0);
-    std::vector<Scores> scores;
-    for (const Method& m : methods) {
-        const GreyField seen = Blurred(FieldOf(Rendered(picture, m), true), 1.0);
-        scores.push_back({Rmse(seen, reference, r), Ssim(seen, reference, r)});
+    const Bitmap layout = LaidOut(picture, {Resample::Area, false});
+    std::vector<Bitmap> screens;
+    for (const Method& m : methods) screens.push_back(Rendered(picture, m));
+    for (const PeerMethod& m : PeerMethods()) screens.push_back(PeerRendered(layout, m));
+    std::vector<Scores> scores(screens.size());
+    for (std::size_t s = 0; s < kSigmas.size(); ++s) {
+        const GreyField reference = Blurred(FieldOf(layout, false), kSigmas[s]);
+        for (std::size_t m = 0; m < screens.size(); ++m) {
+            const GreyField seen = Blurred(FieldOf(screens[m], true), kSigmas[s]);
+            scores[m].rmse[s] = Rmse(seen, reference, r);
+            if (s == kSigmaOne) scores[m].ssim = Ssim(seen, reference, r);
+        }
     }
     return scores;
 }
@@ -57,27 +73,38 @@ void printTable(const char* title, const std::vector<std::string>& columns, cons
 int run(int argc, char** argv) {
     std::vector<NamedPicture> pictures = SyntheticPictures();
     const std::size_t firstPhoto = pictures.size();
+    std::vector<std::string> folders;  // of each photograph
     for (int i = 1; i < argc; ++i) {
         NamedPicture photo{baseName(argv[i]), {}};
         ImportPicture(argv[i], ExtensionOf(argv[i]), photo.picture);
         pictures.push_back(std::move(photo));
+        folders.push_back(folderOf(argv[i]));
     }
     const std::vector<Method> methods = AllMethods();
     std::vector<std::string> columns, rows;
     for (const NamedPicture& p : pictures) columns.push_back(p.name);
     for (const Method& m : methods) rows.push_back(m.name);
+    for (const PeerMethod& m : PeerMethods()) rows.push_back(m.name);
 
-    std::vector<std::vector<double>> rmse(methods.size()), ssim(methods.size());
+    BlurredRmse blurred(kSigmas.size(), std::vector<std::vector<double>>(rows.size()));
+    std::vector<std::vector<double>> ssim(rows.size());
     for (const NamedPicture& p : pictures) {
         const std::vector<Scores> s = scoresOf(p.picture, methods);
-        for (std::size_t m = 0; m < methods.size(); ++m) {
-            rmse[m].push_back(s[m].rmse);
+        for (std::size_t m = 0; m < rows.size(); ++m) {
+            for (std::size_t k = 0; k < kSigmas.size(); ++k) blurred[k][m].push_back(s[m].rmse[k]);
             ssim[m].push_back(s[m].ssim);
         }
     }
-    printTable("Blurred RMSE (greys; lower is better)", columns, rows, rmse, " %.2f |");
-    printTable("SSIM of the blurred pictures (1 is identical)", columns, rows, ssim, " %.4f |");
+    for (std::size_t k = 0; k < kSigmas.size(); ++k) {
+        char title[80];
+        std::snprintf(title, sizeof title, "Blurred RMSE, sigma %.1f (greys; lower is better)", kSigmas[k]);
+        printTable(title, columns, rows, blurred[k], " %.2f |");
+    }
+    printTable("SSIM of the pictures blurred with sigma 1 (1 is identical)", columns, rows, ssim, " %.4f |");
     if (firstPhoto == pictures.size()) return 0;
+    PrintPhotoSets(folders, rows, blurred, firstPhoto);
+
+    const std::vector<std::vector<double>>& rmse = blurred[kSigmaOne];
 
     std::map<std::string, std::size_t> row;
     for (std::size_t m = 0; m < methods.size(); ++m) row[methods[m].name] = m;
@@ -99,11 +126,12 @@ int run(int argc, char** argv) {
         return ratios;
     };
 
-    // The error diffusion with area sampling that does best over all photographs.
+    // The error diffusion (a dither that runs serpentine) with area sampling
+    // that does best over all photographs.
     std::string best;
     double bestMean = 1e9;
     for (const Method& m : methods) {
-        if (m.sampling.resample != Resample::Area || !DiffusesErrors(m.tone.dither)) continue;
+        if (m.sampling.resample != Resample::Area || !ChoiceOf(m.tone.dither).serpentine) continue;
         double mean = 0;
         for (std::size_t p = firstPhoto; p < pictures.size(); ++p) mean += rmse[row[m.name]][p];
         if (mean < bestMean) bestMean = mean, best = m.name;

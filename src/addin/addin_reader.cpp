@@ -12,15 +12,15 @@ namespace greyport {
 
 namespace {
 
-[[noreturn]] void NotAnAddin(const std::string& what) { throw Error("Not a picture add-in: " + what); }
+[[noreturn]] void notAnAddin(const std::string& what) { throw Error("Not a picture add-in: " + what); }
 
-std::string_view View(std::span<const std::uint8_t> bytes) {
+std::string_view view(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 // Where the first of what ends a text lies within its longest possible
 // length and the end mark, or nullopt.
-std::optional<std::size_t> EndWithin(std::string_view rest, std::size_t maxLength, std::string_view end) {
+std::optional<std::size_t> endWithin(std::string_view rest, std::size_t maxLength, std::string_view end) {
     const std::size_t at = rest.substr(0, maxLength + end.size()).find(end);
     if (at == std::string_view::npos) return std::nullopt;
     return at;
@@ -28,7 +28,7 @@ std::optional<std::size_t> EndWithin(std::string_view rest, std::size_t maxLengt
 
 // The organiser's 8-bit text as UTF-8; control characters, which the text
 // head cannot hold again, are dropped.
-std::string TextOf(std::string_view stored) {
+std::string textOf(std::string_view stored) {
     std::string text(stored);
     std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 32; });
     return FromCp1252(text);
@@ -36,7 +36,7 @@ std::string TextOf(std::string_view stored) {
 
 // The darkness of each pixel is bit 1 from the first plane and bit 0 from
 // the second; its grey is that of level 3 - darkness.
-Bitmap PictureOf(const std::uint8_t* firstPlane, const std::uint8_t* secondPlane) {
+Bitmap pictureOf(const std::uint8_t* firstPlane, const std::uint8_t* secondPlane) {
     Bitmap picture = Bitmap::ForOverwrite(kScreenWidth, kScreenHeight, PixelFormat::pf8bit, Bitmap().palette());
     for (int y = 0; y < kScreenHeight; ++y) {
         std::uint8_t* row = picture.ScanLine(y);
@@ -51,7 +51,7 @@ Bitmap PictureOf(const std::uint8_t* firstPlane, const std::uint8_t* secondPlane
 }
 
 // A set bit of the stored icon is black, palette entry 0 of the one-bit ico.
-Bitmap IconOf(std::span<const std::uint8_t> stored) {
+Bitmap iconOf(std::span<const std::uint8_t> stored) {
     Bitmap icon = Bitmap::ForOverwrite(kIconWidth, kIconHeight, PixelFormat::pf1bit, {kBlack, kWhite});
     for (int y = 0; y < kIconHeight; ++y) {
         std::uint8_t* row = icon.ScanLine(y);
@@ -64,33 +64,33 @@ Bitmap IconOf(std::span<const std::uint8_t> stored) {
 }  // namespace
 
 AddinParts FindAddinParts(std::span<const std::uint8_t> bytes) {
-    const std::string_view file = View(bytes);
-    if (!file.starts_with(kAddinHeader)) NotAnAddin("no add-in header");
+    const std::string_view file = view(bytes);
+    if (!file.starts_with(kAddinHeader)) notAnAddin("no add-in header");
     std::string_view rest = file.substr(kAddinHeader.size());
 
-    const auto titleLength = EndWithin(rest, kTitleBytes, kTitleEnd);
-    if (!titleLength) NotAnAddin("no title line of at most " + std::to_string(kTitleBytes) + " characters");
+    const auto titleLength = endWithin(rest, kTitleBytes, kTitleEnd);
+    if (!titleLength) notAnAddin("no title line of at most " + std::to_string(kTitleBytes) + " characters");
     const std::string_view title = rest.substr(0, *titleLength);
     rest.remove_prefix(*titleLength + kTitleEnd.size());
 
-    const auto descriptionLength = EndWithin(rest, kDescriptionBytes, std::string_view("\0", 1));
+    const auto descriptionLength = endWithin(rest, kDescriptionBytes, std::string_view("\0", 1));
     if (!descriptionLength)
-        NotAnAddin("no zero-ended description of at most " + std::to_string(kDescriptionBytes) + " characters");
+        notAnAddin("no zero-ended description of at most " + std::to_string(kDescriptionBytes) + " characters");
     const std::string_view description = rest.substr(0, *descriptionLength);
     rest.remove_prefix(*descriptionLength + 1);
 
-    if (rest.size() < kLoadLengthBytes) NotAnAddin("the file ends before its load length");
+    if (rest.size() < kLoadLengthBytes) notAnAddin("the file ends before its load length");
     std::uint32_t loadLength = 0;
     for (std::size_t i = 0; i < kLoadLengthBytes; ++i)
         loadLength |= std::uint32_t{static_cast<std::uint8_t>(rest[i])} << (8 * i);
     if (loadLength != kLoadLength)
-        NotAnAddin("a load length of " + std::to_string(loadLength) + " bytes, not " + std::to_string(kLoadLength));
+        notAnAddin("a load length of " + std::to_string(loadLength) + " bytes, not " + std::to_string(kLoadLength));
     rest.remove_prefix(kLoadLengthBytes);
 
     const std::size_t needed = kIconBytes + kLoadLength;
     if (rest.size() != needed) {
         const std::size_t expected = file.size() - rest.size() + needed;
-        NotAnAddin("the file has " + std::to_string(file.size()) + " bytes where its texts call for " +
+        notAnAddin("the file has " + std::to_string(file.size()) + " bytes where its texts call for " +
                    std::to_string(expected));
     }
     const auto spanOf = [&](std::string_view part) {
@@ -102,8 +102,8 @@ AddinParts FindAddinParts(std::span<const std::uint8_t> bytes) {
 AddinContents ReadAddin(std::span<const std::uint8_t> bytes) {
     const AddinParts parts = FindAddinParts(bytes);
     const std::uint8_t* firstPlane = parts.program.data() + kViewerCodeSize;
-    return {TextOf(View(parts.title)), TextOf(View(parts.description)), PictureOf(firstPlane, firstPlane + kPlaneBytes),
-            IconOf(parts.icon)};
+    return {textOf(view(parts.title)), textOf(view(parts.description)), pictureOf(firstPlane, firstPlane + kPlaneBytes),
+            iconOf(parts.icon)};
 }
 
 }  // namespace greyport

@@ -68,6 +68,8 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
+bool InCp1252(char32_t c) { return byteFor(c).has_value(); }
+
 std::string FromCp1252(const std::string& bytes) {
     std::string out;
     out.reserve(bytes.size());

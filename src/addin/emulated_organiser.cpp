@@ -1,6 +1,7 @@
 #include "addin/emulated_organiser.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace greyport {
 
@@ -16,8 +17,9 @@ EmulatedOrganiser& organiserOf(void* self) { return *static_cast<EmulatedOrganis
 
 }  // namespace
 
-EmulatedOrganiser::EmulatedOrganiser(std::span<const std::uint8_t> programImage, KeyDown keyDown)
-    : keyDown_(std::move(keyDown)) {
+EmulatedOrganiser::EmulatedOrganiser(std::span<const std::uint8_t> programImage, KeyDown keyDown,
+                                     EventSeen eventSeen)
+    : keyDown_(std::move(keyDown)), eventSeen_(std::move(eventSeen)) {
     const std::size_t fits = std::min(programImage.size(), memory_.size() - kLoadAddress);
     std::copy_n(programImage.begin(), fits, memory_.begin() + kLoadAddress);
     memory_[kSystemEntry] = kReturn;
@@ -68,7 +70,7 @@ std::uint8_t* EmulatedOrganiser::cell(std::uint16_t address) {
 
 void EmulatedOrganiser::noteSystemCall() {
     const int function = memory_[kFunctionWord] | memory_[kFunctionWord + 1] << 8;
-    events_.push_back({OrganiserEvent::SystemCall, function, 0, interrupts_});
+    if (eventSeen_) eventSeen_({OrganiserEvent::SystemCall, function, 0, interrupts_});
     exited_ = function == kEndAddin;
 }
 
@@ -81,7 +83,7 @@ std::uint8_t EmulatedOrganiser::readPort(int port) {
 
 void EmulatedOrganiser::writePort(int port, std::uint8_t value) {
     ports_[static_cast<std::size_t>(port)] = value;
-    events_.push_back({OrganiserEvent::PortWrite, port, value, interrupts_});
+    if (eventSeen_) eventSeen_({OrganiserEvent::PortWrite, port, value, interrupts_});
     if (port == kShownBankPort && value == 0) ++cyclesEnded_;
 }
 

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <vector>
 
 namespace greyport {
 
@@ -31,6 +30,10 @@ public:
     // times the port was read before and how many display cycles (port 0x22
     // set back to 0) have ended.
     using KeyDown = std::function<bool(int reads, int cyclesEnded)>;
+    // Told of each system call and port write as it happens. The organiser
+    // keeps no record of them: a program that writes a port at every
+    // instruction would otherwise cost memory without bound.
+    using EventSeen = std::function<void(const OrganiserEvent&)>;
 
     static constexpr std::uint16_t kLoadAddress = 0x8000;
     static constexpr std::uint16_t kScreenWindow = 0xA000;
@@ -43,7 +46,8 @@ public:
 
     // The image is cut where it would run past the top of memory. Without
     // keyDown no key is ever pressed.
-    explicit EmulatedOrganiser(std::span<const std::uint8_t> programImage, KeyDown keyDown = {});
+    explicit EmulatedOrganiser(std::span<const std::uint8_t> programImage, KeyDown keyDown = {},
+                               EventSeen eventSeen = {});
     // The processor's callbacks hold this organiser's address.
     EmulatedOrganiser(const EmulatedOrganiser&) = delete;
     EmulatedOrganiser& operator=(const EmulatedOrganiser&) = delete;
@@ -52,7 +56,8 @@ public:
     // whether it did so within maxSteps instructions.
     bool RunToExit(long maxSteps);
 
-    const std::vector<OrganiserEvent>& events() const { return events_; }
+    // The value last written to a port, or the one the system left there.
+    std::uint8_t port(int n) const { return ports_[static_cast<std::size_t>(n & 0xFF)]; }
     std::span<const std::uint8_t> bank(int n) const { return banks_[static_cast<std::size_t>(n & 1)]; }
     int cyclesEnded() const { return cyclesEnded_; }
     long interrupts() const { return interrupts_; }
@@ -69,7 +74,7 @@ private:
     std::array<std::uint8_t, 256> ports_{};
     std::unique_ptr<Z80EX_CONTEXT, decltype(&z80ex_destroy)> cpu_{nullptr, &z80ex_destroy};
     KeyDown keyDown_;
-    std::vector<OrganiserEvent> events_;
+    EventSeen eventSeen_;
     long interrupts_ = 0;
     int keyReads_ = 0;
     int cyclesEnded_ = 0;

@@ -1,6 +1,7 @@
 #include "addin/viewer_check.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "addin/emulated_organiser.h"
 
@@ -18,54 +19,54 @@ bool drawsPlanes(const EmulatedOrganiser& organiser, std::span<const std::uint8_
     return std::ranges::equal(organiser.bank(0), first) && std::ranges::equal(organiser.bank(1), second);
 }
 
-std::vector<OrganiserEvent> writesTo(const EmulatedOrganiser& organiser, int port) {
-    std::vector<OrganiserEvent> writes;
-    for (const OrganiserEvent& e : organiser.events())
-        if (e.kind == OrganiserEvent::PortWrite && e.what == port) writes.push_back(e);
-    return writes;
-}
-
 // Port 0x22 set to 1 after 204 interrupts of bank 0, back to 0 after 102 of
 // bank 1, cycle after cycle; interrupts are served only in these waits. A
-// cycle cut short by the end of the budget is not held against it.
-bool alternates(const EmulatedOrganiser& organiser) {
-    const std::vector<OrganiserEvent> flips = writesTo(organiser, kShownBankPort);
-    if (flips.size() < 2) return false;
-    long cycleStart = 0;
-    for (std::size_t i = 0; i + 1 < flips.size(); i += 2) {
-        if (flips[i].value != 1 || flips[i].interrupts - cycleStart != kFirstPlaneInterrupts) return false;
-        if (flips[i + 1].value != 0 || flips[i + 1].interrupts - flips[i].interrupts != kSecondPlaneInterrupts)
-            return false;
-        cycleStart = flips[i + 1].interrupts;
+// cycle cut short by the end of the budget is not held against it. Checked
+// as the writes come, keeping only the cycle under way.
+class Alternation {
+public:
+    void see(const OrganiserEvent& e) {
+        if (e.kind != OrganiserEvent::PortWrite || e.what != kShownBankPort) return;
+        ++flips_;
+        if (!firstOfCycle_) {
+            firstOfCycle_ = e;
+            return;
+        }
+        holds_ = holds_ && firstOfCycle_->value == 1 &&
+                 firstOfCycle_->interrupts - cycleStart_ == kFirstPlaneInterrupts && e.value == 0 &&
+                 e.interrupts - firstOfCycle_->interrupts == kSecondPlaneInterrupts;
+        cycleStart_ = e.interrupts;
+        firstOfCycle_.reset();
     }
-    return true;
-}
+    bool holds() const { return flips_ >= 2 && holds_; }
 
-int lastWriteTo(const EmulatedOrganiser& organiser, int port, int otherwise) {
-    const std::vector<OrganiserEvent> writes = writesTo(organiser, port);
-    return writes.empty() ? otherwise : writes.back().value;
-}
+private:
+    long flips_ = 0;
+    bool holds_ = true;
+    long cycleStart_ = 0;
+    std::optional<OrganiserEvent> firstOfCycle_;
+};
 
 // Ports 3, 4 and 7 and the interrupt set-up as the system left them, and
 // the bank on view back at 0.
 bool restores(const EmulatedOrganiser& organiser) {
-    return lastWriteTo(organiser, kShownBankPort, 0) == 0 &&
-           lastWriteTo(organiser, 3, EmulatedOrganiser::kInitialPort3) == EmulatedOrganiser::kInitialPort3 &&
-           lastWriteTo(organiser, 4, EmulatedOrganiser::kInitialPort4) == EmulatedOrganiser::kInitialPort4 &&
-           lastWriteTo(organiser, 7, EmulatedOrganiser::kInitialPort7) == EmulatedOrganiser::kInitialPort7 &&
+    return organiser.port(kShownBankPort) == 0 && organiser.port(3) == EmulatedOrganiser::kInitialPort3 &&
+           organiser.port(4) == EmulatedOrganiser::kInitialPort4 &&
+           organiser.port(7) == EmulatedOrganiser::kInitialPort7 &&
            organiser.reg(regI) == EmulatedOrganiser::kInitialI && organiser.reg(regIM) == 1;
 }
 
 }  // namespace
 
 ViewerRun RunViewer(std::span<const std::uint8_t> programImage, long stepBudget) {
-    EmulatedOrganiser organiser(programImage);
+    Alternation alternation;
+    EmulatedOrganiser organiser(programImage, {}, [&alternation](const OrganiserEvent& e) { alternation.see(e); });
     const bool ended = organiser.RunToExit(stepBudget);
     ViewerRun run;
     run.cycles = organiser.cyclesEnded();
     run.interrupts = organiser.interrupts();
     run.drawsPlanes = drawsPlanes(organiser, programImage);
-    run.alternates = alternates(organiser);
+    run.alternates = alternation.holds();
     run.returnsCleanly = ended && run.cycles <= kPromisedCycles && restores(organiser);
 
     if (!run.drawsPlanes) run.problems.push_back("the screen banks do not hold the stored planes");

@@ -2,29 +2,9 @@
 
 #include <algorithm>
 
-#include "addin/addin_layout.h"
-#include "addin/addin_reader.h"
-#include "addin/viewer_code.h"
-
 namespace greyport {
 
 namespace {
-
-PartSizes sizesOf(const AddinParts& parts, std::size_t fileSize) {
-    PartSizes sizes;
-    sizes.header = kAddinHeader.size();
-    sizes.title = parts.title.size();
-    sizes.titleEnd = kTitleEnd.size();
-    sizes.description = parts.description.size();
-    sizes.descriptionEnd = 1;
-    sizes.loadLength = kLoadLengthBytes;
-    sizes.icon = parts.icon.size();
-    sizes.viewer = kViewerCodeSize;
-    sizes.firstPlane = kPlaneBytes;
-    sizes.secondPlane = kPlaneBytes;
-    sizes.total = fileSize;
-    return sizes;
-}
 
 std::optional<PictureBox> pictureBoxOf(const Bitmap& picture) {
     PictureBox box{picture.width(), picture.height(), 0, 0};
@@ -51,20 +31,18 @@ std::vector<std::string> iconArt(const Bitmap& icon) {
 
 }  // namespace
 
-AddinReport ReportOnAddin(std::span<const std::uint8_t> file, bool run) {
-    const AddinParts parts = FindAddinParts(file);
-    const AddinContents contents = ReadAddin(file);
+AddinReport ReportOnAddin(const StoredAddin& addin, bool run) {
     AddinReport report;
-    report.title = contents.title;
-    report.description = contents.description;
-    report.parts = sizesOf(parts, file.size());
-    report.standardViewer = std::ranges::equal(parts.program.first(kViewerCodeSize), viewercode);
-    report.picture = pictureBoxOf(contents.picture);
+    report.title = addin.title();
+    report.description = addin.description();
+    report.parts = addin.parts();
+    report.standardViewer = addin.standardViewer();
+    report.picture = pictureBoxOf(addin.screen());
     report.fillsScreen = report.picture && report.picture->left == 0 && report.picture->top == 0 &&
-                         report.picture->right == contents.picture.width() &&
-                         report.picture->bottom == contents.picture.height();
-    report.icon = iconArt(contents.icon);
-    if (run) report.run = RunViewer(parts.program);
+                         report.picture->right == addin.screen().width() &&
+                         report.picture->bottom == addin.screen().height();
+    report.icon = iconArt(addin.ico());
+    if (run) report.run = RunStoredViewer(addin);
     return report;
 }
 

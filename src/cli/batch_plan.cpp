@@ -1,25 +1,23 @@
 #include "cli/batch_plan.h"
 
-#include <filesystem>
 #include <map>
-#include <system_error>
 
 #include "cli/command_line.h"
 #include "cli/picture_folder.h"
-#include "pipeline/drop_proposal.h"
-#include "pipeline/import/import.h"
+#include "conversion/picture_files.h"
+#include "platform/paths.h"
 
 namespace greyport {
-
-namespace fs = std::filesystem;
 
 namespace {
 
 // The add-in's path without ".adn", for the pictures written beside it.
 std::string withoutAddinExtension(const std::string& addin) {
-    const std::string extension = ExtensionOf(addin);
-    return extension == ".adn" ? addin.substr(0, addin.size() - extension.size()) : addin;
+    return IsAddinFile(addin) ? addin.substr(0, addin.size() - kAddinExtension.size()) : addin;
 }
+
+// The last name of a path, after its last "/".
+std::string fileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 PictureJob jobFor(const ConvertRequest& request, std::string input, std::string addin, bool makeFolder) {
     PictureJob job{std::move(input), std::move(addin), {}, {}, makeFolder};
@@ -29,55 +27,42 @@ PictureJob jobFor(const ConvertRequest& request, std::string input, std::string 
     return job;
 }
 
-std::string proposedAddin(const std::string& input) { return ProposeFor(input, ExtensionOf(input)).destination; }
-
 // Where the add-in of a picture goes: beside it, or in the output folder
 // under the picture's sub-folder of the folder it was found in.
-PictureJob jobOf(const ConvertRequest& request, const std::string& input, const fs::path& subFolder) {
-    const std::string proposed = proposedAddin(input);
+PictureJob jobOf(const ConvertRequest& request, const std::string& input, const std::string& subFolder) {
+    const std::string proposed = ProposedAddin(input);
     if (!request.output) return jobFor(request, input, proposed, false);
     if (!OutputIsFolder(*request.output)) return jobFor(request, input, *request.output, false);
-    const fs::path name = fs::path(proposed).filename();
-    return jobFor(request, input, (fs::path(*request.output) / subFolder / name).string(), true);
+    return jobFor(request, input, JoinPath(JoinPath(*request.output, subFolder), fileNameOf(proposed)), true);
 }
 
 void addFolder(const ConvertRequest& request, const std::string& folder, std::vector<PictureJob>& jobs) {
     if (request.output && !OutputIsFolder(*request.output))
         throw UsageError("-o " + *request.output + " names one file, but " + folder +
                          " is a folder; give -o a folder ending in / to hold its add-ins");
-    std::vector<fs::path> pictures;
+    std::vector<FolderFile> pictures;
     try {
         pictures = PicturesIn(folder, request.recursive);
-    } catch (const fs::filesystem_error& e) {
-        throw UsageError("cannot read the folder " + e.path1().string() + ": " + e.code().message());
+    } catch (const UnreadableFolder& e) {
+        throw UsageError("cannot read the folder " + e.folder() + ": " + e.code().message());
     }
-    for (const fs::path& picture : pictures)
-        jobs.push_back(jobOf(request, (fs::path(folder) / picture).string(), picture.parent_path()));
-}
-
-// The same file for two spellings of its path, as far as can be told before
-// anything is written.
-fs::path identityOf(const std::string& path) {
-    std::error_code ignored;
-    const fs::path absolute = fs::absolute(path, ignored);
-    const fs::path canonical = fs::weakly_canonical(absolute, ignored);
-    return canonical.empty() ? absolute.lexically_normal() : canonical;
+    for (const FolderFile& picture : pictures) jobs.push_back(jobOf(request, picture.path, picture.subFolder));
 }
 
 // An add-in converted again may go back in its own place: it is read whole
 // before the new one replaces it.
 bool isOwnPlace(const PictureJob& job, const std::string& output) {
-    return &output == &job.addin && ExtensionOf(job.input) == ".adn" && identityOf(job.input) == identityOf(output);
+    return &output == &job.addin && IsAddinFile(job.input) && FileIdentity(job.input) == FileIdentity(output);
 }
 
 void refuseOverlaps(const std::vector<PictureJob>& jobs) {
-    std::map<fs::path, const PictureJob*> inputs;
-    for (const PictureJob& job : jobs) inputs.emplace(identityOf(job.input), &job);
-    std::map<fs::path, const PictureJob*> written;
+    std::map<std::string, const PictureJob*> inputs;
+    for (const PictureJob& job : jobs) inputs.emplace(FileIdentity(job.input), &job);
+    std::map<std::string, const PictureJob*> written;
     for (const PictureJob& job : jobs) {
         for (const std::string* output : {&job.addin, &job.preview, &job.icon}) {
             if (output->empty()) continue;
-            const fs::path identity = identityOf(*output);
+            const std::string identity = FileIdentity(*output);
             if (const auto input = inputs.find(identity); input != inputs.end() && !isOwnPlace(job, *output))
                 throw UsageError(job.input + " would write " + *output + " over the picture " + input->second->input);
             const auto [earlier, added] = written.emplace(identity, &job);
@@ -91,7 +76,7 @@ void refuseOverlaps(const std::vector<PictureJob>& jobs) {
 std::vector<PictureJob> PlanBatch(const ConvertRequest& request) {
     std::vector<PictureJob> jobs;
     for (const std::string& input : request.inputs) {
-        if (fs::is_directory(input))
+        if (IsFolder(input))
             addFolder(request, input, jobs);
         else
             jobs.push_back(jobOf(request, input, {}));

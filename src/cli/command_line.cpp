@@ -2,12 +2,16 @@
 
 #include <CLI/CLI.hpp>
 
-#include <filesystem>
+#include <algorithm>
 #include <iostream>
-#include <map>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "pipeline/error_diffusion.h"
+#include "conversion/error_text.h"
+#include "conversion/settings.h"
+#include "platform/paths.h"
 
 namespace greyport {
 
@@ -23,60 +27,70 @@ std::string refuseControlCharacters(std::string& text) {
     return {};
 }
 
+// The names of the choices the predicate picks, as a list in words: "a",
+// "a or b", "a, b or c".
+template <typename Choice, typename Picks>
+std::string namesWhere(std::span<const Choice> choices, Picks picks) {
+    std::vector<std::string_view> names;
+    for (const Choice& choice : choices)
+        if (picks(choice)) names.push_back(choice.name);
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += std::string(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+    return list;
+}
+
 // A flag that would change nothing with the other settings is refused
 // rather than silently ignored.
 std::string refuseIdleFlags(const RenderSettings& render) {
-    if (render.sampling.linearLight && render.sampling.resample != Resample::Area)
-        return "--linear averages in linear light and needs --resample area";
-    if (render.tone.serpentine && !DiffusesErrors(render.tone.dither))
-        return "--serpentine needs an error-diffusion --dither (floyd-steinberg, atkinson, jarvis, stucki, burkes, "
-               "sierra, sierra-two-row or sierra-lite)";
+    if (render.sampling.linearLight && !ChoiceOf(render.sampling.resample).linearLight)
+        return "--linear averages in linear light and needs --resample " +
+               namesWhere(ResampleChoices(), [](const ResampleChoice& c) { return c.linearLight; });
+    if (render.tone.serpentine && !ChoiceOf(render.tone.dither).serpentine)
+        return "--serpentine needs an error-diffusion --dither (" +
+               namesWhere(DitherChoices(), [](const DitherChoice& c) { return c.serpentine; }) + ")";
     return {};
 }
 
-template <typename Mode>
-using ModeNames = std::map<std::string, Mode>;
-
-const ModeNames<StretchMode> kStretchModes = {{"none", StretchMode::None},
-                                              {"4:5", StretchMode::Aspect45},
-                                              {"fit", StretchMode::Fit},
-                                              {"fit4:5", StretchMode::Fit45},
-                                              {"full", StretchMode::Full}};
-const ModeNames<DitherMode> kDitherModes = {{"none", DitherMode::None},
-                                            {"pattern", DitherMode::Pattern},
-                                            {"random", DitherMode::Random},
-                                            {"floyd-steinberg", DitherMode::FloydSteinberg},
-                                            {"atkinson", DitherMode::Atkinson},
-                                            {"jarvis", DitherMode::Jarvis},
-                                            {"stucki", DitherMode::Stucki},
-                                            {"burkes", DitherMode::Burkes},
-                                            {"sierra", DitherMode::Sierra},
-                                            {"sierra-two-row", DitherMode::SierraTwoRow},
-                                            {"sierra-lite", DitherMode::SierraLite},
-                                            {"bayer4", DitherMode::Bayer4},
-                                            {"bayer8", DitherMode::Bayer8},
-                                            {"blue-noise", DitherMode::BlueNoise}};
-const ModeNames<Resample> kResamplings = {{"nearest", Resample::Nearest}, {"area", Resample::Area}};
-
-// Accepts exactly one of the mode names. (CLI11's IsMember also lets some
-// other spellings through, such as a bare number.)
-template <typename Mode>
-CLI::Validator oneOf(const ModeNames<Mode>& modes) {
-    std::string names;
-    for (const auto& entry : modes) names += (names.empty() ? "" : ", ") + entry.first;
-    return CLI::Validator(
-        [&modes, names](std::string& value) { return modes.count(value) ? std::string() : "must be one of " + names; },
-        "");
+// The modes of a kind in the words of the option's help: each name with its
+// note, and names in a row that share a note listed before it once, e.g.
+// "none (thresholds), bayer4, bayer8 (ordered)".
+template <typename Choice>
+std::string modesHelp(std::span<const Choice> choices) {
+    std::string help;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        help += std::string(i == 0 ? "" : ", ") + std::string(choices[i].name);
+        if (i + 1 == choices.size() || choices[i + 1].note != choices[i].note)
+            help += " (" + std::string(choices[i].note) + ")";
+    }
+    return help;
 }
 
-// The option values that are names, turned into settings after parsing.
-struct ModeOptions {
-    std::string stretch = "fit4:5";
-    std::string dither = "pattern";
-    std::string resample = "nearest";
-};
+// An option whose value is one of the mode names, each name setting its
+// mode. The check accepts exactly the names. (CLI11's IsMember also lets
+// some other spellings through, such as a bare number.)
+template <typename Choice, typename Mode>
+void addModeOption(CLI::App& command, const std::string& name, const std::string& help,
+                   std::span<const Choice> choices, Mode& mode) {
+    const auto chosen = [choices](const std::string& value) {
+        return std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.name == value; });
+    };
+    const std::string names = namesWhere(choices, [](const Choice&) { return true; });
+    const CLI::Validator oneOf(
+        [chosen, choices, names](std::string& value) {
+            return chosen(value) != choices.end() ? std::string() : "must be one of " + names;
+        },
+        "");
+    command
+        .add_option_function<std::string>(
+            name, [chosen, &mode](const std::string& value) { mode = chosen(value)->value; },
+            help + ": " + modesHelp(choices) + ". Default: " + std::string(ChoiceOf(mode).name))
+        ->check(oneOf)
+        ->type_name("MODE");
+}
 
-void addConvertOptions(CLI::App& convert, ConvertRequest& request, ModeOptions& modes) {
+void addConvertOptions(CLI::App& convert, ConvertRequest& request) {
+    RenderSettings& render = request.render;
     convert
         .add_option("INPUT", request.inputs,
                     "Pictures to convert, one add-in each: BMP, GIF, JPEG, PNG or WebP files, or add-ins to convert "
@@ -85,38 +99,21 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request, ModeOptions& 
     convert.add_option("-o,--output", request.output,
                        "Where to write the add-in (only with a single picture), or an existing folder or one ending "
                        "in / to hold every add-in. Default: the picture's path with .adn in place of its extension");
-    convert
-        .add_option("--stretch", modes.stretch,
-                    "How the picture fills the 240 x 120 screen: none (unscaled, centred), 4:5 (widened by 5/4, "
-                    "centred), fit (largest size that fits, own proportions), fit4:5 (as fit, widths counted at "
-                    "5/4), full (stretched over the whole screen). Default: fit4:5")
-        ->check(oneOf(kStretchModes))
-        ->type_name("MODE");
-    convert
-        .add_option("--resample", modes.resample,
-                    "How each screen pixel gets its grey from the picture: nearest (the one picture pixel at its "
-                    "middle, as the window does), area (the mean of the whole picture area it covers; smoother, "
-                    "without the jagged noise of fine detail). Default: nearest")
-        ->check(oneOf(kResamplings))
-        ->type_name("MODE");
-    convert.add_flag("--linear", request.render.sampling.linearLight,
+    addModeOption(convert, "--stretch", "How the picture fills the 240 x 120 screen", StretchChoices(), render.stretch);
+    addModeOption(convert, "--resample", "How each screen pixel gets its grey from the picture", ResampleChoices(),
+                  render.sampling.resample);
+    convert.add_flag("--linear", render.sampling.linearLight,
                      "With --resample area: average light intensities (sRGB undone and redone) rather than grey "
                      "values, which keeps fine light detail on dark ground as bright as it looks");
-    convert
-        .add_option("--dither", modes.dither,
-                    "How greys become the four levels: none (thresholds), pattern (2 x 2 checkerboard), random; "
-                    "error diffusion floyd-steinberg, atkinson, jarvis, stucki, burkes, sierra, sierra-two-row, "
-                    "sierra-lite; ordered bayer4, bayer8, blue-noise. Default: pattern")
-        ->check(oneOf(kDitherModes))
-        ->type_name("MODE");
-    convert.add_flag("--serpentine", request.render.tone.serpentine,
+    addModeOption(convert, "--dither", "How greys become the four levels", DitherChoices(), render.tone.dither);
+    convert.add_flag("--serpentine", render.tone.serpentine,
                      "With an error-diffusion dither: run every other row right to left");
     convert
-        .add_option("--brightness", request.render.tone.brightness,
+        .add_option("--brightness", render.tone.brightness,
                     "0-256: the grey that becomes middle grey; higher is darker. Default: 128")
         ->check(CLI::Range(0, 256));
     convert
-        .add_option("--contrast", request.render.tone.contrast,
+        .add_option("--contrast", render.tone.contrast,
                     "0-256: 0 doubles the contrast, 128 keeps it, 256 flattens the picture to grey. Default: 128")
         ->check(CLI::Range(0, 256));
     convert.add_flag("--auto-orient", request.autoOrient,
@@ -160,7 +157,9 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
 
 void addInspectOptions(CLI::App& inspect, InspectRequest& request) {
     inspect.add_option("FILE", request.files, "Add-in files (.adn) to look into")->required();
-    inspect.add_flag("--json", request.json, "Print the same as JSON, one array of files");
+    inspect.add_flag("--json", request.json,
+                     "Print the same as JSON, one array of files; a name that is not UTF-8 has U+FFFD "
+                     "for its stray bytes and its bytes in hex as \"file_bytes\"");
     inspect.add_flag("--run", request.run,
                      "Also run the add-in's program on an emulated organiser and check that it shows the stored "
                      "planes, alternates them two to one and returns within its 1600 cycles");
@@ -185,28 +184,33 @@ Commands, with an example each:
 
 // A request the parser cannot refuse on its own: -o naming one file for
 // several inputs.
-bool outputFitsInputs(const ConvertRequest& request) {
-    if (!request.output || request.inputs.size() <= 1 || OutputIsFolder(*request.output)) return true;
-    std::cerr << "greyport-cli: -o can name the add-in of a single INPUT only; " << request.inputs.size()
-              << " were given\n";
-    return false;
+std::string refuseOutputForInputs(const ConvertRequest& request) {
+    if (!request.output || request.inputs.size() <= 1 || OutputIsFolder(*request.output)) return {};
+    return "-o can name the add-in of a single INPUT only; " + std::to_string(request.inputs.size()) + " were given";
 }
+
+constexpr std::string_view kProgram = "greyport-cli";
 
 }  // namespace
 
+int RefuseCommandLine(const std::string& message) {
+    std::cerr << UsageRefusalText(kProgram, message);
+    return kExitUsage;
+}
+
 bool OutputIsFolder(const std::string& output) {
-    return output.ends_with('/') || std::filesystem::is_directory(output);
+    return output.ends_with('/') || IsFolder(output);
 }
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
-    CLI::App app{"Turns pictures into four-grey picture add-ins (.adn) for the organiser.", "greyport-cli"};
+    CLI::App app{"Turns pictures into four-grey picture add-ins (.adn) for the organiser.", std::string(kProgram)};
+    app.failure_message([](const CLI::App*, const CLI::Error& e) { return UsageRefusalText(kProgram, e.what()); });
     app.set_version_flag("--version", GREYPORT_VERSION);
     app.require_subcommand(1);
     ConvertRequest request;
-    ModeOptions modes;
     CLI::App* convert =
         app.add_subcommand("convert", "Convert each INPUT to an add-in, as the window would with the same settings");
-    addConvertOptions(*convert, request, modes);
+    addConvertOptions(*convert, request);
     addBatchOptions(*convert, request);
     InspectRequest inspectRequest;
     CLI::App* inspect = app.add_subcommand("inspect", "Tell what each add-in holds and whether it is sound");
@@ -224,14 +228,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
-    if (!outputFitsInputs(request)) return kExitUsage;
-    request.render.stretch = kStretchModes.at(modes.stretch);
-    request.render.tone.dither = kDitherModes.at(modes.dither);
-    request.render.sampling.resample = kResamplings.at(modes.resample);
-    if (const std::string refusal = refuseIdleFlags(request.render); !refusal.empty()) {
-        std::cerr << "greyport-cli: " << refusal << "\n";
-        return kExitUsage;
-    }
+    for (const std::string& refusal : {refuseOutputForInputs(request), refuseIdleFlags(request.render)})
+        if (!refusal.empty()) return RefuseCommandLine(refusal);
     return request;
 }
 

@@ -5,20 +5,24 @@
 
 #include "cli/addin_requests.h"
 #include "cli/convert_request.h"
+#include "conversion/error_text.h"
 
 namespace greyport {
 
-// Exit statuses of the tool.
+// Exit statuses of the tool, besides kExitUsage for a refused command line.
 inline constexpr int kExitConverted = 0;
 inline constexpr int kExitSomeFailed = 1;
-inline constexpr int kExitUsage = 2;
 
 // The request of a command line, or the status to exit with when parsing
-// already finished the run (help and version shown, or a usage error
-// reported on standard error).
+// already finished the run (help and version shown, or the command line
+// refused on standard error).
 using ParsedCommandLine = std::variant<int, ConvertRequest, InspectRequest, ExportRequest>;
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+// Prints the refusal of the command line for the message on standard error,
+// worded as every refusal is; returns kExitUsage.
+int RefuseCommandLine(const std::string& message);
 
 // Whether -o names a folder to hold the add-ins: one that exists, or any
 // path ending in "/".

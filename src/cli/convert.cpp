@@ -1,13 +1,10 @@
 #include "cli/convert.h"
 
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
-#include "addin/save_addin.h"
 #include "conversion/conversion.h"
-#include "raster/bitmap_png.h"
 #include "conversion/error_text.h"
+#include "platform/paths.h"
 
 namespace greyport {
 
@@ -21,22 +18,15 @@ AddinTexts textsFor(const ConvertRequest& request, AddinTexts proposed, const Pi
     return proposed;
 }
 
-// A folder that cannot be made shows up as the save's own failure.
-void makeFolderOf(const std::string& path) {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-}
-
 void convert(const PictureJob& job, const ConvertRequest& request, Conversion& conversion) {
     if (request.invert) conversion.Invert();
     for (int turn = 0; turn < request.rotations; ++turn) conversion.Rotate(nullptr);
     conversion.FullRender(request.render);
     conversion.SetTexts(textsFor(request, conversion.texts(), job));
-    if (job.makeFolder) makeFolderOf(job.addin);
+    if (job.makeFolder) MakeFoldersFor(job.addin);  // a folder that cannot be made fails the save
     conversion.Save();
-    // The pictures go to disk the same safe way as the add-in.
-    if (!job.preview.empty()) SaveAddin(job.preview, BitmapAsPng(conversion.screen(), request.previewScale));
-    if (!job.icon.empty()) SaveAddin(job.icon, BitmapAsPng(conversion.ico()));
+    if (!job.preview.empty()) conversion.SavePreviewPng(job.preview, request.previewScale);
+    if (!job.icon.empty()) conversion.SaveIconPng(job.icon);
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include "cli/convert_batch.h"
 
-#include <sched.h>
-#include <unistd.h>
-
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "cli/batch_plan.h"
 #include "cli/command_line.h"
@@ -14,24 +10,16 @@
 #include "cli/ordered_batch.h"
 #include "cli/progress_line.h"
 #include "conversion/error_text.h"
+#include "platform/processors.h"
+#include "platform/terminal.h"
 
 namespace greyport {
 
 namespace {
 
-// The processors this process may run on, which a container or taskset can
-// make fewer than the machine has.
-unsigned availableProcessors() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return static_cast<unsigned>(CPU_COUNT(&set));
-    return std::max(std::thread::hardware_concurrency(), 1u);
-}
-
 std::unique_ptr<ProgressLine> progressFor(const ConvertRequest& request, std::size_t total) {
-    if (request.quiet || isatty(STDERR_FILENO) == 0) return nullptr;
-    return std::make_unique<ProgressLine>(std::cerr, total, TerminalWidth(STDERR_FILENO));
+    if (request.quiet || !IsTerminal(StandardStream::Error)) return nullptr;
+    return std::make_unique<ProgressLine>(std::cerr, total, TerminalColumns(StandardStream::Error));
 }
 
 }  // namespace
@@ -41,8 +29,7 @@ int RunConvert(const ConvertRequest& request) {
     try {
         jobs = PlanBatch(request);
     } catch (const UsageError&) {
-        std::cerr << "greyport-cli: " << FailureText(std::current_exception()) << "\n";
-        return kExitUsage;
+        return RefuseCommandLine(FailureText(std::current_exception()));
     }
 
     const std::unique_ptr<ProgressLine> progress = progressFor(request, jobs.size());
@@ -61,7 +48,7 @@ int RunConvert(const ConvertRequest& request) {
     callbacks.watch = [&](const BatchState& state) {
         if (progress) progress->Show(state, jobs[state.latest].input);
     };
-    RunOrdered(jobs.size(), request.jobs != 0 ? request.jobs : availableProcessors(), callbacks);
+    RunOrdered(jobs.size(), request.jobs != 0 ? request.jobs : AvailableProcessors(), callbacks);
 
     if (progress) progress->Clear();
     std::cerr << jobs.size() - failed << " converted, " << failed << " failed\n";

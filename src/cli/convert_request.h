@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/settings.h"
+#include "conversion/settings.h"
 
 namespace greyport {
 

@@ -8,7 +8,7 @@
 #include "cli/report_json.h"
 #include "cli/report_text.h"
 #include "conversion/error_text.h"
-#include "platform/file_input.h"
+#include "conversion/stored_addin.h"
 
 namespace greyport {
 
@@ -17,8 +17,7 @@ int RunInspect(const InspectRequest& request) {
     nlohmann::ordered_json files = nlohmann::ordered_json::array();
     for (const std::string& file : request.files) {
         try {
-            const MappedFile bytes = MappedFile::Open(file);
-            const AddinReport report = ReportOnAddin(bytes.bytes(), request.run);
+            const AddinReport report = ReportOnAddin(StoredAddin::Read(file), request.run);
             if (!IsSound(report)) status = kExitSomeFailed;
             if (request.json)
                 files.push_back(ReportAsJson(file, report));

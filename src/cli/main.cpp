@@ -4,6 +4,7 @@
 #include "cli/convert_batch.h"
 #include "cli/export.h"
 #include "cli/inspect.h"
+#include "platform/interrupt_cleanup.h"
 
 namespace {
 
@@ -16,4 +17,7 @@ struct Dispatch {
 
 }  // namespace
 
-int main(int argc, char** argv) { return std::visit(Dispatch{}, greyport::ParseCommandLine(argc, argv)); }
+int main(int argc, char** argv) {
+    greyport::RemoveTemporariesOnInterrupt();
+    return std::visit(Dispatch{}, greyport::ParseCommandLine(argc, argv));
+}

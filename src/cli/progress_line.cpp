@@ -1,7 +1,5 @@
 #include "cli/progress_line.h"
 
-#include <sys/ioctl.h>
-
 #include <cstdio>
 
 namespace greyport {
@@ -63,11 +61,5 @@ void ProgressLine::Print(const std::string& message) {
 }
 
 void ProgressLine::Clear() { terminal_ << kEraseLine << std::flush; }
-
-std::size_t TerminalWidth(int fd) {
-    winsize size{};
-    if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-    return 80;
-}
 
 }  // namespace greyport

@@ -34,8 +34,4 @@ private:
     std::string shown_;
 };
 
-// The columns of the terminal on this file descriptor, or 80 when it does
-// not say.
-std::size_t TerminalWidth(int fd);
-
 }  // namespace greyport

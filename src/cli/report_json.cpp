@@ -1,5 +1,7 @@
 #include "cli/report_json.h"
 
+#include "cli/valid_utf8.h"
+
 namespace greyport {
 
 namespace {
@@ -29,24 +31,36 @@ nlohmann::ordered_json runOf(const ViewerRun& run) {
             {"interrupts", run.interrupts},           {"problems", run.problems}};
 }
 
+// The file's name as text, and where that text had to replace bytes, the
+// name's own bytes, by which a script can still find the file.
+nlohmann::ordered_json nameOf(const std::string& file) {
+    nlohmann::ordered_json name = {{"file", ValidUtf8(file)}};
+    if (name["file"] != file) name["file_bytes"] = HexOf(file);
+    return name;
+}
+
 }  // namespace
 
 nlohmann::ordered_json ReportAsJson(const std::string& file, const AddinReport& report) {
-    nlohmann::ordered_json json = {{"file", file},
-                                   {"sound", IsSound(report)},
-                                   {"title", report.title},
-                                   {"description", report.description},
-                                   {"parts", partsOf(report.parts)},
-                                   {"standard_viewer", report.standardViewer},
-                                   {"fills_screen", report.fillsScreen},
-                                   {"picture_box", boxOf(report.picture)},
-                                   {"icon", report.icon}};
+    nlohmann::ordered_json json = nameOf(file);
+    json["sound"] = IsSound(report);
+    json["title"] = report.title;
+    json["description"] = report.description;
+    json["parts"] = partsOf(report.parts);
+    json["standard_viewer"] = report.standardViewer;
+    json["fills_screen"] = report.fillsScreen;
+    json["picture_box"] = boxOf(report.picture);
+    json["icon"] = report.icon;
     if (report.run) json["run"] = runOf(*report.run);
     return json;
 }
 
 nlohmann::ordered_json FailureAsJson(const std::string& file, const std::string& failure) {
-    return {{"file", file}, {"sound", false}, {"error", failure}};
+    nlohmann::ordered_json json = nameOf(file);
+    json["sound"] = false;
+    // The failure may quote the name.
+    json["error"] = ValidUtf8(failure);
+    return json;
 }
 
 }  // namespace greyport

@@ -8,7 +8,9 @@
 namespace greyport {
 
 // The report on one add-in as a JSON object, with the same findings as the
-// text and "sound" telling whether the file passed.
+// text and "sound" telling whether the file passed. A file name that is not
+// UTF-8 is given with U+FFFD for the bytes that are not, and its bytes in
+// hexadecimal as "file_bytes".
 nlohmann::ordered_json ReportAsJson(const std::string& file, const AddinReport& report);
 
 // A file that is no add-in: its name, "sound": false and the failure's text.

@@ -5,21 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "conversion/document.h"
+#include "conversion/addin_texts.h"
+#include "conversion/settings.h"
+#include "pipeline/dither_generator.h"
 #include "pipeline/edits.h"
+#include "pipeline/grey_images.h"
 #include "pipeline/import/picture_decoder.h"
-#include "pipeline/import/picture_size.h"
-#include "pipeline/settings.h"
+#include "pipeline/picture_size.h"
+#include "raster/canvas.h"
 
 namespace greyport {
-
-// The three texts of an add-in: what its file says of itself and where it goes.
-struct AddinTexts {
-    std::string title;
-    std::string description;
-    std::string destination;
-    friend bool operator==(const AddinTexts&, const AddinTexts&) = default;
-};
 
 // How opening a picture ended. message is the information box's text for an
 // unknown type and the error text the user sees for a failure.
@@ -36,39 +31,45 @@ struct OpenSettings {
 };
 
 // One picture's way from its file to an add-in, the same for the window, the
-// command-line tool and the tests: open a picture, lay it out and render it
-// with the settings the caller hands in, edit it, and assemble and save the
-// add-in with the texts. It owns the four grey images, the dither generator
-// and the texts; the settings stay with the caller and come in as plain
-// values. Failures other than opening are Errors that leave the conversion
-// as far as it got.
+// command-line tool and the tests: open a picture, render it with the
+// settings the caller hands in, edit it, and assemble and save the add-in
+// with the texts, and the screen and icon as PNG pictures. It owns the four
+// grey images, the dither generator and the texts; the settings stay with
+// the caller and come in as plain values each time. Failures other than
+// opening are Errors that leave the conversion as far as it got.
 class Conversion {
 public:
     // Pictures of more than maxPicturePixels are refused as too large.
     explicit Conversion(std::int64_t maxPicturePixels = kMaxPicturePixels);
+    // The icon's canvas draws on the conversion's own icon.
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
 
     // Reads the picture at path, chosen by its extension. Opened: the picture
     // replaced the earlier one (not yet laid out) and the texts hold what the
-    // file proposes: its name without extension as title (at most 8
-    // characters), "Greyscale Picture" for an empty description, and the path
-    // with ".adn" as destination. An add-in opened again brings its own title
-    // and description, which replace both texts, and is its own
-    // destination. A failure while drawing leaves the picture resized, as the
-    // import says; otherwise nothing changes.
+    // file proposes (ProposedTexts). A failure while drawing leaves the
+    // picture resized, as the import says; otherwise nothing changes.
     OpenOutcome Open(const std::string& path, const OpenSettings& settings = {});
-    // The same for a file already in memory, named by path.
+    // The same for a file's bytes handed over in memory, as a browser hands
+    // over a chosen file: path only names it, for its type and the texts,
+    // and no file is read.
     OpenOutcome Open(const std::string& path, FileBytes bytes, const OpenSettings& settings = {});
 
-    // Lays the picture out and renders it. screenShown runs between the screen
-    // image and the icon, so a window can show the one before the other.
+    // Lays the picture out on the screen by the stretch mode and sampling,
+    // then renders. screenShown runs between the screen image and the icon,
+    // so a window can show the one before the other.
     void FullRender(const RenderSettings& settings, const std::function<void()>& screenShown = {});
-    // The two halves of FullRender.
-    void LayOut(StretchMode stretch, const Sampling& sampling = {}) { document_.LayOut(stretch, sampling); }
+    // Renders the laid-out picture again with another tone: the screen
+    // image, screenShown, then the icon.
     void Render(const ToneSettings& tone, const std::function<void()>& screenShown = {});
 
     // The edits change the picture; the caller renders afterwards.
     void Invert();
     void Rotate(const ProgressFn& progress);
+
+    // Shows a 4-grey 240 x 120 picture on the screen image until the next
+    // render, as the window does with its prompt before the first picture.
+    void ShowOnScreen(const Bitmap& picture);
 
     void SetTexts(AddinTexts texts) { texts_ = std::move(texts); }
     const AddinTexts& texts() const { return texts_; }
@@ -78,21 +79,28 @@ public:
     // Writes it to the destination; IoError on failure.
     void Save() const;
 
-    // Shows a 4-grey 240 x 120 picture on the screen image until the next render.
-    void ShowOnScreen(const Bitmap& picture) { document_.ShowOnScreen(picture); }
+    // A PNG file of the screen image in the greys 0, 85, 170 and 255, every
+    // pixel a scale x scale block (scale 1 or more), and of the icon in
+    // black and white.
+    std::vector<std::uint8_t> PreviewPng(int scale = 1) const;
+    std::vector<std::uint8_t> IconPng() const;
+    // Write them to path the same safe way as the add-in; IoError on failure.
+    void SavePreviewPng(const std::string& path, int scale = 1) const;
+    void SaveIconPng(const std::string& path) const;
 
-    const Bitmap& picture() const { return document_.sourcebitmap(); }
-    const Bitmap& layout() const { return document_.layoutbitmap(); }
-    const Bitmap& screen() const { return document_.screen(); }
-    const Bitmap& ico() const { return document_.ico(); }
+    const Bitmap& picture() const { return images_.sourcebitmap; }
+    const Bitmap& layout() const { return images_.layoutbitmap; }
+    const Bitmap& screen() const { return images_.screen; }
+    const Bitmap& ico() const { return images_.ico; }
 
 private:
     template <class Import>
     OpenOutcome open(const std::string& path, const OpenSettings& settings, Import&& import);
-    void proposeTexts(const std::string& path, const std::string& extension, const PictureNotes& notes);
 
     std::int64_t maxPicturePixels_;
-    Document document_;
+    GreyImages images_;
+    Canvas icoCanvas_{images_.ico};
+    DitherGenerator generator_;
     AddinTexts texts_;
 };
 

@@ -32,4 +32,9 @@ std::string ErrorBoxText(const std::string& message) {
 
 std::string FailureText(const std::exception_ptr& failure) { return ErrorBoxText(messageOf(failure)); }
 
+std::string UsageRefusalText(std::string_view program, const std::string& message) {
+    const std::string name(program);
+    return name + ": " + ErrorBoxText(message) + "\nTry '" + name + " --help' for more information.\n";
+}
+
 }  // namespace greyport

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace greyport {
 
@@ -15,5 +16,15 @@ std::string ErrorBoxText(const std::string& message);
 // "Out of memory.", and any other exception its own words. Every front end
 // words its failures through here.
 std::string FailureText(const std::exception_ptr& failure);
+
+// The exit status of a program that refused its command line.
+inline constexpr int kExitUsage = 2;
+
+// What greyport-cli and the window program print on standard error when
+// they refuse their command line: the program's name, the message through
+// ErrorBoxText, and where to read how the program is used, e.g.
+//   greyport-cli: INPUT is required.
+//   Try 'greyport-cli --help' for more information.
+std::string UsageRefusalText(std::string_view program, const std::string& message);
 
 }  // namespace greyport

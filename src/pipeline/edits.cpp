@@ -9,6 +9,7 @@
 #endif
 
 #include "pipeline/edits_kernels.h"
+#include "pipeline/picture_size.h"
 
 namespace greyport {
 
@@ -16,7 +17,7 @@ namespace {
 
 void requireEightBits(const Bitmap& picture) {
     if (picture.pixelFormat() != PixelFormat::pf8bit)
-        throw std::invalid_argument("Invert and Rotate take an 8-bit picture");
+        throw std::logic_error("Invert and Rotate take an 8-bit picture");
 }
 
 }  // namespace
@@ -199,6 +200,9 @@ void Rotate(Bitmap& picture, const ProgressFn& progress) {
 void RotateWith(TransposeKernel kernel, Bitmap& picture, const ProgressFn& progress) {
     requireEightBits(picture);
     const int W = picture.width(), H = picture.height();
+    // The same pixels, but rows padded anew: a picture a pixel high and 2^28
+    // wide turns into 2^28 rows of 4 bytes, a gigabyte beyond the budget.
+    CheckPictureSize(H, W);
     Bitmap turned = Bitmap::ForOverwrite(H, W, PixelFormat::pf8bit, picture.palette());
     RotateProgress report(progress, H);
     if (W > 0 && H > 0) {

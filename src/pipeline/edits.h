@@ -9,7 +9,8 @@ namespace greyport {
 
 // Both edits take an 8-bit picture, one byte a pixel, and work on the bytes
 // as grey levels, which they are in the 256-grey sourcebitmap. A 1-bit
-// picture is refused with std::invalid_argument and left as it was.
+// picture is a programming error, refused with std::logic_error and left as
+// it was.
 
 // Turns the picture into its negative: p becomes 255 - p.
 void Invert(Bitmap& picture);
@@ -20,7 +21,8 @@ using ProgressFn = std::function<void(const std::string&)>;
 
 // Turns the picture a quarter turn counter-clockwise: source row r, column i
 // goes to row W - 1 - i, column r. The picture stays 8-bit and keeps its
-// palette.
+// palette. A turned picture beyond the size budget (CheckPictureSize) is
+// refused with its Error before anything is allocated, the picture as it was.
 void Rotate(Bitmap& picture, const ProgressFn& progress);
 
 }  // namespace greyport

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-
 namespace greyport {
 
 namespace {
@@ -75,7 +74,13 @@ void spread(ErrorRows& errors, int y, int x, int step, int error) {
 }
 
 template <const auto& kernel>
-void diffuse(const Bitmap& layout, Bitmap& screen, const std::array<std::uint8_t, 256>& tone, bool serpentine) {
+void diffuse(const DitherJob& job) {
+    // Bound once: the writes to the screen's bytes could otherwise be taken
+    // to change the job and make every pixel read it again.
+    const Bitmap& layout = job.layoutbitmap;
+    Bitmap& screen = job.screen;
+    const std::array<std::uint8_t, 256>& tone = job.tone;
+    const bool serpentine = job.serpentine;
     const int width = layout.width();
     ErrorRows errors;
     for (auto& row : errors) row.assign(static_cast<std::size_t>(width + 2 * kReach), 0);
@@ -98,21 +103,13 @@ void diffuse(const Bitmap& layout, Bitmap& screen, const std::array<std::uint8_t
 
 }  // namespace
 
-bool DiffusesErrors(DitherMode mode) { return mode >= DitherMode::FloydSteinberg && mode <= DitherMode::SierraLite; }
-
-void DiffuseErrors(const Bitmap& layoutbitmap, Bitmap& screen, const std::array<std::uint8_t, 256>& tone,
-                   DitherMode mode, bool serpentine) {
-    switch (mode) {
-        case DitherMode::FloydSteinberg: return diffuse<kFloydSteinberg>(layoutbitmap, screen, tone, serpentine);
-        case DitherMode::Atkinson: return diffuse<kAtkinson>(layoutbitmap, screen, tone, serpentine);
-        case DitherMode::Jarvis: return diffuse<kJarvis>(layoutbitmap, screen, tone, serpentine);
-        case DitherMode::Stucki: return diffuse<kStucki>(layoutbitmap, screen, tone, serpentine);
-        case DitherMode::Burkes: return diffuse<kBurkes>(layoutbitmap, screen, tone, serpentine);
-        case DitherMode::Sierra: return diffuse<kSierra>(layoutbitmap, screen, tone, serpentine);
-        case DitherMode::SierraTwoRow: return diffuse<kSierraTwoRow>(layoutbitmap, screen, tone, serpentine);
-        case DitherMode::SierraLite: return diffuse<kSierraLite>(layoutbitmap, screen, tone, serpentine);
-        default: return;
-    }
-}
+void DiffuseFloydSteinberg(const DitherJob& job) { diffuse<kFloydSteinberg>(job); }
+void DiffuseAtkinson(const DitherJob& job) { diffuse<kAtkinson>(job); }
+void DiffuseJarvis(const DitherJob& job) { diffuse<kJarvis>(job); }
+void DiffuseStucki(const DitherJob& job) { diffuse<kStucki>(job); }
+void DiffuseBurkes(const DitherJob& job) { diffuse<kBurkes>(job); }
+void DiffuseSierra(const DitherJob& job) { diffuse<kSierra>(job); }
+void DiffuseSierraTwoRow(const DitherJob& job) { diffuse<kSierraTwoRow>(job); }
+void DiffuseSierraLite(const DitherJob& job) { diffuse<kSierraLite>(job); }
 
 }  // namespace greyport

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "pipeline/blue_noise.h"
+
 namespace greyport {
 
 ThresholdMask BayerMask(int size) {
@@ -37,6 +39,14 @@ void DitherOrdered(const Bitmap& layoutbitmap, Bitmap& screen, const std::array<
             dst[x] = static_cast<std::uint8_t>(v / 85 + (row[x % size] < v % 85 ? 1 : 0));
         }
     }
+}
+
+void DitherBayer4(const DitherJob& job) { DitherOrdered(job.layoutbitmap, job.screen, job.tone, BayerMask(4)); }
+
+void DitherBayer8(const DitherJob& job) { DitherOrdered(job.layoutbitmap, job.screen, job.tone, BayerMask(8)); }
+
+void DitherBlueNoise(const DitherJob& job) {
+    DitherOrdered(job.layoutbitmap, job.screen, job.tone, BlueNoiseMask());
 }
 
 }  // namespace greyport

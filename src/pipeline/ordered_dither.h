@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pipeline/dither_job.h"
 #include "raster/bitmap.h"
 
 namespace greyport {
@@ -29,5 +30,11 @@ ThresholdMask BayerMask(int size);
 // the share of raised pixels follows the grey.
 void DitherOrdered(const Bitmap& layoutbitmap, Bitmap& screen, const std::array<std::uint8_t, 256>& tone,
                    const ThresholdMask& mask);
+
+// The ordered dithers of the modes table: by the 4 x 4 and 8 x 8 Bayer
+// masks and by the blue-noise mask.
+void DitherBayer4(const DitherJob& job);
+void DitherBayer8(const DitherJob& job);
+void DitherBlueNoise(const DitherJob& job);
 
 }  // namespace greyport

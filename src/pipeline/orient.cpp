@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
+
+#include "pipeline/edits.h"
 
 namespace greyport {
 
@@ -20,34 +21,22 @@ void FlipRows(Bitmap& picture) {
         std::swap_ranges(picture.ScanLine(top), picture.ScanLine(top) + picture.width(), picture.ScanLine(bottom));
 }
 
-// Orientations 5 to 8 swap width and height: each pixel (x, y) of the
-// upright picture comes from the stored picture's (sx, sy) as these give.
-template <class Source>
-void Transpose(Bitmap& picture, Source source) {
-    const int width = picture.height(), height = picture.width();
-    Bitmap upright = Bitmap::ForOverwrite(width, height, picture.pixelFormat(), picture.palette());
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = upright.ScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const auto [sx, sy] = source(x, y);
-            row[x] = picture.ScanLine(sy)[sx];
-        }
-    }
-    picture = std::move(upright);
-}
-
 }  // namespace
 
+// Orientations 5 to 8 swap width and height. They all start with the
+// quarter turn counter-clockwise, which is orientation 8 and transposes in
+// blocks that stay in cache; reading the stored picture down its columns
+// instead misses the cache at every pixel of a large one. The mirrors after
+// it run along rows.
 void Orient(Bitmap& picture, int orientation) {
-    const int w = picture.width(), h = picture.height();
     switch (orientation) {
     case 2: return MirrorRows(picture);
     case 3: MirrorRows(picture); return FlipRows(picture);
     case 4: return FlipRows(picture);
-    case 5: return Transpose(picture, [](int x, int y) { return std::pair{y, x}; });
-    case 6: return Transpose(picture, [h](int x, int y) { return std::pair{y, h - 1 - x}; });
-    case 7: return Transpose(picture, [w, h](int x, int y) { return std::pair{w - 1 - y, h - 1 - x}; });
-    case 8: return Transpose(picture, [w](int x, int y) { return std::pair{w - 1 - y, x}; });
+    case 5: Rotate(picture, nullptr); return FlipRows(picture);
+    case 6: Rotate(picture, nullptr); MirrorRows(picture); return FlipRows(picture);
+    case 7: Rotate(picture, nullptr); return MirrorRows(picture);
+    case 8: return Rotate(picture, nullptr);
     default: return;
     }
 }

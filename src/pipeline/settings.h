@@ -2,12 +2,15 @@
 
 namespace greyport {
 
+// Each mode below has its row in the table of its kind (modes.h): a new
+// mode is an enumerator here, at the end, and a row there.
+
 // How the picture is placed on the 240 x 120 screen.
 enum class StretchMode { None, Aspect45, Fit, Fit45, Full };
 
 // How mapped greys are reduced to the four levels. The window offers the
 // first three; the rest are error diffusion (FloydSteinberg to SierraLite)
-// and ordered thresholds (Bayer4 to BlueNoise).
+// and ordered thresholds (Bayer4 to BlueNoise), then direct binary search (Dbs).
 enum class DitherMode {
     None,
     Pattern,
@@ -23,6 +26,7 @@ enum class DitherMode {
     Bayer4,
     Bayer8,
     BlueNoise,
+    Dbs,
 };
 
 // How each layout pixel gets its grey from the source picture: Nearest takes

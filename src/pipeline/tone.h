@@ -16,7 +16,8 @@ inline constexpr std::array<std::uint8_t, 14> dithertable = {0, 0, 1, 0, 1, 1, 2
 // v = clamp(((p - b) * (256 - c)) div 128 + 128, 0, 255).
 std::array<std::uint8_t, 256> ToneTable(int brightness, int contrast);
 
-// Maps and dithers the 240 x 120 layoutbitmap into the 4-level screen image.
+// Maps and dithers the 240 x 120 layoutbitmap into the 4-level screen image
+// by the dither's function in the modes table.
 // Random mode draws one number per pixel, in pixel order, from the generator;
 // no other mode draws from it.
 void RenderScreen(const Bitmap& layoutbitmap, Bitmap& screen, const ToneSettings& tone, DitherGenerator& generator);

@@ -6,6 +6,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/file_output.h"
+#include "platform/interrupt_cleanup.h"
 
 namespace greyport {
 
@@ -42,7 +43,8 @@ public:
     // writing does.
     OutputFile CreateThroughLink() const;
     // A new owner-only file beside this one, named .<name>.<random>.tmp so an
-    // orphan left by a killed process tells what it was for; nullopt when the
+    // orphan left by a killed process tells what it was for, and listed for
+    // removal on an interrupt while the TemporaryFile lives; nullopt when the
     // folder takes no new file from this process.
     std::optional<TemporaryFile> TryCreateTemporary() const;
 
@@ -68,6 +70,7 @@ private:
 struct TemporaryFile {
     FolderEntry entry;
     OutputFile file;
+    ListedTemporary listed;
 };
 
 }  // namespace greyport

@@ -1,15 +1,26 @@
 #include "ui/control_text_filter.h"
 
+#include "addin/cp1252.h"
+
 namespace greyport {
+
+bool ControlTextFilter::keeps(char32_t c) const { return c >= 32 && (text_ == Text::Path || InCp1252(c)); }
 
 QValidator::State ControlTextFilter::validate(QString& input, int& pos) const {
     QString kept;
     kept.reserve(input.size());
     int keptBeforeCursor = 0;
-    for (int i = 0; i < input.size(); ++i) {
-        if (input[i].unicode() < 32) continue;
-        kept.append(input[i]);
-        if (i < pos) ++keptBeforeCursor;
+    for (int i = 0; i < input.size();) {
+        // A character outside the basic plane takes two code units, kept or
+        // removed together.
+        const bool pair = input[i].isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate();
+        const int units = pair ? 2 : 1;
+        const char32_t c = pair ? QChar::surrogateToUcs4(input[i], input[i + 1]) : input[i].unicode();
+        if (keeps(c)) {
+            kept.append(input.mid(i, units));
+            if (i < pos) keptBeforeCursor += units;
+        }
+        i += units;
     }
     input = kept;
     pos = keptBeforeCursor;

@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "pipeline/import/picture_types.h"
+#include "conversion/picture_files.h"
 
 namespace greyport {
 
@@ -17,10 +17,8 @@ QString chosenFile(QFileDialog& chooser) {
 
 QStringList PictureFilters() {
     QStringList patterns;
-    for (const PictureType& type : PictureTypes()) {
-        const std::string_view extension = type.extension;
-        patterns << QStringLiteral("*") + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
-    }
+    for (const std::string& extension : PictureExtensions())
+        patterns << QStringLiteral("*") + QString::fromStdString(extension);
     return {QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))), QStringLiteral("All files (*)")};
 }
 

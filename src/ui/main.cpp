@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "platform/interrupt_cleanup.h"
 #include "ui/app_setup.h"
 #include "ui/tform1.h"
 #include "ui/window_command_line.h"
@@ -12,6 +13,7 @@
 // dropped on it.
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = greyport::AnswerWithoutWindow(argc, argv)) return *status;
+    greyport::RemoveTemporariesOnInterrupt();
     QApplication app(argc, argv);
     greyport::SetUpApplication(app);
     const std::variant<QString, int> parsed = greyport::ParseWindowCommandLine(QApplication::arguments());

@@ -100,14 +100,12 @@ void TForm1::WMDropFiles(const std::string& path) {
 }
 
 void TForm1::FullRender() {
-    conversion_->LayOut(checkedStretch());
-    Render();
+    conversion_->FullRender({checkedStretch(), tone(), {}}, [this] { paintScreenNow(); });
+    ico->update();
 }
 
-// The preview is painted as soon as the screen image is ready rather than at
-// the next idle moment, so that it follows a slider's thumb while dragged.
 void TForm1::Render() {
-    conversion_->Render(tone(), [this] { screen->repaint(); });
+    conversion_->Render(tone(), [this] { paintScreenNow(); });
     ico->update();
 }
 
@@ -178,6 +176,10 @@ void TForm1::bringToFront() {
     raise();
     activateWindow();
 }
+
+// The preview is painted as soon as the screen image is ready rather than at
+// the next idle moment, so that it follows a slider's thumb while dragged.
+void TForm1::paintScreenNow() { screen->repaint(); }
 
 StretchMode TForm1::checkedStretch() const {
     if (stretchnone->isChecked()) return StretchMode::None;

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "conversion/conversion.h"
-#include "pipeline/settings.h"
+#include "conversion/settings.h"
 #include "ui/message_boxes.h"
 
 class QGroupBox;
@@ -85,6 +85,7 @@ private:
     AddinTexts editTexts() const;
     void showProposedTexts();
     void bringToFront();
+    void paintScreenNow();
     StretchMode checkedStretch() const;
     ToneSettings tone() const;
 

@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <string_view>
 #include <utility>
 
+#include "conversion/settings.h"
 #include "ui/bitmap_view.h"
 #include "ui/control_text_filter.h"
 #include "ui/glyphs.h"
@@ -34,11 +36,11 @@ QLabel* makeGlyph(QWidget* parent, const QPixmap& glyph, int left, int top) {
     return image;
 }
 
-QLineEdit* makeEdit(QWidget* parent, QRect geometry, int maxLength) {
+QLineEdit* makeEdit(QWidget* parent, QRect geometry, int maxLength, ControlTextFilter::Text text) {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
     if (maxLength > 0) edit->setMaxLength(maxLength);
-    edit->setValidator(new ControlTextFilter(edit));
+    edit->setValidator(new ControlTextFilter(text, edit));
     edit->setEnabled(false);
     return edit;
 }
@@ -69,8 +71,8 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int top) {
 
 // Only the checked button of a group is a tab stop; the arrow keys move
 // between the buttons of the group.
-QRadioButton* makeRadio(QGroupBox* group, const char* caption, QRect geometry) {
-    auto* radio = new QRadioButton(QString::fromUtf8(caption), group);
+QRadioButton* makeRadio(QGroupBox* group, std::string_view caption, QRect geometry) {
+    auto* radio = new QRadioButton(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), group);
     radio->setGeometry(geometry);
     radio->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(radio, &QRadioButton::toggled, radio, [radio](bool checked) {
@@ -84,8 +86,8 @@ QRadioButton* makeRadio(QGroupBox* group, const char* caption, QRect geometry) {
 void TForm1::createControls() {
     screen = new BitmapView(this);
     screen->setGeometry(0, 0, 240, 120);
-    titleedit = makeEdit(this, {24, 200, 73, 21}, 8);
-    destedit = makeEdit(this, {24, 224, 217, 21}, 0);
+    titleedit = makeEdit(this, {24, 200, 73, 21}, 8, ControlTextFilter::Text::Addin);
+    destedit = makeEdit(this, {24, 224, 217, 21}, 0, ControlTextFilter::Text::Path);
     brighttrack = makeTrackBar(this, 240);
     conttrack = makeTrackBar(this, 265);
     Label1 = makeLabel(this, "Title", 0, 204);
@@ -100,7 +102,7 @@ void TForm1::createControls() {
     invertbutton = makeButton(this, "Invert", 150);
     rotatebutton = makeButton(this, "Rotate", 174);
     Label3 = makeLabel(this, "Descrip", 104, 204);
-    descripedit = makeEdit(this, {144, 200, 145, 21}, 32);
+    descripedit = makeEdit(this, {144, 200, 145, 21}, 32, ControlTextFilter::Text::Addin);
     nameControls();
     describeControls();
     chainTabOrder();
@@ -127,11 +129,11 @@ void TForm1::createStretchGroup() {
     stretchgroup = new QGroupBox(QStringLiteral("Stretch"), this);
     stretchgroup->setGeometry(0, 124, 149, 73);
     stretchgroup->setEnabled(false);
-    stretchnone = makeRadio(stretchgroup, "None", {8, 16, 49, 17});
-    stretch45 = makeRadio(stretchgroup, "4:5 aspect", {64, 16, 73, 17});
-    stretchfit = makeRadio(stretchgroup, "To fit", {8, 32, 49, 17});
-    stretchfit45 = makeRadio(stretchgroup, "To fit 4:5", {64, 32, 73, 17});
-    stretchfull = makeRadio(stretchgroup, "Full", {8, 48, 49, 17});
+    stretchnone = makeRadio(stretchgroup, ChoiceOf(StretchMode::None).caption, {8, 16, 49, 17});
+    stretch45 = makeRadio(stretchgroup, ChoiceOf(StretchMode::Aspect45).caption, {64, 16, 73, 17});
+    stretchfit = makeRadio(stretchgroup, ChoiceOf(StretchMode::Fit).caption, {8, 32, 49, 17});
+    stretchfit45 = makeRadio(stretchgroup, ChoiceOf(StretchMode::Fit45).caption, {64, 32, 73, 17});
+    stretchfull = makeRadio(stretchgroup, ChoiceOf(StretchMode::Full).caption, {8, 48, 49, 17});
     stretchfit45->setChecked(true);
 }
 
@@ -139,9 +141,9 @@ void TForm1::createDitherGroup() {
     dithergroup = new QGroupBox(QStringLiteral("Dither"), this);
     dithergroup->setGeometry(154, 124, 87, 73);
     dithergroup->setEnabled(false);
-    dithernone = makeRadio(dithergroup, "None", {8, 16, 65, 17});
-    ditherpattern = makeRadio(dithergroup, "Pattern", {8, 32, 65, 17});
-    ditherrandom = makeRadio(dithergroup, "Random", {8, 48, 65, 17});
+    dithernone = makeRadio(dithergroup, ChoiceOf(DitherMode::None).caption, {8, 16, 65, 17});
+    ditherpattern = makeRadio(dithergroup, ChoiceOf(DitherMode::Pattern).caption, {8, 32, 65, 17});
+    ditherrandom = makeRadio(dithergroup, ChoiceOf(DitherMode::Random).caption, {8, 48, 65, 17});
     ditherpattern->setChecked(true);
 }
 

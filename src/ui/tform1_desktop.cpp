@@ -62,6 +62,7 @@ void TForm1::attachShortcuts() {
         if (savebutton->isEnabled()) SaveAs();
     });
     savedTitle_ = new QTimer(this);
+    savedTitle_->setObjectName(QStringLiteral("savedTitle"));  // found by its name, as the controls are
     savedTitle_->setSingleShot(true);
     QObject::connect(savedTitle_, &QTimer::timeout, this, [this] { setWindowTitle(kAppTitle); });
 }

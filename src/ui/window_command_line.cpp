@@ -3,20 +3,22 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
-#include <cstdio>
 #include <optional>
+
+#include "conversion/error_text.h"
+#include "platform/current_folder.h"
+#include "platform/standard_streams.h"
 
 namespace greyport {
 
 namespace {
 
-void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+void print(StandardStream stream, const QString& text) { WriteTo(stream, text.toLocal8Bit().toStdString()); }
 
 int usageError(const QString& problem) {
-    print(stderr, QStringLiteral("greyport: %1\nUsage: greyport [options] [PICTURE]\n"
-                                 "Try 'greyport --help' for more information.\n")
-                      .arg(problem));
+    WriteTo(StandardStream::Error, UsageRefusalText("greyport", problem.toStdString()));
     return kExitUsage;
 }
 
@@ -52,11 +54,11 @@ public:
     // been printed; nothing when the window is to open.
     std::optional<int> answer() const {
         if (parser_.isSet(help_)) {
-            print(stdout, helpText(parser_));
+            print(StandardStream::Output, helpText(parser_));
             return 0;
         }
         if (parser_.isSet(version_)) {
-            print(stdout, QStringLiteral("greyport %1\n").arg(QCoreApplication::applicationVersion()));
+            print(StandardStream::Output, QStringLiteral("greyport %1\n").arg(QCoreApplication::applicationVersion()));
             return 0;
         }
         const qsizetype pictures = parser_.positionalArguments().size();
@@ -65,10 +67,14 @@ public:
         return std::nullopt;
     }
 
-    // A drop always carries an absolute path.
+    // A drop always carries an absolute path; the picture stays as given only
+    // when the system cannot tell the folder it starts from.
     QString picture() const {
         const QStringList pictures = parser_.positionalArguments();
-        return pictures.isEmpty() ? QString() : QDir::current().absoluteFilePath(pictures.constFirst());
+        if (pictures.isEmpty()) return {};
+        const QByteArray folder = QByteArray::fromStdString(CurrentFolder());
+        if (folder.isEmpty()) return pictures.constFirst();
+        return QDir(QFile::decodeName(folder)).absoluteFilePath(pictures.constFirst());
     }
 
 private:

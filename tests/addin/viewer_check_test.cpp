@@ -1,8 +1,14 @@
 #include "addin/viewer_check.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,6 +97,43 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    "ports 3, 4, 7 and 0x22 or the interrupt set-up are not left as found"}),
     [](const auto& row) { return row.param.name; });
+
+// The process's address space now, from /proc/self/statm (in pages).
+rlim_t addressSpace() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A program that writes port 0x22 at every other instruction, for ever:
+// LD A,1; OUT (0x22),A; JR back to the OUT. Run in a child process allowed
+// 64 MB more address space than it has, which a record of its 4 million
+// writes does not fit in.
+TEST(ViewerCheckTest, AFloodOfPortWritesIsCheckedInBoundedMemory) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlim_t limit = addressSpace() + (rlim_t{64} << 20);
+        const rlimit room{limit, limit};
+        if (setrlimit(RLIMIT_AS, &room) != 0) _exit(2);
+        Bytes image = programImage({});
+        const Bytes flood = {0x3E, 0x01, 0xD3, 0x22, 0x18, 0xFC};
+        std::copy(flood.begin(), flood.end(), image.begin());
+        try {
+            const ViewerRun run = RunViewer(image, 8'000'000);
+            _exit(!run.alternates && run.cycles == 0 &&
+                          run.problems.back() == "the add-in does not end within 8000000 instructions"
+                      ? 0
+                      : 1);
+        } catch (...) {
+            _exit(3);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the check died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong findings, 2: no limit set, 3: out of memory";
+}
 
 }  // namespace
 }  // namespace greyport

@@ -54,7 +54,8 @@ protected:
             for (int x = 0; x < 240; ++x) images.screen().ScanLine(y)[x] = static_cast<std::uint8_t>((x / 3 + y) % 4);
         file = AssembleAddin("view", "Viewer run", images.ico(), images.screen());
         image = programImageOf(file);
-        organiser = std::make_unique<EmulatedOrganiser>(image, keyDown);
+        organiser = std::make_unique<EmulatedOrganiser>(image, keyDown,
+                                                        [this](const Event& e) { events.push_back(e); });
         ASSERT_TRUE(organiser->RunToExit(5'000'000));
     }
 
@@ -62,10 +63,10 @@ protected:
     Bytes file;
     Bytes image;
     std::unique_ptr<EmulatedOrganiser> organiser;
+    std::vector<Event> events;  // every system call and port write, in order
 };
 
 TEST_F(ViewerRunTest, CallsTheSystemFirstAndLastOnly) {
-    const std::vector<Event>& events = organiser->events();
     ASSERT_EQ(image.size(), 7782u);
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events.front().kind, Event::SystemCall);
@@ -83,13 +84,13 @@ TEST_F(ViewerRunTest, CopiesEachPlaneIntoItsOwnBank) {
         << "bank 0 does not hold the first plane";
     EXPECT_TRUE(std::ranges::equal(organiser->bank(1), Bytes(first + kPlaneBytes, image.end())))
         << "bank 1 does not hold the second plane";
-    const std::vector<Event> port4 = writesTo(organiser->events(), 4);
+    const std::vector<Event> port4 = writesTo(events, 4);
     ASSERT_FALSE(port4.empty());
     EXPECT_EQ(port4.front().value, 0x10);
 }
 
 TEST_F(ViewerRunTest, ShowsTheFirstBankTwiceAsLongAsTheSecond) {
-    const std::vector<Event> flips = writesTo(organiser->events(), 0x22);
+    const std::vector<Event> flips = writesTo(events, 0x22);
     ASSERT_EQ(flips.size(), 2u * kCyclesShown);
     long cycleStart = 0;  // interrupts are served only in the waits of the cycles
     for (std::size_t i = 0; i < flips.size(); i += 2) {
@@ -100,11 +101,10 @@ TEST_F(ViewerRunTest, ShowsTheFirstBankTwiceAsLongAsTheSecond) {
         cycleStart = flips[i + 1].interrupts;
     }
     // Every interrupt went through the viewer's own handler.
-    EXPECT_EQ(writesTo(organiser->events(), 6).size(), static_cast<std::size_t>(cycleStart));
+    EXPECT_EQ(writesTo(events, 6).size(), static_cast<std::size_t>(cycleStart));
 }
 
 TEST_F(ViewerRunTest, RestoresThePortsAndTheInterruptSetUp) {
-    const std::vector<Event>& events = organiser->events();
     const std::vector<Event> port7 = writesTo(events, 7);
     ASSERT_EQ(port7.size(), 2u);
     EXPECT_EQ(port7[0].value, 0xBF);

@@ -125,6 +125,17 @@ TEST_F(BatchTest, AnExistingFolderAsOutputNeedsNoSlash) {
     EXPECT_TRUE(fs::exists(path("out/a.adn")));
 }
 
+// The system refuses to look at a name longer than it keeps: that picture
+// fails like any picture that cannot be opened, and the batch goes on.
+TEST_F(BatchTest, ANameTooLongToLookAtIsOneFailedPicture) {
+    const std::string tooLong = path(std::string(300, 'a') + ".bmp");
+    const std::string fine = picture("b.bmp", 1);
+    const CliRun run = RunCli(convert({tooLong, fine}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, tooLong + ": Cannot open file " + tooLong + ".\n1 converted, 1 failed\n");
+    EXPECT_TRUE(fs::exists(path("b.adn")));
+}
+
 struct RefusalCase {
     const char* name;
     std::vector<std::string> args;  // paths relative to the test folder, which holds a.bmp, a.gif and pics/
@@ -149,7 +160,7 @@ TEST_P(BatchRefusalTest, NamesTheClashAndWritesNothing) {
 
     const CliRun run = RunCli(convert(args));
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "greyport-cli: " + complaint + ".\n");
+    EXPECT_EQ(run.err, "greyport-cli: " + complaint + ".\nTry 'greyport-cli --help' for more information.\n");
     std::size_t files = 0;
     for (auto it = fs::recursive_directory_iterator(temp.path()); it != fs::recursive_directory_iterator(); ++it)
         files += it->is_regular_file();

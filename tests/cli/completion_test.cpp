@@ -56,16 +56,30 @@ TEST(CompletionTest, OffersTheCommandsAndTheModeNames) {
     EXPECT_EQ(completions("greyport-cli convert x.jpg --dither r"), (std::set<std::string>{"random"}));
 }
 
+// The script is made from the modes tables at build time: every name of
+// every kind is offered, and nothing else.
+TEST(CompletionTest, OffersEveryModeName) {
+    EXPECT_EQ(completions("greyport-cli convert --stretch "),
+              (std::set<std::string>{"none", "4:5", "fit", "fit4:5", "full"}));
+    EXPECT_EQ(completions("greyport-cli convert x.jpg --dither "),
+              (std::set<std::string>{"none", "pattern", "random", "floyd-steinberg", "atkinson", "jarvis", "stucki",
+                                     "burkes", "sierra", "sierra-two-row", "sierra-lite", "bayer4", "bayer8",
+                                     "blue-noise", "dbs"}));
+    EXPECT_EQ(completions("greyport-cli convert --resample "), (std::set<std::string>{"nearest", "area"}));
+}
+
 TEST(CompletionTest, OffersPicturesAndFoldersToConvertAndAddinsToInspect) {
     const TempFolder temp("greyport-completion");
-    for (const char* name : {"beach.jpg", "BOAT.GIF", "notes.txt", "beach.adn"})
+    for (const char* name : {"beach.jpg", "BOAT.GIF", "notes.txt", "beach.adn", "a.bmp", "b.DIB", "c.jpeg", "d.JPE",
+                             "e.jfif", "f.png", "g.WEBP", "h.tiff", "i.Png"})
         test::WriteFile((temp.path() / name).string(), {});
     std::filesystem::create_directory(temp.path() / "best");
 
     EXPECT_EQ(completions("greyport-cli convert -r ", temp.path()),
-              (std::set<std::string>{"BOAT.GIF", "beach.adn", "beach.jpg", "best"}));
+              (std::set<std::string>{"BOAT.GIF", "beach.adn", "beach.jpg", "best", "a.bmp", "b.DIB", "c.jpeg", "d.JPE",
+                                     "e.jfif", "f.png", "g.WEBP"}));
     EXPECT_EQ(completions("greyport-cli inspect b", temp.path()), (std::set<std::string>{"beach.adn", "best"}));
-    EXPECT_EQ(completions("greyport-cli export beach.adn -o ", temp.path()), (std::set<std::string>{"best"}));
+    EXPECT_EQ(completions("greyport-cli export beach.adn -o ", temp.path()), (std::set<std::string>{"best", "f.png"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -134,6 +135,39 @@ TEST_F(InspectTest, NamesEachFileThatIsNoAddin) {
               nlohmann::json::parse(R"({"file": ")" + picture +
                                     R"(", "sound": false, "error": "Not a picture add-in: no add-in header."})"));
     EXPECT_EQ(files[1]["sound"], true);
+}
+
+std::string hexOf(const std::string& bytes) {
+    std::string hex;
+    char two[3];
+    for (const char c : bytes) {
+        std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(c));
+        hex += two;
+    }
+    return hex;
+}
+
+// Names are bytes: "caf\xE9" is Latin-1, no UTF-8; "\xFF" never starts a
+// character. JSON gets text with U+FFFD in their place and the bytes in hex.
+TEST_F(InspectTest, GivesNamesThatAreNotUtf8AsTextAndAsBytes) {
+    const std::string latin1 = path("caf\xE9.adn");
+    fs::copy_file(squareAddin("good"), latin1);
+    const std::string missing = path("\xFF.adn");
+    const std::string folderHex = hexOf(temp.path().string() + "/");
+
+    const CliRun run = RunCli({"inspect", "--json", latin1, missing});
+    EXPECT_EQ(run.status, 1);
+    const nlohmann::json files = nlohmann::json::parse(run.out);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0]["file"], path("caf\uFFFD.adn"));
+    EXPECT_EQ(files[0]["file_bytes"], folderHex + "636166e92e61646e");
+    EXPECT_EQ(files[0]["sound"], true);
+    EXPECT_EQ(files[1]["file"], path("\uFFFD.adn"));
+    EXPECT_EQ(files[1]["file_bytes"], folderHex + "ff2e61646e");
+    EXPECT_EQ(files[1]["error"], "Cannot open file " + path("\uFFFD.adn."));
+    // A name that is UTF-8 already needs no bytes beside it.
+    const nlohmann::json good = nlohmann::json::parse(RunCli({"inspect", "--json", path("good.adn")}).out);
+    EXPECT_FALSE(good[0].contains("file_bytes"));
 }
 
 TEST_F(InspectTest, RunsTheProgramAndFindsItSound) {

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "cli/png_pixels.h"
 #include "cli/run_cli.h"
 #include "cli/window_session.h"
+#include "png_pixels.h"
 #include "temp_folder.h"
 #include "test_files.h"
 

@@ -6,16 +6,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace greyport {
 
 namespace {
 
-[[noreturn]] void execCli(const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(GREYPORT_CLI)};
+[[noreturn]] void execProgram(const char* program, const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(GREYPORT_CLI, argv.data());
+    execv(program, argv.data());
     _exit(127);
 }
 
@@ -35,7 +36,7 @@ std::string readAll(std::FILE* file) {
 
 }  // namespace
 
-CliRun RunCli(const std::vector<std::string>& args) {
+CliRun RunProgram(const char* program, const std::vector<std::string>& args, const Environment& environment) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     const pid_t pid = fork();
@@ -44,16 +45,19 @@ CliRun RunCli(const std::vector<std::string>& args) {
         dup2(none, STDIN_FILENO);
         dup2(fileno(out), STDOUT_FILENO);
         dup2(fileno(err), STDERR_FILENO);
-        execCli(args);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+        execProgram(program, args);
     }
     const int status = statusOf(pid);
     return {status, readAll(out), readAll(err)};
 }
 
+CliRun RunCli(const std::vector<std::string>& args) { return RunProgram(GREYPORT_CLI, args); }
+
 CliRun RunCliOnTerminal(const std::vector<std::string>& args) {
     int terminal = -1;
     const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
-    if (pid == 0) execCli(args);
+    if (pid == 0) execProgram(GREYPORT_CLI, args);
     std::string seen;
     char buffer[256];
     // Reading ends with EIO once the tool has exited and closed its side.

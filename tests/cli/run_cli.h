@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace greyport {
@@ -11,8 +12,14 @@ struct CliRun {
     std::string err;
 };
 
-// Runs the built greyport-cli with the arguments, standard input empty and
-// both outputs captured, as a script would.
+// Names and values of environment variables to set for a run.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Runs the program with the arguments and the environment variables added,
+// standard input empty and both outputs captured, as a script would.
+CliRun RunProgram(const char* program, const std::vector<std::string>& args, const Environment& environment = {});
+
+// RunProgram for the built greyport-cli.
 CliRun RunCli(const std::vector<std::string>& args);
 
 // Runs it with a terminal for its outputs, both read together, as a user

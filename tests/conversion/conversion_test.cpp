@@ -85,6 +85,15 @@ TEST_F(ConversionTest, OpensBytesAsTheFileOfThatName) {
     EXPECT_EQ(fromMemory.texts(), conversion.texts());
 }
 
+// A browser hands over a file's bytes and its name, and there is no file:
+// the name only gives the type and the texts.
+TEST_F(ConversionTest, OpensBytesNamedByAPathWhereNoFileIs) {
+    EXPECT_EQ(conversion.Open("/no/such/folder/Quayside.bmp", test::GradientBmp(6, 4)).kind,
+              OpenOutcome::Kind::Opened);
+    EXPECT_EQ(conversion.texts(), (AddinTexts{"Quayside", "Greyscale Picture", "/no/such/folder/Quayside.adn"}));
+    EXPECT_EQ(conversion.picture().width(), 6);
+}
+
 TEST_F(ConversionTest, RefusesPicturesAboveItsSizeLimit) {
     Conversion small(100);
     const OpenOutcome outcome = small.Open(gradient("big.bmp", 11, 10));

@@ -1,8 +1,11 @@
 // Writes the pictures that scripts/compare-addins converts with two builds of
 // greyport-cli: BMP files of every depth and run-length BMP, GIF files plain,
-// with a transparent colour and interlaced, and PPM and PGM files from which
-// the script makes colour, greyscale and progressive JPEG files with cjpeg.
-// Every format comes in sizes around and far beyond the 240 x 120 screen.
+// with a transparent colour and interlaced, PNG files of every colour type
+// (16-bit and interlaced among them), lossy, lossless and transparent WebP
+// files, and PPM and PGM files from which the script makes colour, greyscale
+// and progressive JPEG files with cjpeg. Every format comes in sizes around
+// and far beyond the 240 x 120 screen. JPEG, PNG and WebP files in every
+// EXIF orientation ("oriented-O-WxH-FORMAT") are for --auto-orient.
 //
 //   make_test_pictures FOLDER
 #include <cstdint>
@@ -14,44 +17,18 @@
 #include <vector>
 
 #include "bmp_bytes.h"
+#include "corpus/compressed_pictures.h"
+#include "corpus/picture_content.h"
 #include "import/gif_bytes.h"
 
 namespace greyport {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-struct Size {
-    int width, height;
-};
-
-constexpr Size kSizes[] = {{1, 1}, {61, 37}, {240, 120}, {241, 121}, {640, 480}, {1000, 1}, {3000, 2000}};
-
-// A colour picture with smooth ramps in red and green and hard edges in blue,
-// so that every stretch, tone and dither setting has something to change.
-Colour colourAt(int x, int y, Size s) {
-    const auto ramp = [](int v, int extent) { return static_cast<std::uint8_t>(extent > 1 ? v * 255 / (extent - 1) : 128); };
-    const bool edge = ((x >> 3) ^ (y >> 3)) & 1;
-    return {ramp(x, s.width), ramp(y, s.height), static_cast<std::uint8_t>(edge ? 220 : 30)};
-}
-
-// A palette index that steps across the picture and down it, of the given
-// number of bits.
-int indexAt(int x, int y, Size s, int bits) {
-    const int colours = 1 << bits;
-    return (x * colours / s.width + y * 3 + ((x * y) >> 6)) % colours;
-}
-
-Palette paletteOf(int bits) {
-    const int colours = 1 << bits;
-    Palette p;
-    for (int k = 0; k < colours; ++k) {
-        const int v = k * 255 / (colours - 1);
-        p.push_back({static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(255 - v),
-                     static_cast<std::uint8_t>((v * 7 + 40) & 0xFF)});
-    }
-    return p;
-}
+using corpus::colourAt;
+using corpus::indexAt;
+using corpus::paletteOf;
+using corpus::Size;
 
 // Rows bottom first, as a BMP of positive height stores them.
 std::vector<Bytes> bmpRows(Size s, const std::function<Bytes(int y)>& row) {
@@ -198,15 +175,35 @@ int main(int argc, char** argv) {
         {"interlaced.gif", [](Size s) { return gif(s, GifKind::Interlaced); }},
         {"colour.ppm", [](Size s) { return netpbm(s, false); }},
         {"grey.pgm", [](Size s) { return netpbm(s, true); }},
+        {"png-colour.png", [](Size s) { return corpus::Png(s, corpus::PngKind::Colour); }},
+        {"png-grey.png", [](Size s) { return corpus::Png(s, corpus::PngKind::Grey); }},
+        {"png-palette.png", [](Size s) { return corpus::Png(s, corpus::PngKind::Palette); }},
+        {"png-alpha.png", [](Size s) { return corpus::Png(s, corpus::PngKind::ColourAlpha); }},
+        {"png-grey16.png", [](Size s) { return corpus::Png(s, corpus::PngKind::Grey16); }},
+        {"png-interlaced.png", [](Size s) { return corpus::Png(s, corpus::PngKind::Interlaced); }},
+        {"webp-lossy.webp", [](Size s) { return corpus::Webp(s, corpus::WebpKind::Lossy); }},
+        {"webp-lossless.webp", [](Size s) { return corpus::Webp(s, corpus::WebpKind::Lossless); }},
+        {"webp-alpha.webp", [](Size s) { return corpus::Webp(s, corpus::WebpKind::Alpha); }},
     };
-    for (const Size s : kSizes)
-        for (const auto& [name, make] : kinds) {
-            const std::string path =
-                folder + "/" + std::to_string(s.width) + "x" + std::to_string(s.height) + "-" + name;
-            if (!write(path, make(s))) {
-                std::cerr << "make_test_pictures: cannot write " << path << "\n";
-                return 1;
-            }
+    const auto sizeName = [](Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); };
+    std::vector<std::pair<std::string, std::function<Bytes()>>> pictures;
+    for (const Size s : corpus::kSizes)
+        for (const auto& [name, make] : kinds) pictures.push_back({sizeName(s) + "-" + name, [s, &make] { return make(s); }});
+    // Every EXIF orientation of each format with one, upright and turned.
+    const std::pair<const char*, corpus::OrientedFormat> oriented[] = {{"-jpeg.jpg", corpus::OrientedFormat::Jpeg},
+                                                                       {"-png.png", corpus::OrientedFormat::Png},
+                                                                       {"-webp.webp", corpus::OrientedFormat::Webp}};
+    for (const Size s : {Size{61, 37}, Size{640, 480}})
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            for (const auto& [extension, format] : oriented)
+                pictures.push_back({"oriented-" + std::to_string(orientation) + "-" + sizeName(s) + extension,
+                                    [=] { return corpus::Oriented(s, orientation, format); }});
+    for (const auto& [name, make] : pictures) {
+        const std::string path = folder + "/" + name;
+        if (!write(path, make())) {
+            std::cerr << "make_test_pictures: cannot write " << path << "\n";
+            return 1;
         }
+    }
     return 0;
 }

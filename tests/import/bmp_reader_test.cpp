@@ -12,7 +12,7 @@
 #include "bmp_bytes.h"
 #include "greys.h"
 #include "pipeline/import/bmp_channel.h"
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "platform/error.h"
 
 namespace greyport {

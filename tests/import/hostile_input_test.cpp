@@ -13,6 +13,7 @@
 #include "greys.h"
 #include "import/earlier_picture.h"
 #include "import/jpeg_fixtures.h"
+#include "import/largest_allocation.h"
 #include "pipeline/import/import.h"
 #include "platform/error.h"
 #include "temp_folder.h"
@@ -109,9 +110,10 @@ TEST(HostileInput, EachIsRefusedWithItsMessage) {
     }
 }
 
-// A wide, short picture after a large one: the target takes the new size
-// at once, not the new width with the old height first.
-TEST(HostileInput, AWideRunLengthPictureReplacesATallOne) {
+// A wide, short picture after a tall one: the target takes the new size
+// at once, not the new width with the old height first, which would ask for
+// 10000 x 3000 bytes (30 MB) on the way to a picture of 10000 x 10.
+TEST(HostileInput, AWideRunLengthPictureReplacesATallOneWithoutTheirMixedSize) {
     TempFolder folder{"greyport-hostile"};
     const fs::path path = folder.path() / "wide.bmp";
     // 10000 x 10 of colour 1, one run of 255 pixels and a line end per row.
@@ -121,7 +123,9 @@ TEST(HostileInput, AWideRunLengthPictureReplacesATallOne) {
                                .pixels = rows}));
     Bitmap picture;
     picture.setSize(400, 3000);
+    const test::LargestAllocation largest;
     ASSERT_EQ(ImportPicture(path, ExtensionOf(path), picture), ImportOutcome::Imported);
+    EXPECT_LE(largest.bytes(), 100'000u) << "the new picture's 10000 x 10 bytes at the most";
     ASSERT_EQ(picture.width(), 10000);
     ASSERT_EQ(picture.height(), 10);
     EXPECT_EQ(picture.pixel(254, 9), 200);

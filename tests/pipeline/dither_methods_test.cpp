@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "picture_rows.h"
-#include "pipeline/blue_noise.h"
-#include "pipeline/error_diffusion.h"
 #include "pipeline/grey_images.h"
-#include "pipeline/ordered_dither.h"
+#include "pipeline/modes.h"
 #include "pipeline/tone.h"
 
 namespace greyport {
@@ -24,14 +22,8 @@ using Rows = std::vector<std::vector<int>>;
 Rows levelsOf(DitherMode mode, bool serpentine, const Bitmap& input) {
     Bitmap screen = input;
     const auto tone = ToneTable(128, 128);
-    if (DiffusesErrors(mode))
-        DiffuseErrors(input, screen, tone, mode, serpentine);
-    else if (mode == DitherMode::Bayer4)
-        DitherOrdered(input, screen, tone, BayerMask(4));
-    else if (mode == DitherMode::Bayer8)
-        DitherOrdered(input, screen, tone, BayerMask(8));
-    else
-        DitherOrdered(input, screen, tone, BlueNoiseMask());
+    DitherGenerator generator;
+    RowOf(mode).dither({input, screen, tone, serpentine, generator});
     Rows levels(static_cast<std::size_t>(screen.height()));
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x) levels[static_cast<std::size_t>(y)].push_back(screen.pixel(x, y));
@@ -135,7 +127,7 @@ TEST(DitherMethods, ErrorDiffusionKeepsTheFourGreysFlat) {
 TEST(DitherMethods, RenderMapsThroughBrightnessAndContrastFirst) {
     GreyImages images;
     DitherGenerator generator;
-    for (int m = static_cast<int>(DitherMode::FloydSteinberg); m <= static_cast<int>(DitherMode::BlueNoise); ++m) {
+    for (int m = static_cast<int>(DitherMode::FloydSteinberg); m <= static_cast<int>(DitherMode::Dbs); ++m) {
         for (const auto& [grey, brightness, level] : {std::tuple{64, 0, 3}, std::tuple{100, 256, 0}}) {
             for (int y = 0; y < kScreenHeight; ++y)
                 std::fill_n(images.layoutbitmap.ScanLine(y), kScreenWidth, static_cast<std::uint8_t>(grey));

@@ -71,8 +71,8 @@ TEST(Edits, KeepAnyPaletteAndRefuseOneBitPictures) {
     mono.setSize(9, 2);
     mono.setPixelFormat(PixelFormat::pf1bit);
     const Bitmap before = mono;
-    EXPECT_THROW(Invert(mono), std::invalid_argument);
-    EXPECT_THROW(Rotate(mono, {}), std::invalid_argument);
+    EXPECT_THROW(Invert(mono), std::logic_error);
+    EXPECT_THROW(Rotate(mono, {}), std::logic_error);
     EXPECT_EQ(mono.width(), 9);
     EXPECT_TRUE(samePixels(mono, before));
 }
@@ -101,6 +101,24 @@ TEST(Rotate, ReportsProgressInTenthsThenRotate) {
               (Texts{"00%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "Rotate"}));
     Bitmap tall = pictureOf(2, 1000);
     EXPECT_EQ(captionsOfRotating(tall).size(), 11u) << "a text only when the tenth changes";
+}
+
+// 71,303,172 x 1 takes 68 MB; turned, its 71,303,172 rows of 4 padded bytes
+// would take 285 MB, past the 2^28 + 2^24 bytes any picture may take.
+TEST(Rotate, RefusesATurnPastTheSizeBudgetAndKeepsThePicture) {
+    constexpr int kWide = 71'303'172;
+    Bitmap picture;
+    picture.setSize(kWide, 1);
+    picture.ScanLine(0)[kWide - 1] = 7;
+    try {
+        Rotate(picture, nullptr);
+        FAIL() << "the turn was made";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Picture too large: 1 x 71303172 pixels");
+    }
+    EXPECT_EQ(picture.width(), kWide);
+    EXPECT_EQ(picture.height(), 1);
+    EXPECT_EQ(picture.ScanLine(0)[kWide - 1], 7);
 }
 
 }  // namespace

@@ -213,7 +213,8 @@ private slots:
     }
 
     // Ctrl+S is the Save button, and only while it is enabled. The sign of
-    // a save takes no focus and goes after a few seconds.
+    // a save takes no focus and goes after four seconds, whose end the test
+    // brings forward.
     void ctrlSSavesAndTheTitleTellsIt() {
         WindowFixture w;
         activate(*w.form);
@@ -229,7 +230,11 @@ private slots:
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Greyport \u2014 saved by key.adn"));
         QCOMPARE(QApplication::focusWidget(), w.controls.titleedit);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(w.form->windowTitle(), QStringLiteral("Greyport"), 6000);
+        auto* putBack = w.form->findChild<QTimer*>(QStringLiteral("savedTitle"));
+        QVERIFY(putBack && putBack->isActive() && putBack->isSingleShot());
+        QCOMPARE(putBack->interval(), 4000);
+        putBack->start(0);
+        QTRY_COMPARE_WITH_TIMEOUT(w.form->windowTitle(), QStringLiteral("Greyport"), 1000);
     }
 
     // The busy cursor shows while a picture is rotated, and is gone again

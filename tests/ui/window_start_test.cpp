@@ -1,6 +1,7 @@
 // The window as it opens, before any picture: its frame, its controls, the
 // prompt, the glyphs and the limits of the texts.
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +205,25 @@ private slots:
         QCOMPARE(c.titleedit->text(), QStringLiteral("abc"));
         c.descripedit->setText(QStringLiteral("line\none"));
         QCOMPARE(c.descripedit->text(), QStringLiteral("lineone"));
+    }
+
+    // The add-in keeps its texts in Windows-1252: what it lacks (an emoji,
+    // a CJK character, a lone surrogate) is refused when typed or pasted,
+    // what it has (é, €, ™) stays; a path is Unicode and keeps them all.
+    void addinTextsRefuseCharactersTheAddinCannotHold() {
+        WindowFixture w;
+        const Controls c = ControlsOf(*w.form);
+        for (QLineEdit* edit : {c.titleedit, c.descripedit, c.destedit}) edit->setEnabled(true);
+        const QString mixed = QStringLiteral("\U0001F30A s\u00E9a \u6D77 \u20AC5\u2122");
+        QGuiApplication::clipboard()->setText(mixed);
+        c.descripedit->clear();
+        c.descripedit->paste();
+        QCOMPARE(c.descripedit->text(), QStringLiteral(" s\u00E9a  \u20AC5\u2122"));
+        c.titleedit->clear();
+        c.titleedit->insert(QString(QChar(0xD83C)) + QStringLiteral("ab"));
+        QCOMPARE(c.titleedit->text(), QStringLiteral("ab"));
+        c.destedit->setText(QStringLiteral("/tmp/") + mixed + QStringLiteral(".adn"));
+        QCOMPARE(c.destedit->text(), QStringLiteral("/tmp/") + mixed + QStringLiteral(".adn"));
     }
 
     // The sun: a 12-pixel disc and 32 dots that touch neither each other nor

@@ -1,7 +1,8 @@
 #include "pipeline/import/addin_decoder.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
-#include <stdexcept>
 #include <utility>
 
 #include "addin/addin_reader.h"
@@ -17,19 +18,15 @@ public:
     int width() const override { return contents_.picture.width(); }
     int height() const override { return contents_.picture.height(); }
 
-    void drawInto(Bitmap& target) override {
-        if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width() || target.height() < height())
-            throw std::invalid_argument("add-in drawn into a target that cannot hold it");
-        for (int y = 0; y < height(); ++y) {
-            const std::uint8_t* from = contents_.picture.ScanLine(y);
-            std::uint8_t* to = target.ScanLine(y);
-            for (int x = 0; x < width(); ++x) to[x] = target.matchGrey(from[x]);
-        }
-    }
-
     PictureNotes notes() const override { return {.orientation = 1, .texts = StoredTexts{contents_.title, contents_.description}}; }
 
 private:
+    void draw(PictureTarget& picture) override {
+        const auto count = static_cast<std::size_t>(width());
+        for (int y = 0; y < height(); ++y)
+            picture.PutGreys(y, 0, width(), [&](std::uint8_t* greys) { std::memcpy(greys, contents_.picture.ScanLine(y), count); });
+    }
+
     AddinContents contents_;
 };
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "raster/bitmap.h"
+#include "pipeline/import/picture_target.h"
 #include "raster/palette.h"
 
 namespace greyport {
@@ -12,7 +12,7 @@ namespace greyport {
 // rather than once per pixel. Indices past the colour table read as black.
 using BmpGreyTable = std::array<std::uint8_t, 256>;
 
-inline BmpGreyTable MatchColourTable(const Palette& colours, const Bitmap& target) {
+inline BmpGreyTable MatchColourTable(const Palette& colours, const IndexRows& target) {
     BmpGreyTable greys;
     for (std::size_t i = 0; i < greys.size(); ++i)
         greys[i] = target.matchColour(i < colours.size() ? colours[i] : kBlack);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "pipeline/import/bmp_little_endian.h"
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "platform/error.h"
 
 namespace greyport {
@@ -18,8 +18,8 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kHeaderWithMasksSize = 52;
 constexpr std::uint64_t kMasksSize = 12;
 
-[[noreturn]] void StreamReadError() { throw Error("Stream read error"); }
-[[noreturn]] void NotValid() { throw Error("Bitmap image is not valid"); }
+[[noreturn]] void streamReadError() { throw Error("Stream read error"); }
+[[noreturn]] void notValid() { throw Error("Bitmap image is not valid"); }
 
 // The fields of either kind of information header, not yet checked. The
 // OS/2 header has no compression, image size or colour count: all read as 0.
@@ -34,16 +34,16 @@ struct InfoHeader {
     std::uint32_t colourCount = 0;
 };
 
-const std::uint8_t* Need(std::span<const std::uint8_t> file, std::uint64_t offset, std::uint64_t length) {
-    if (offset + length > file.size()) StreamReadError();
+const std::uint8_t* need(std::span<const std::uint8_t> file, std::uint64_t offset, std::uint64_t length) {
+    if (offset + length > file.size()) streamReadError();
     return file.data() + offset;
 }
 
-InfoHeader ReadInfoHeader(std::span<const std::uint8_t> file) {
+InfoHeader readInfoHeader(std::span<const std::uint8_t> file) {
     InfoHeader h;
-    h.size = Le32(Need(file, kFileHeaderSize, 4));
-    if (h.size != kCoreHeaderSize && h.size < kInfoHeaderSize) NotValid();
-    const std::uint8_t* p = Need(file, kFileHeaderSize, h.size);
+    h.size = Le32(need(file, kFileHeaderSize, 4));
+    if (h.size != kCoreHeaderSize && h.size < kInfoHeaderSize) notValid();
+    const std::uint8_t* p = need(file, kFileHeaderSize, h.size);
     if (h.size == kCoreHeaderSize) {
         h.width = Le16(p + 4);
         h.height = Le16(p + 6);
@@ -61,7 +61,7 @@ InfoHeader ReadInfoHeader(std::span<const std::uint8_t> file) {
     return h;
 }
 
-BmpCompression CompressionOf(const InfoHeader& h) {
+BmpCompression compressionOf(const InfoHeader& h) {
     const int bits = h.bitCount;
     switch (h.compression) {
     case 0:
@@ -77,39 +77,39 @@ BmpCompression CompressionOf(const InfoHeader& h) {
         if (bits == 16 || bits == 32) return BmpCompression::BitFields;
         break;
     }
-    NotValid();
+    notValid();
 }
 
-bool MasksFollowHeader(const InfoHeader& h, BmpCompression compression) {
+bool masksFollowHeader(const InfoHeader& h, BmpCompression compression) {
     return compression == BmpCompression::BitFields && h.size < kHeaderWithMasksSize;
 }
 
-BmpMasks ReadMasks(std::span<const std::uint8_t> file, const InfoHeader& h, BmpCompression compression) {
+BmpMasks readMasks(std::span<const std::uint8_t> file, const InfoHeader& h, BmpCompression compression) {
     if (compression != BmpCompression::BitFields) {
         // Without bit fields 16-bit pixels are 5-5-5 and 32-bit ones B, G, R, unused.
         if (h.bitCount == 16) return {0x7C00, 0x03E0, 0x001F};
         return {0xFF0000, 0x00FF00, 0x0000FF};
     }
-    const std::uint64_t at = kFileHeaderSize + (MasksFollowHeader(h, compression) ? h.size : kInfoHeaderSize);
-    const std::uint8_t* p = Need(file, at, kMasksSize);
+    const std::uint64_t at = kFileHeaderSize + (masksFollowHeader(h, compression) ? h.size : kInfoHeaderSize);
+    const std::uint8_t* p = need(file, at, kMasksSize);
     return {Le32(p), Le32(p + 4), Le32(p + 8)};
 }
 
 // Only as many entries as the depth can index are read; a larger count
 // names colours no pixel can reach.
-Palette ReadColours(std::span<const std::uint8_t> file, const InfoHeader& h, std::uint64_t at) {
+Palette readColours(std::span<const std::uint8_t> file, const InfoHeader& h, std::uint64_t at) {
     if (h.bitCount > 8) return {};
     const std::uint32_t full = 1u << h.bitCount;
     const std::uint32_t count = h.colourCount == 0 ? full : std::min(h.colourCount, full);
     const std::uint64_t entry = h.size == kCoreHeaderSize ? 3 : 4;
-    const std::uint8_t* p = Need(file, at, count * entry);
+    const std::uint8_t* p = need(file, at, count * entry);
     Palette colours(count);
     for (std::uint32_t i = 0; i < count; ++i, p += entry) colours[i] = {p[2], p[1], p[0]};
     return colours;
 }
 
-void PlaceSize(const InfoHeader& h, BmpLayout& layout) {
-    if (h.width <= 0 || h.height == 0) NotValid();
+void placeSize(const InfoHeader& h, BmpLayout& layout) {
+    if (h.width <= 0 || h.height == 0) notValid();
     const std::int64_t height = h.height < 0 ? -h.height : h.height;
     CheckPictureSize(h.width, height);
     layout.width = static_cast<int>(h.width);
@@ -120,7 +120,7 @@ void PlaceSize(const InfoHeader& h, BmpLayout& layout) {
 // The file must hold every uncompressed row (the last one's padding aside)
 // before anything of the picture's size is allocated; run-length data can
 // only be checked by decoding it.
-void PlacePixelData(std::span<const std::uint8_t> file, std::uint64_t offset, std::uint32_t imageSize, BmpLayout& layout) {
+void placePixelData(std::span<const std::uint8_t> file, std::uint64_t offset, std::uint32_t imageSize, BmpLayout& layout) {
     const std::uint64_t rowBits = static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(layout.bitCount);
     const std::uint64_t height = static_cast<std::uint64_t>(layout.height);
     layout.stride = static_cast<std::size_t>((rowBits + 31) / 32 * 4);
@@ -129,24 +129,24 @@ void PlacePixelData(std::span<const std::uint8_t> file, std::uint64_t offset, st
     layout.dataSize = static_cast<std::size_t>(std::min<std::uint64_t>(declared, file.size() - layout.dataOffset));
     if (layout.compression == BmpCompression::Rle8 || layout.compression == BmpCompression::Rle4) return;
     const std::uint64_t needed = layout.stride * (height - 1) + (rowBits + 7) / 8;
-    if (declared < needed || layout.dataSize < needed) NotValid();
+    if (declared < needed || layout.dataSize < needed) notValid();
 }
 
 }  // namespace
 
 BmpLayout ReadBmpLayout(std::span<const std::uint8_t> file) {
-    const std::uint8_t* fileHeader = Need(file, 0, kFileHeaderSize);
-    if (fileHeader[0] != 'B' || fileHeader[1] != 'M') NotValid();
-    const InfoHeader h = ReadInfoHeader(file);
-    if (h.planes != 1) NotValid();
+    const std::uint8_t* fileHeader = need(file, 0, kFileHeaderSize);
+    if (fileHeader[0] != 'B' || fileHeader[1] != 'M') notValid();
+    const InfoHeader h = readInfoHeader(file);
+    if (h.planes != 1) notValid();
     BmpLayout layout;
-    layout.compression = CompressionOf(h);
+    layout.compression = compressionOf(h);
     layout.bitCount = h.bitCount;
-    layout.masks = ReadMasks(file, h, layout.compression);
-    const std::uint64_t coloursAt = kFileHeaderSize + h.size + (MasksFollowHeader(h, layout.compression) ? kMasksSize : 0);
-    layout.colours = ReadColours(file, h, coloursAt);
-    PlaceSize(h, layout);
-    PlacePixelData(file, Le32(fileHeader + 10), h.imageSize, layout);
+    layout.masks = readMasks(file, h, layout.compression);
+    const std::uint64_t coloursAt = kFileHeaderSize + h.size + (masksFollowHeader(h, layout.compression) ? kMasksSize : 0);
+    layout.colours = readColours(file, h, coloursAt);
+    placeSize(h, layout);
+    placePixelData(file, Le32(fileHeader + 10), h.imageSize, layout);
     return layout;
 }
 

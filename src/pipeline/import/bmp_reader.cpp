@@ -21,7 +21,9 @@ public:
     int width() const override { return layout_.width; }
     int height() const override { return layout_.height; }
 
-    void drawInto(Bitmap& target) override {
+private:
+    void draw(PictureTarget& picture) override {
+        IndexRows target = picture.Indices();
         const BmpGreyTable greys = MatchColourTable(layout_.colours, target);
         const auto data = bytes_.span().subspan(layout_.dataOffset, layout_.dataSize);
         if (layout_.compression == BmpCompression::Rle8 || layout_.compression == BmpCompression::Rle4)
@@ -30,7 +32,6 @@ public:
             DrawBmpRows(data, layout_, greys, target);
     }
 
-private:
     InputBytes bytes_;
     BmpLayout layout_;
 };

@@ -12,7 +12,7 @@ namespace {
 // run past the picture's right edge or last row, where nothing is drawn.
 class RleCursor {
 public:
-    RleCursor(const BmpLayout& layout, const BmpGreyTable& greys, Bitmap& target)
+    RleCursor(const BmpLayout& layout, const BmpGreyTable& greys, IndexRows& target)
         : layout_(layout), greys_(greys), target_(target) {
         moveToRow(0);
     }
@@ -45,40 +45,40 @@ private:
 
     const BmpLayout& layout_;
     const BmpGreyTable& greys_;
-    Bitmap& target_;
+    IndexRows& target_;
     std::int64_t x_ = 0;
     std::int64_t y_ = 0;
     std::uint8_t* row_ = nullptr;
 };
 
-int Nibble(std::uint8_t byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 0x0F; }
+int nibble(std::uint8_t byte, int i) { return i % 2 == 0 ? byte >> 4 : byte & 0x0F; }
 
 // count pixels of one value; in RLE4 the value's two nibbles alternate.
-void EncodedRun(RleCursor& cursor, int count, std::uint8_t value, bool rle4) {
-    for (int i = 0; i < count; ++i) cursor.put(rle4 ? Nibble(value, i) : value);
+void encodedRun(RleCursor& cursor, int count, std::uint8_t value, bool rle4) {
+    for (int i = 0; i < count; ++i) cursor.put(rle4 ? nibble(value, i) : value);
 }
 
 // count pixels stored as they are, padded to whole 16-bit words; returns the
 // position after the padding. A run cut off by the end of the data draws
 // what it has.
-std::size_t AbsoluteRun(RleCursor& cursor, std::span<const std::uint8_t> data, std::size_t pos, int count, bool rle4) {
+std::size_t absoluteRun(RleCursor& cursor, std::span<const std::uint8_t> data, std::size_t pos, int count, bool rle4) {
     const std::size_t bytes = rle4 ? static_cast<std::size_t>(count + 1) / 2 : static_cast<std::size_t>(count);
     for (int i = 0; i < count; ++i) {
         const std::size_t at = pos + static_cast<std::size_t>(rle4 ? i / 2 : i);
         if (at >= data.size()) break;
-        cursor.put(rle4 ? Nibble(data[at], i) : data[at]);
+        cursor.put(rle4 ? nibble(data[at], i) : data[at]);
     }
     return pos + (bytes + 1) / 2 * 2;
 }
 
-void FillPicture(const BmpLayout& layout, std::uint8_t index, Bitmap& target) {
+void fillPicture(const BmpLayout& layout, std::uint8_t index, IndexRows& target) {
     for (int y = 0; y < layout.height; ++y) std::memset(target.ScanLine(y), index, static_cast<std::size_t>(layout.width));
 }
 
 }  // namespace
 
-void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, Bitmap& target) {
-    FillPicture(layout, greys[0], target);
+void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, IndexRows& target) {
+    fillPicture(layout, greys[0], target);
     const bool rle4 = layout.compression == BmpCompression::Rle4;
     RleCursor cursor(layout, greys, target);
     std::size_t pos = 0;
@@ -87,7 +87,7 @@ void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, con
         const std::uint8_t value = data[pos + 1];
         pos += 2;
         if (count > 0) {
-            EncodedRun(cursor, count, value, rle4);
+            encodedRun(cursor, count, value, rle4);
             continue;
         }
         switch (value) {
@@ -102,7 +102,7 @@ void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, con
             pos += 2;
             break;
         default:
-            pos = AbsoluteRun(cursor, data, pos, value, rle4);
+            pos = absoluteRun(cursor, data, pos, value, rle4);
             break;
         }
     }

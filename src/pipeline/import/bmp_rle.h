@@ -5,15 +5,15 @@
 
 #include "pipeline/import/bmp_grey_table.h"
 #include "pipeline/import/bmp_layout.h"
-#include "raster/bitmap.h"
+#include "pipeline/import/picture_target.h"
 
 namespace greyport {
 
-// Draws RLE8 or RLE4 data into the picture's area of the target. Pixels the
-// data does not reach (skipped by a delta, after the end of the bitmap, or
-// after data that ends early) take colour 0 of the colour table, so a file
-// gives the same picture whatever the target held before. Pixels beyond the
-// right edge are dropped, not wrapped to the next row.
-void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, Bitmap& target);
+// Draws RLE8 or RLE4 data into the target's rows. Pixels the data does not
+// reach (skipped by a delta, after the end of the bitmap, or after data that
+// ends early) take colour 0 of the colour table, so a file gives the same
+// picture whatever the target held before. Pixels beyond the right edge are
+// dropped, not wrapped to the next row.
+void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, IndexRows& target);
 
 }  // namespace greyport

@@ -33,14 +33,14 @@ private:
     bool bigEndian_;
 };
 
-bool StartsWith(std::span<const std::uint8_t> data, std::span<const std::uint8_t> prefix) {
+bool startsWith(std::span<const std::uint8_t> data, std::span<const std::uint8_t> prefix) {
     return data.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), data.begin());
 }
 
 }  // namespace
 
 int ExifOrientation(std::span<const std::uint8_t> exif) {
-    if (StartsWith(exif, kExifPrefix)) exif = exif.subspan(kExifPrefix.size());
+    if (startsWith(exif, kExifPrefix)) exif = exif.subspan(kExifPrefix.size());
     if (exif.size() < 8) return 1;
     bool bigEndian = false;
     if (exif[0] == 'M' && exif[1] == 'M') {
@@ -84,7 +84,7 @@ int JpegExifOrientation(std::span<const std::uint8_t> jpeg) {
         const std::size_t length = std::size_t{jpeg[at]} << 8 | jpeg[at + 1];
         if (length < 2 || length > jpeg.size() - at) return 1;
         const std::span<const std::uint8_t> segment = jpeg.subspan(at + 2, length - 2);
-        if (marker == 0xE1 && StartsWith(segment, kExifPrefix)) return ExifOrientation(segment);
+        if (marker == 0xE1 && startsWith(segment, kExifPrefix)) return ExifOrientation(segment);
         at += length;
     }
 }

@@ -6,7 +6,7 @@
 
 #include "pipeline/import/gif_cursor.h"
 #include "pipeline/import/gif_sub_blocks.h"
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "platform/error.h"
 
 namespace greyport {

@@ -23,12 +23,14 @@ public:
     int width() const override { return file_.width; }
     int height() const override { return file_.height; }
 
-    // Drawing allocates nothing: the first image's pixels were decoded when loading.
-    void drawInto(Bitmap& target) override {
-        if (file_.first) drawImage(*file_.first, target);
+private:
+    // Drawing allocates nothing: the first image's pixels were decoded when
+    // loading. Where the image draws nothing, the earlier picture shows.
+    void draw(PictureTarget& picture) override {
+        IndexRows rows = picture.Indices();
+        if (file_.first) drawImage(*file_.first, rows);
     }
 
-private:
     const Palette& coloursOf(const GifImage& image) const {
         if (image.localColours) return *image.localColours;
         if (file_.globalColours) return *file_.globalColours;
@@ -37,7 +39,7 @@ private:
 
     // Each colour index matched to the target once; the transparent one and
     // indices past the table (drawn black) included.
-    static std::array<int, 256> targetIndices(const GifImage& image, const Palette& colours, const Bitmap& target) {
+    static std::array<int, 256> targetIndices(const GifImage& image, const Palette& colours, const IndexRows& target) {
         std::array<int, 256> indices{};
         for (std::size_t i = 0; i < indices.size(); ++i)
             indices[i] = target.matchColour(i < colours.size() ? colours[i] : kBlack);
@@ -45,13 +47,13 @@ private:
         return indices;
     }
 
-    void drawImage(const GifImage& image, Bitmap& target) const {
+    void drawImage(const GifImage& image, IndexRows& target) const {
         const auto indices = targetIndices(image, coloursOf(image), target);
         // Pixels the data never reached take the transparent colour, else colour 0.
         const int missing = indices[static_cast<std::size_t>(std::max(image.transparent, 0))];
-        const int columns = visibleSpan(image.left, image.width, file_.width, target.width());
+        const int columns = visibleSpan(image.left, image.width, file_.width);
         // Rows of no visible pixel are never addressed: a target of width 0 has no row storage.
-        const int rows = columns > 0 ? visibleSpan(image.top, image.height, file_.height, target.height()) : 0;
+        const int rows = columns > 0 ? visibleSpan(image.top, image.height, file_.height) : 0;
         const std::size_t width = static_cast<std::size_t>(image.width);
         for (int y = 0; y < rows; ++y) {
             const int codedRow = image.interlaced ? InterlacedCodedRow(y, image.height) : y;
@@ -71,11 +73,9 @@ private:
         }
     }
 
-    // How much of an image's extent from offset lies inside both the logical
-    // screen and the target.
-    static int visibleSpan(int offset, int extent, int screen, int target) {
-        return std::max(0, std::min({extent, screen - offset, target - offset}));
-    }
+    // How much of an image's extent from offset lies inside the logical
+    // screen, which the target holds.
+    static int visibleSpan(int offset, int extent, int screen) { return std::max(0, std::min(extent, screen - offset)); }
 
     GifFile file_;
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "pipeline/import/picture_types.h"
 #include "platform/file_input.h"
 
@@ -42,7 +42,7 @@ ImportOutcome ImportPicture(const std::string& path, const std::string& extensio
                             std::int64_t maxPixels, PictureNotes* notes) {
     const PictureLoader load = LoaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
-    drawPicture(load, MappedFile::Open(path), sourcebitmap, maxPixels, notes);
+    drawPicture(load, ReadFileContents(path), sourcebitmap, maxPixels, notes);
     return ImportOutcome::Imported;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "pipeline/import/picture_decoder.h"
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "raster/bitmap.h"
 
 namespace greyport {

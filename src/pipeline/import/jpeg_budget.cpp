@@ -34,27 +34,27 @@ constexpr std::int64_t kWorkPerHuffmanBlock = 24;
 constexpr std::int64_t kWorkPerArithmeticBlock = 200;
 constexpr std::int64_t kWorkPerArithmeticCoefficient = 12;
 
-std::int64_t DivRoundUp(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
-std::int64_t RoundUp(std::int64_t a, std::int64_t b) { return DivRoundUp(a, b) * b; }
+std::int64_t divRoundUp(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
+std::int64_t roundUp(std::int64_t a, std::int64_t b) { return divRoundUp(a, b) * b; }
 
-bool HasSeveralScans(const jpeg_decompress_struct& c) {
+bool hasSeveralScans(const jpeg_decompress_struct& c) {
     return c.progressive_mode || c.comps_in_scan < c.num_components;
 }
 
-std::int64_t BlocksInScan(const jpeg_decompress_struct& c) {
+std::int64_t blocksInScan(const jpeg_decompress_struct& c) {
     if (c.comps_in_scan == 1) {
         const jpeg_component_info& only = *c.cur_comp_info[0];
         return std::int64_t{only.width_in_blocks} * only.height_in_blocks;
     }
-    const std::int64_t mcuColumns = DivRoundUp(c.image_width, std::int64_t{c.max_h_samp_factor} * DCTSIZE);
-    const std::int64_t mcuRows = DivRoundUp(c.image_height, std::int64_t{c.max_v_samp_factor} * DCTSIZE);
+    const std::int64_t mcuColumns = divRoundUp(c.image_width, std::int64_t{c.max_h_samp_factor} * DCTSIZE);
+    const std::int64_t mcuRows = divRoundUp(c.image_height, std::int64_t{c.max_v_samp_factor} * DCTSIZE);
     std::int64_t blocksInMcu = 0;
     for (int i = 0; i < c.comps_in_scan; ++i)
         blocksInMcu += std::int64_t{c.cur_comp_info[i]->h_samp_factor} * c.cur_comp_info[i]->v_samp_factor;
     return mcuColumns * mcuRows * blocksInMcu;
 }
 
-std::int64_t WorkPerPixel(const jpeg_decompress_struct& c) {
+std::int64_t workPerPixel(const jpeg_decompress_struct& c) {
     switch (c.jpeg_color_space) {
     case JCS_GRAYSCALE: return kWorkPerGreyPixel;
     case JCS_CMYK:
@@ -74,24 +74,24 @@ std::int64_t JpegWorkBudget(std::size_t fileSize) {
 }
 
 std::int64_t CoefficientBytes(const jpeg_decompress_struct& c) {
-    if (!HasSeveralScans(c)) return 0;
+    if (!hasSeveralScans(c)) return 0;
     std::int64_t blocks = 0;
     for (int i = 0; i < c.num_components; ++i) {
         const jpeg_component_info& comp = c.comp_info[i];
-        blocks += RoundUp(comp.width_in_blocks, comp.h_samp_factor) * RoundUp(comp.height_in_blocks, comp.v_samp_factor);
+        blocks += roundUp(comp.width_in_blocks, comp.h_samp_factor) * roundUp(comp.height_in_blocks, comp.v_samp_factor);
     }
     return blocks * static_cast<std::int64_t>(sizeof(JBLOCK));
 }
 
 std::int64_t BaseWork(const jpeg_decompress_struct& c) {
     const std::int64_t pixels = std::int64_t{c.image_width} * c.image_height;
-    return kWorkPerCoefficientByte * CoefficientBytes(c) + WorkPerPixel(c) * pixels + ScanWork(c);
+    return kWorkPerCoefficientByte * CoefficientBytes(c) + workPerPixel(c) * pixels + ScanWork(c);
 }
 
 std::int64_t ScanWork(const jpeg_decompress_struct& c) {
-    if (!c.arith_code) return kWorkPerHuffmanBlock * BlocksInScan(c);
+    if (!c.arith_code) return kWorkPerHuffmanBlock * blocksInScan(c);
     const std::int64_t band = std::int64_t{c.Se} - c.Ss + 1;
-    return (kWorkPerArithmeticBlock + kWorkPerArithmeticCoefficient * band) * BlocksInScan(c);
+    return (kWorkPerArithmeticBlock + kWorkPerArithmeticCoefficient * band) * blocksInScan(c);
 }
 
 }  // namespace greyport

@@ -1,6 +1,5 @@
 #include "pipeline/import/jpeg_reader.h"
 
-#include <array>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +15,11 @@
 // clang-format on
 
 #include "pipeline/import/exif_orientation.h"
+#include "pipeline/import/grey_rows.h"
 #include "pipeline/import/jpeg_budget.h"
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 #include "platform/error.h"
+#include "raster/palette.h"
 
 namespace greyport {
 
@@ -45,13 +46,13 @@ struct ProgressMonitor {
     int scansCounted;
 };
 
-[[noreturn]] void StopOnError(j_common_ptr cinfo) {
+[[noreturn]] void stopOnError(j_common_ptr cinfo) {
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
-void IgnoreMessage(j_common_ptr, int) {}
+void ignoreMessage(j_common_ptr, int) {}
 
-void WatchScans(j_common_ptr cinfo) {
+void watchScans(j_common_ptr cinfo) {
     const auto dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
     auto* progress = reinterpret_cast<ProgressMonitor*>(cinfo->progress);
     if (dinfo->input_scan_number <= progress->scansCounted) return;
@@ -66,12 +67,12 @@ class JpegDecoder final : public PictureDecoder {
 public:
     explicit JpegDecoder(InputBytes bytes) : bytes_(std::move(bytes)) {
         jpeg_std_error(&errors_.pub);
-        errors_.pub.error_exit = StopOnError;
-        errors_.pub.emit_message = IgnoreMessage;
+        errors_.pub.error_exit = stopOnError;
+        errors_.pub.emit_message = ignoreMessage;
         cinfo_.err = &errors_.pub;
         Run([](JpegDecoder& d) { jpeg_create_decompress(&d.cinfo_); });
         cinfo_.created = true;
-        progress_.pub.progress_monitor = WatchScans;
+        progress_.pub.progress_monitor = watchScans;
         progress_.errors = &errors_;
         cinfo_.progress = &progress_.pub;
         Run(ReadHeader);
@@ -82,10 +83,9 @@ public:
     int height() const override { return static_cast<int>(cinfo_.image_height); }
     PictureNotes notes() const override { return {.orientation = JpegExifOrientation(bytes_.span()), .texts = {}}; }
 
-    void drawInto(Bitmap& target) override {
-        if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width() || target.height() < height())
-            throw Error("JPEG drawn into a target that cannot hold it");
-        target_ = &target;
+private:
+    void draw(PictureTarget& picture) override {
+        picture_ = &picture;
         if (!headerRead_) {
             // Drawn before, or a draw failed half-way: start the file anew.
             jpeg_abort_decompress(&cinfo_);
@@ -95,13 +95,7 @@ public:
         progress_.workLeft = JpegWorkBudget(bytes_.span().size()) - BaseWork(cinfo_);
         progress_.scansCounted = cinfo_.input_scan_number;
         Run(StartDecompress);
-        greysAreIndices_ = true;
-        for (int grey = 0; grey < 256; ++grey) greysAreIndices_ = greysAreIndices_ && target.matchGrey(grey) == grey;
         if (cinfo_.quantize_colors) {
-            for (int i = 0; i < cinfo_.actual_number_of_colors; ++i) {
-                const JSAMPLE v = cinfo_.colormap[0][i];
-                colourMapToTarget_[static_cast<std::size_t>(i)] = target.matchColour({v, v, v});
-            }
             Run(ReadIndexedRows);
         } else {
             row_.resize(static_cast<std::size_t>(cinfo_.output_width) * static_cast<std::size_t>(cinfo_.output_components));
@@ -111,7 +105,6 @@ public:
         row_ = {};
     }
 
-private:
     // Before libjpeg allocates anything of the picture's size: the
     // coefficient buffers of a file of several scans against the memory
     // budget, and the work of the picture without its later scans against
@@ -174,44 +167,37 @@ private:
         jpeg_start_decompress(&c);
     }
 
-    // Greyscale: libjpeg's colour-map indices straight into the target rows,
-    // then each replaced by its grey's target index.
+    // The picture's next row, whose greys read(greys) puts in place.
+    template <class ReadRow>
+    static void PutNextRow(JpegDecoder& d, ReadRow read) {
+        const jpeg_decompress_struct& c = d.cinfo_;
+        d.picture_->PutGreys(static_cast<int>(c.output_scanline), 0, static_cast<int>(c.output_width), read);
+    }
+
+    // Greyscale: libjpeg's colour-map indices straight into the row, then
+    // each replaced by its grey.
     static void ReadIndexedRows(JpegDecoder& d) {
         jpeg_decompress_struct& c = d.cinfo_;
+        const JSAMPLE* greyOf = c.colormap[0];
         while (c.output_scanline < c.output_height) {
-            JSAMPLE* row = d.target_->ScanLine(static_cast<int>(c.output_scanline));
-            jpeg_read_scanlines(&c, &row, 1);
-            for (JDIMENSION x = 0; x < c.output_width; ++x) row[x] = d.colourMapToTarget_[row[x]];
+            PutNextRow(d, [&](std::uint8_t* row) {
+                jpeg_read_scanlines(&c, &row, 1);
+                for (JDIMENSION x = 0; x < c.output_width; ++x) row[x] = greyOf[row[x]];
+            });
         }
     }
 
     // Colour: RGB rows (padded to four bytes a pixel) into one row buffer,
-    // each pixel's grey the rounded mean of its channels, then matched to the
-    // target's palette.
+    // each pixel's grey the rounded mean of its channels.
     static void ReadRgbRows(JpegDecoder& d) {
         jpeg_decompress_struct& c = d.cinfo_;
         JSAMPLE* rgbx = d.row_.data();
         while (c.output_scanline < c.output_height) {
-            std::uint8_t* out = d.target_->ScanLine(static_cast<int>(c.output_scanline));
-            jpeg_read_scanlines(&c, &rgbx, 1);
-            GreysOf(rgbx, out, c.output_width);
-            if (!d.greysAreIndices_) MatchGreys(out, c.output_width, *d.target_);
+            PutNextRow(d, [&](std::uint8_t* greys) {
+                jpeg_read_scanlines(&c, &rgbx, 1);
+                GreysOfRgb<4>(rgbx, greys, c.output_width);
+            });
         }
-    }
-
-    // Written so that the compiler vectorises it: (sum + 1) / 3 is a
-    // multiply, exact for every sum up to 765.
-    static void GreysOf(const JSAMPLE* __restrict rgbx, std::uint8_t* __restrict grey, std::size_t count) {
-        for (std::size_t x = 0; x < count; ++x) {
-            const JSAMPLE* pixel = rgbx + 4 * x;
-            // 16 bits hold the sum; the multiply is then the high half of one.
-            const auto sum = static_cast<std::uint16_t>(pixel[0] + pixel[1] + pixel[2] + 1);
-            grey[x] = static_cast<std::uint8_t>(std::uint32_t{sum} * 21846u >> 16);
-        }
-    }
-
-    static void MatchGreys(std::uint8_t* grey, JDIMENSION count, const Bitmap& target) {
-        for (JDIMENSION x = 0; x < count; ++x) grey[x] = target.matchGrey(grey[x]);
     }
 
     // CMYK as Adobe writes it (stored inverted, so a sample is the amount of
@@ -222,16 +208,16 @@ private:
         JSAMPLE* cmyk = d.row_.data();
         const int flip = c.saw_Adobe_marker ? 0 : 255;
         while (c.output_scanline < c.output_height) {
-            std::uint8_t* out = d.target_->ScanLine(static_cast<int>(c.output_scanline));
-            jpeg_read_scanlines(&c, &cmyk, 1);
-            const JSAMPLE* p = cmyk;
-            for (JDIMENSION x = 0; x < c.output_width; ++x, p += 4) {
-                const int k = flip ^ p[3];
-                const int r = (flip ^ p[0]) * k / 255, g = (flip ^ p[1]) * k / 255, b = (flip ^ p[2]) * k / 255;
-                out[x] = static_cast<std::uint8_t>(GreyOf(Colour{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                                                 static_cast<std::uint8_t>(b)}));
-            }
-            if (!d.greysAreIndices_) MatchGreys(out, c.output_width, *d.target_);
+            PutNextRow(d, [&](std::uint8_t* greys) {
+                jpeg_read_scanlines(&c, &cmyk, 1);
+                const JSAMPLE* p = cmyk;
+                for (JDIMENSION x = 0; x < c.output_width; ++x, p += 4) {
+                    const int k = flip ^ p[3];
+                    const int r = (flip ^ p[0]) * k / 255, g = (flip ^ p[1]) * k / 255, b = (flip ^ p[2]) * k / 255;
+                    greys[x] = static_cast<std::uint8_t>(GreyOf(
+                        Colour{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)}));
+                }
+            });
         }
     }
 
@@ -249,9 +235,7 @@ private:
         }
     } cinfo_;
     bool headerRead_ = false;
-    Bitmap* target_ = nullptr;
-    std::array<std::uint8_t, 256> colourMapToTarget_{};  // for greyscale files
-    bool greysAreIndices_ = false;                       // the target's palette is the 256-grey ramp
+    PictureTarget* picture_ = nullptr;
     std::vector<JSAMPLE> row_;
 };
 

@@ -8,29 +8,30 @@
 #include <variant>
 #include <vector>
 
-#include "raster/bitmap.h"
+#include "pipeline/import/picture_target.h"
 #include "platform/file_input.h"
+#include "raster/bitmap.h"
 
 namespace greyport {
 
 // A file's bytes held in memory.
 using FileBytes = std::vector<std::uint8_t>;
 
-// The bytes a decoder reads, together with what keeps them valid: a mapped
-// file, or bytes held in memory (made by tests, handed over by the fuzzer).
+// The bytes a decoder reads, together with what keeps them valid: a file's
+// contents, or bytes held in memory (made by tests, handed over by the fuzzer).
 // A decoder that reads its file again when drawn keeps this as long as it lives.
 class InputBytes {
 public:
-    InputBytes(MappedFile file) : owner_(std::move(file)) {}
+    InputBytes(FileContents file) : owner_(std::move(file)) {}
     InputBytes(FileBytes bytes) : owner_(std::move(bytes)) {}
 
     std::span<const std::uint8_t> span() const {
-        if (const auto* file = std::get_if<MappedFile>(&owner_)) return file->bytes();
+        if (const auto* file = std::get_if<FileContents>(&owner_)) return file->bytes();
         return std::get<FileBytes>(owner_);
     }
 
 private:
-    std::variant<MappedFile, FileBytes> owner_;
+    std::variant<FileContents, FileBytes> owner_;
 };
 
 // The add-in texts a file carries of its own (an add-in opened again).
@@ -56,11 +57,19 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     // Draws the picture unscaled with its top left at (0, 0) into an 8-bit
-    // 256-grey target of at least width() x height(), matching every colour
-    // to its grey.
-    virtual void drawInto(Bitmap& target) = 0;
+    // 256-grey target of at least width() x height() (else std::logic_error),
+    // matching every colour to its grey, white where the file gives no pixel.
+    void drawInto(Bitmap& target) {
+        PictureTarget picture(target, width(), height());
+        draw(picture);
+        picture.Finish();
+    }
     // Known once loaded.
     virtual PictureNotes notes() const { return {}; }
+
+private:
+    // The reader's own part: its pixels and its errors.
+    virtual void draw(PictureTarget& picture) = 0;
 };
 
 }  // namespace greyport

@@ -1,5 +1,6 @@
 #include "pipeline/import/png_greys.h"
 
+#include "pipeline/import/grey_rows.h"
 #include "pipeline/import/over_white.h"
 #include "raster/palette.h"
 
@@ -7,12 +8,7 @@ namespace greyport {
 
 namespace {
 
-int GreyOverWhite(int r, int g, int b, int a) {
-    return GreyOf(Colour{static_cast<std::uint8_t>(OverWhite(r, a)), static_cast<std::uint8_t>(OverWhite(g, a)),
-                         static_cast<std::uint8_t>(OverWhite(b, a))});
-}
-
-std::uint16_t Sample16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
+std::uint16_t sample16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
 
 }  // namespace
 
@@ -80,7 +76,7 @@ void PngGreys::convertTable(const std::uint8_t* samples, std::uint32_t count, st
 
 void PngGreys::convertGrey16(const std::uint8_t* samples, std::uint32_t count, std::uint8_t* greys) const {
     for (std::uint32_t x = 0; x < count; ++x, samples += 2)
-        greys[x] = hasKey_ && Sample16(samples) == key_[0] ? 255 : samples[0];
+        greys[x] = hasKey_ && sample16(samples) == key_[0] ? 255 : samples[0];
 }
 
 void PngGreys::convertGreyAlpha(const std::uint8_t* samples, std::uint32_t count, std::uint8_t* greys) const {
@@ -90,29 +86,18 @@ void PngGreys::convertGreyAlpha(const std::uint8_t* samples, std::uint32_t count
 }
 
 void PngGreys::convertRgb(const std::uint8_t* samples, std::uint32_t count, std::uint8_t* greys) const {
-    if (sampleBytes_ == 1 && !hasKey_) {
-        // The common case, written so that the compiler vectorises it: the
-        // sum fits 16 bits and (sum + 1) / 3 is the high half of a multiply,
-        // exact for every sum up to 765.
-        for (std::uint32_t x = 0; x < count; ++x) {
-            const auto sum = static_cast<std::uint16_t>(samples[3 * x] + samples[3 * x + 1] + samples[3 * x + 2] + 1);
-            greys[x] = static_cast<std::uint8_t>(std::uint32_t{sum} * 21846u >> 16);
-        }
-        return;
-    }
+    if (sampleBytes_ == 1 && !hasKey_) return GreysOfRgb<3>(samples, greys, count);
     const int b = sampleBytes_;
     for (std::uint32_t x = 0; x < count; ++x, samples += 3 * b) {
-        const bool transparent = hasKey_ && (b == 2 ? Sample16(samples) : samples[0]) == key_[0] &&
-                                 (b == 2 ? Sample16(samples + 2) : samples[1]) == key_[1] &&
-                                 (b == 2 ? Sample16(samples + 4) : samples[2]) == key_[2];
+        const bool transparent = hasKey_ && (b == 2 ? sample16(samples) : samples[0]) == key_[0] &&
+                                 (b == 2 ? sample16(samples + 2) : samples[1]) == key_[1] &&
+                                 (b == 2 ? sample16(samples + 4) : samples[2]) == key_[2];
         greys[x] = transparent ? 255 : static_cast<std::uint8_t>(GreyOf({samples[0], samples[b], samples[2 * b]}));
     }
 }
 
 void PngGreys::convertRgba(const std::uint8_t* samples, std::uint32_t count, std::uint8_t* greys) const {
-    const int b = sampleBytes_;
-    for (std::uint32_t x = 0; x < count; ++x, samples += 4 * b)
-        greys[x] = static_cast<std::uint8_t>(GreyOverWhite(samples[0], samples[b], samples[2 * b], samples[3 * b]));
+    GreysOfRgbaOverWhite(samples, static_cast<std::size_t>(sampleBytes_), greys, count);
 }
 
 }  // namespace greyport

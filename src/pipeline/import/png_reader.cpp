@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,23 +55,13 @@ public:
     int height() const override { return static_cast<int>(ihdr_.height); }
     PictureNotes notes() const override { return {.orientation = orientation_, .texts = {}}; }
 
-    void drawInto(Bitmap& target) override {
-        if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width() || target.height() < height())
-            throw std::invalid_argument("PNG drawn into a target that cannot hold it");
+private:
+    void draw(PictureTarget& picture) override {
         if (started_) start();  // drawn before: read the file anew
         started_ = true;
-        const bool interlaced = ihdr_.interlace_method != SPNG_INTERLACE_NONE;
-        const int decoded = decodeRows(target, interlaced);
-        if (!interlaced) fillWhite(target, decoded);
-        for (int grey = 0; grey < 256; ++grey) {
-            if (target.matchGrey(grey) != grey) {
-                matchGreys(target);
-                break;
-            }
-        }
+        decodeRows(picture);
     }
 
-private:
     // Reads the signature and the chunks before the pixel data: an error
     // there fails the load.
     void start() {
@@ -112,52 +101,36 @@ private:
         return 0;
     }
 
-    // Decodes scanline after scanline into the target's rows; returns how
-    // many were decoded. An error before the first one fails the draw; one
-    // after it (a cut file, a damaged chunk further on) keeps what came.
-    int decodeRows(Bitmap& target, bool interlaced) {
+    // Decodes scanline after scanline into the picture's rows. An error
+    // before the first one fails the draw; one after it (a cut file, a
+    // damaged chunk further on) keeps what came.
+    void decodeRows(PictureTarget& picture) {
         const int started = spng_decode_image(ctx_.get(), nullptr, 0, SPNG_FMT_RAW, SPNG_DECODE_PROGRESSIVE);
         if (started != 0) Fail(started);
+        const bool interlaced = ihdr_.interlace_method != SPNG_INTERLACE_NONE;
         const PngGreys greys(ihdr_, plte_, hasTrns_ ? &trns_ : nullptr);
         const std::size_t rowBits = std::size_t{ihdr_.width} * ChannelsOf(ihdr_.color_type) * ihdr_.bit_depth;
         std::vector<std::uint8_t> scanline((rowBits + 7) / 8);
         std::vector<std::uint8_t> passGreys(interlaced ? ihdr_.width : 0);
-        int decoded = 0;
-        for (;;) {
+        for (bool first = true;; first = false) {
             spng_row_info row{};
             if (spng_get_row_info(ctx_.get(), &row) != 0) break;
             const int status = spng_decode_scanline(ctx_.get(), scanline.data(), scanline.size());
             if (status != 0 && status != SPNG_EOI) {
-                if (decoded == 0) Fail(status);
+                if (first) Fail(status);
                 break;
             }
-            // Interlaced passes fill the picture bit by bit: it starts white,
-            // once a first row came and the earlier picture is given up.
-            if (interlaced && decoded == 0) fillWhite(target, 0);
-            std::uint8_t* out = target.ScanLine(static_cast<int>(row.row_num));
+            const auto y = static_cast<int>(row.row_num);
             if (interlaced) {
+                if (first) picture.ClearToWhite();
                 const std::uint32_t start = kPassXStart[row.pass], step = kPassXStep[row.pass];
                 const std::uint32_t count = (ihdr_.width + step - 1 - start) / step;
                 greys.Convert(scanline.data(), count, passGreys.data());
-                for (std::uint32_t k = 0; k < count; ++k) out[start + k * step] = passGreys[k];
+                picture.PutSpacedGreys(y, static_cast<int>(start), static_cast<int>(step), passGreys.data(), static_cast<int>(count));
             } else {
-                greys.Convert(scanline.data(), ihdr_.width, out);
+                picture.PutGreys(y, 0, width(), [&](std::uint8_t* out) { greys.Convert(scanline.data(), ihdr_.width, out); });
             }
-            ++decoded;
             if (status == SPNG_EOI) break;
-        }
-        return decoded;
-    }
-
-    void fillWhite(Bitmap& target, int fromRow) const {
-        for (int y = fromRow; y < height(); ++y) std::memset(target.ScanLine(y), 255, ihdr_.width);
-    }
-
-    // Greys become indices of a target whose palette is not the grey ramp.
-    void matchGreys(Bitmap& target) const {
-        for (int y = 0; y < height(); ++y) {
-            std::uint8_t* row = target.ScanLine(y);
-            for (int x = 0; x < width(); ++x) row[x] = target.matchGrey(row[x]);
         }
     }
 

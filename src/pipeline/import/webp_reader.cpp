@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -14,9 +12,8 @@
 #include <webp/demux.h>
 
 #include "pipeline/import/exif_orientation.h"
-#include "pipeline/import/over_white.h"
+#include "pipeline/import/grey_rows.h"
 #include "platform/error.h"
-#include "raster/palette.h"
 #include "platform/releasable_buffer.h"
 
 namespace greyport {
@@ -72,25 +69,15 @@ public:
     int height() const override { return features_.height; }
     PictureNotes notes() const override { return {.orientation = orientation_, .texts = {}}; }
 
-    void drawInto(Bitmap& target) override {
-        if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width() || target.height() < height())
-            throw std::invalid_argument("WebP drawn into a target that cannot hold it");
+private:
+    void draw(PictureTarget& picture) override {
         const WebPData data{bytes_.span().data(), bytes_.span().size()};
         // Animations are read for their first frame only; a cut file gives
         // what it holds.
         const Demux demux(features_.has_animation ? WebPDemuxPartial(&data, nullptr) : nullptr);
-        const Frame frame = firstFrame(demux.get());
-        const int decoded = decodeFrame(frame, target);
-        fillAround(target, frame, decoded);
-        for (int grey = 0; grey < 256; ++grey) {
-            if (target.matchGrey(grey) != grey) {
-                matchGreys(target);
-                break;
-            }
-        }
+        decodeFrame(firstFrame(demux.get()), picture);
     }
 
-private:
     // The EXIF chunk's orientation; a cut file may have lost the chunk.
     int orientationTag() const {
         const WebPData data{bytes_.span().data(), bytes_.span().size()};
@@ -119,10 +106,10 @@ private:
     }
 
     // Decodes the frame a step of the file at a time into RGB or RGBA rows,
-    // each row turned into greys in the target as soon as it is complete.
-    // Returns the rows decoded. An error before the first row fails; one
-    // after it, or a cut file, keeps the rows that came.
-    int decodeFrame(const Frame& frame, Bitmap& target) const {
+    // each row handed over as greys as soon as it is complete. An error
+    // before the first row fails; one after it, or a cut file, keeps the rows
+    // that came.
+    void decodeFrame(const Frame& frame, PictureTarget& picture) const {
         const std::size_t channels = frame.alpha ? 4 : 3;
         const std::size_t stride = static_cast<std::size_t>(frame.width) * channels;
         ReleasableBuffer rgb(stride * static_cast<std::size_t>(frame.height));
@@ -142,9 +129,16 @@ private:
             const VP8StatusCode status = WebPIUpdate(decoder.get(), frame.data, fed);
             int lastY = 0;
             if (WebPIDecGetRGB(decoder.get(), &lastY, nullptr, nullptr, nullptr) != nullptr && lastY > done) {
-                for (int y = done; y < lastY; ++y)
-                    greysOf(rgb.data() + stride * static_cast<std::size_t>(y), frame.width, frame.alpha,
-                            target.ScanLine(frame.y + y) + frame.x);
+                for (int y = done; y < lastY; ++y) {
+                    const std::uint8_t* pixels = rgb.data() + stride * static_cast<std::size_t>(y);
+                    picture.PutGreys(frame.y + y, frame.x, frame.width, [&](std::uint8_t* greys) {
+                        const auto count = static_cast<std::size_t>(frame.width);
+                        if (frame.alpha)
+                            GreysOfRgbaOverWhite(pixels, 1, greys, count);
+                        else
+                            GreysOfRgb<3>(pixels, greys, count);
+                    });
+                }
                 rgb.Release(stride * static_cast<std::size_t>(done), stride * static_cast<std::size_t>(lastY));
                 done = lastY;
             }
@@ -155,47 +149,6 @@ private:
             }
         }
         if (done == 0) Fail(VP8_STATUS_NOT_ENOUGH_DATA);
-        return done;
-    }
-
-    static void greysOf(const std::uint8_t* pixels, int count, bool alpha, std::uint8_t* greys) {
-        if (!alpha) {
-            // As for JPEG and PNG: the sum fits 16 bits and (sum + 1) / 3 is
-            // the high half of a multiply, so the loop vectorises.
-            for (int x = 0; x < count; ++x, pixels += 3) {
-                const auto sum = static_cast<std::uint16_t>(pixels[0] + pixels[1] + pixels[2] + 1);
-                greys[x] = static_cast<std::uint8_t>(std::uint32_t{sum} * 21846u >> 16);
-            }
-            return;
-        }
-        for (int x = 0; x < count; ++x, pixels += 4) {
-            const int a = pixels[3];
-            greys[x] = static_cast<std::uint8_t>(GreyOf({static_cast<std::uint8_t>(OverWhite(pixels[0], a)),
-                                                         static_cast<std::uint8_t>(OverWhite(pixels[1], a)),
-                                                         static_cast<std::uint8_t>(OverWhite(pixels[2], a))}));
-        }
-    }
-
-    // White wherever the frame drew nothing: around it on the canvas and
-    // below the rows it decoded.
-    void fillAround(Bitmap& target, const Frame& frame, int decoded) const {
-        const auto w = static_cast<std::size_t>(width());
-        for (int y = 0; y < height(); ++y) {
-            std::uint8_t* row = target.ScanLine(y);
-            if (y < frame.y || y >= frame.y + decoded) {
-                std::memset(row, 255, w);
-                continue;
-            }
-            std::memset(row, 255, static_cast<std::size_t>(frame.x));
-            std::memset(row + frame.x + frame.width, 255, w - static_cast<std::size_t>(frame.x + frame.width));
-        }
-    }
-
-    void matchGreys(Bitmap& target) const {
-        for (int y = 0; y < height(); ++y) {
-            std::uint8_t* row = target.ScanLine(y);
-            for (int x = 0; x < width(); ++x) row[x] = target.matchGrey(row[x]);
-        }
     }
 
     InputBytes bytes_;

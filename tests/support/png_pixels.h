@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct PngPixels {
     int at(int x, int y) const { return greys[static_cast<std::size_t>(y * width + x)]; }
 };
 
+PngPixels DecodePng(std::span<const std::uint8_t> file);
 PngPixels ReadPng(const std::string& path);
 
 }  // namespace greyport

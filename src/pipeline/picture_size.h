@@ -5,7 +5,8 @@
 namespace greyport {
 
 // Pictures are refused before anything their size is allocated, so a
-// hostile header cannot exhaust memory: above this many pixels, or when
+// hostile header cannot exhaust memory, nor can an edit that turns a
+// picture whose rows then take more padding: above this many pixels, or when
 // their 8-bit rows, each padded to 4 bytes, take more than this many bytes.
 // The bytes are 2^28 and room for the padding of up to 2^24 / 3 rows: a
 // picture of at most 2^28 pixels and 5.5 million rows fits whatever its

@@ -1,5 +1,7 @@
-#include "addin/save_addin.h"
+#include "platform/replace_file.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/file_output.h"
@@ -11,6 +13,13 @@ namespace greyport {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The tests of an interrupted save stop the process here, the temporary file
+// complete and not yet renamed, to send it a signal at a known moment.
+void stopHereWhenTestsAsk() {
+    static const bool asked = std::getenv("GREYPORT_STOP_BEFORE_RENAME") != nullptr;
+    if (asked) std::raise(SIGSTOP);
+}
 
 // What a device or FIFO receives, and how a regular file is saved where no
 // replacement can be made: a failure part-way leaves the file cut short.
@@ -40,6 +49,7 @@ bool replace(const FolderEntry& target, const Bytes& bytes, const std::optional<
         temporary->file.SetMode(old ? ReplacementMode(*old) : NewFileMode());
         temporary->file.Flush();
         temporary->file.Close();
+        stopHereWhenTestsAsk();
         target.ReplaceWith(temporary->entry);
     } catch (...) {
         temporary->entry.RemoveQuietly();
@@ -78,7 +88,7 @@ void saveThroughDanglingLink(const FolderEntry& link, const Bytes& bytes) {
 
 }  // namespace
 
-void SaveAddin(const std::string& path, const Bytes& bytes) {
+void ReplaceFile(const std::string& path, const Bytes& bytes) {
     // An empty destination names no file; writing to standard output instead
     // would only surprise.
     if (path.empty()) throw IoError(IoError::kInvalidFilename);

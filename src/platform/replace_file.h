@@ -15,6 +15,6 @@ namespace greyport {
 // its file made. Where no replacement can be made (a read-only folder, an
 // owner that cannot be kept), a writable file is written in place, which is
 // not atomic. Throws IoError with the code of the first failure.
-void SaveAddin(const std::string& path, const std::vector<std::uint8_t>& bytes);
+void ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace greyport

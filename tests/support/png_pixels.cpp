@@ -1,4 +1,4 @@
-#include "cli/png_pixels.h"
+#include "png_pixels.h"
 
 #include <spng.h>
 
@@ -8,8 +8,7 @@
 
 namespace greyport {
 
-PngPixels ReadPng(const std::string& path) {
-    const test::Bytes file = test::ReadFile(path);
+PngPixels DecodePng(std::span<const std::uint8_t> file) {
     const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> decoder(spng_ctx_new(0), &spng_ctx_free);
     spng_set_png_buffer(decoder.get(), file.data(), file.size());
     spng_ihdr header{};
@@ -21,5 +20,7 @@ PngPixels ReadPng(const std::string& path) {
     if (spng_decode_image(decoder.get(), png.greys.data(), size, SPNG_FMT_G8, 0) != 0) return {};
     return png;
 }
+
+PngPixels ReadPng(const std::string& path) { return DecodePng(test::ReadFile(path)); }
 
 }  // namespace greyport

@@ -1,4 +1,4 @@
-#include "pipeline/import/picture_size.h"
+#include "pipeline/picture_size.h"
 
 #include <string>
 

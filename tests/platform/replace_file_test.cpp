@@ -1,4 +1,4 @@
-#include "addin/save_addin.h"
+#include "platform/replace_file.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -88,7 +88,7 @@ int saveInChild(const std::function<void()>& prepare, const std::string& path) {
         alarm(kSaveSeconds);
         prepare();
         try {
-            SaveAddin(path, addinBytes());
+            ReplaceFile(path, addinBytes());
             _exit(kSaved);
         } catch (const IoError& e) {
             _exit(e.code() & 0xFF);

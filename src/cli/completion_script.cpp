@@ -1,0 +1,84 @@
+// Writes greyport-cli's bash completion at build time: the script TEMPLATE
+// with the names of the modes from the modes tables and the extensions of
+// the import's picture types (both letter cases) in place of its
+// @STRETCH_MODES@, @DITHER_MODES@, @RESAMPLINGS@ and @PICTURE_EXTENSIONS@,
+// so that a new mode or picture type is offered without a word changed here.
+//
+//   completion_script TEMPLATE OUTPUT
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "conversion/settings.h"
+#include "pipeline/import/picture_types.h"
+
+namespace greyport {
+namespace {
+
+template <typename Choice>
+std::string namesOf(std::span<const Choice> choices) {
+    std::string names;
+    for (const Choice& choice : choices) names += (names.empty() ? "" : " ") + std::string(choice.name);
+    return names;
+}
+
+// A bash pattern list: "bmp|dib|...|BMP|DIB|...".
+std::string pictureExtensions() {
+    std::string lower, upper;
+    for (const PictureType& type : PictureTypes()) {
+        const std::string extension(type.extension.substr(1));
+        std::string capitals = extension;
+        std::transform(capitals.begin(), capitals.end(), capitals.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        lower += (lower.empty() ? "" : "|") + extension;
+        upper += "|" + capitals;
+    }
+    return lower + upper;
+}
+
+bool replace(std::string& script, const std::string& placeholder, const std::string& words) {
+    const std::size_t at = script.find(placeholder);
+    if (at == std::string::npos) return false;
+    script.replace(at, placeholder.size(), words);
+    return true;
+}
+
+int run(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: completion_script TEMPLATE OUTPUT\n");
+        return 2;
+    }
+    std::ifstream in(argv[1]);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string script = text.str();
+    const std::pair<std::string, std::string> fills[] = {
+        {"@STRETCH_MODES@", namesOf(StretchChoices())},
+        {"@DITHER_MODES@", namesOf(DitherChoices())},
+        {"@RESAMPLINGS@", namesOf(ResampleChoices())},
+        {"@PICTURE_EXTENSIONS@", pictureExtensions()},
+    };
+    for (const auto& [placeholder, words] : fills)
+        if (!replace(script, placeholder, words)) {
+            std::fprintf(stderr, "completion_script: %s has no %s\n", argv[1], placeholder.c_str());
+            return 1;
+        }
+    std::ofstream out(argv[2]);
+    out << script;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "completion_script: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace greyport
+
+int main(int argc, char** argv) { return greyport::run(argc, argv); }

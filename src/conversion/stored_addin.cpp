@@ -1,0 +1,56 @@
+#include "conversion/stored_addin.h"
+
+#include <algorithm>
+
+#include "addin/addin_layout.h"
+#include "addin/addin_reader.h"
+#include "addin/viewer_code.h"
+#include "platform/file_input.h"
+#include "platform/replace_file.h"
+#include "raster/bitmap_png.h"
+
+namespace greyport {
+
+namespace {
+
+PartSizes sizesOf(const AddinParts& parts, std::size_t fileSize) {
+    PartSizes sizes;
+    sizes.header = kAddinHeader.size();
+    sizes.title = parts.title.size();
+    sizes.titleEnd = kTitleEnd.size();
+    sizes.description = parts.description.size();
+    sizes.descriptionEnd = 1;
+    sizes.loadLength = kLoadLengthBytes;
+    sizes.icon = parts.icon.size();
+    sizes.viewer = kViewerCodeSize;
+    sizes.firstPlane = kPlaneBytes;
+    sizes.secondPlane = kPlaneBytes;
+    sizes.total = fileSize;
+    return sizes;
+}
+
+}  // namespace
+
+StoredAddin StoredAddin::Read(const std::string& path) { return StoredAddin(ReadFileContents(path).bytes()); }
+
+StoredAddin::StoredAddin(std::span<const std::uint8_t> file) {
+    const AddinParts parts = FindAddinParts(file);
+    AddinContents contents = ReadAddin(file);
+    title_ = std::move(contents.title);
+    description_ = std::move(contents.description);
+    parts_ = sizesOf(parts, file.size());
+    standardViewer_ = std::ranges::equal(parts.program.first(kViewerCodeSize), viewercode);
+    screen_ = std::move(contents.picture);
+    ico_ = std::move(contents.icon);
+    program_.assign(parts.program.begin(), parts.program.end());
+}
+
+std::vector<std::uint8_t> StoredAddin::PreviewPng(int scale) const { return BitmapAsPng(screen_, scale); }
+
+std::vector<std::uint8_t> StoredAddin::IconPng() const { return BitmapAsPng(ico_); }
+
+void StoredAddin::SavePreviewPng(const std::string& path, int scale) const { ReplaceFile(path, PreviewPng(scale)); }
+
+void StoredAddin::SaveIconPng(const std::string& path) const { ReplaceFile(path, IconPng()); }
+
+}  // namespace greyport

@@ -1,0 +1,42 @@
+#include "platform/folder_walk.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace greyport {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void collect(const fs::path& folder, const fs::path& subFolder, bool recursive, std::vector<FolderFile>& files) {
+    std::vector<fs::directory_entry> entries(fs::directory_iterator(folder / subFolder), fs::directory_iterator());
+    std::sort(entries.begin(), entries.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
+        return a.path().filename().native() < b.path().filename().native();
+    });
+    for (const fs::directory_entry& entry : entries) {
+        const fs::path name = entry.path().filename();
+        if (entry.is_directory()) {
+            if (recursive && !entry.is_symlink()) collect(folder, subFolder / name, recursive, files);
+        } else {
+            files.push_back({(folder / (subFolder / name)).string(), subFolder.string(), name.string()});
+        }
+    }
+}
+
+}  // namespace
+
+UnreadableFolder::UnreadableFolder(std::string folder, std::error_code reason)
+    : std::system_error(reason, folder), folder_(std::move(folder)) {}
+
+std::vector<FolderFile> FilesIn(const std::string& folder, bool recursive) {
+    std::vector<FolderFile> files;
+    try {
+        collect(folder, {}, recursive, files);
+    } catch (const fs::filesystem_error& e) {
+        throw UnreadableFolder(e.path1().string(), e.code());
+    }
+    return files;
+}
+
+}  // namespace greyport

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace greyport {
+
+// A file met on a walk through a folder.
+struct FolderFile {
+    std::string path;       // the walked folder's path, the sub-folder and the name, joined
+    std::string subFolder;  // the folders between the walked one and the file; empty directly in it
+    std::string name;
+};
+
+// A folder the walk could not read: its path and the system's reason.
+class UnreadableFolder : public std::system_error {
+public:
+    UnreadableFolder(std::string folder, std::error_code reason);
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+// Everything in a folder that is not a folder, in the byte order of the
+// names; with recursive, what its sub-folders hold too, each sub-folder's
+// files in the place of its name. Links to folders are not followed, so a
+// link back up cannot loop; any other link is met like a file, also one that
+// leads nowhere. Throws UnreadableFolder.
+std::vector<FolderFile> FilesIn(const std::string& folder, bool recursive);
+
+}  // namespace greyport

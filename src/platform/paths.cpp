@@ -1,0 +1,29 @@
+#include "platform/paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace greyport {
+
+namespace fs = std::filesystem;
+
+bool IsFolder(const std::string& path) {
+    std::error_code unknown;
+    return fs::is_directory(path, unknown);
+}
+
+std::string FileIdentity(const std::string& path) {
+    std::error_code ignored;
+    const fs::path absolute = fs::absolute(path, ignored);
+    const fs::path canonical = fs::weakly_canonical(absolute, ignored);
+    return (canonical.empty() ? absolute.lexically_normal() : canonical).string();
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) { return (fs::path(folder) / name).string(); }
+
+void MakeFoldersFor(const std::string& file) {
+    std::error_code reportedByTheWrite;
+    fs::create_directories(fs::path(file).parent_path(), reportedByTheWrite);
+}
+
+}  // namespace greyport

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace greyport {
+
+// True when the path leads to a folder, through any links; false when it
+// leads nowhere or the system cannot tell.
+bool IsFolder(const std::string& path);
+
+// The same text for every spelling of one file's path, as far as can be told
+// before anything is written: absolute, with links, "." and ".." resolved
+// through the part of the path that exists.
+std::string FileIdentity(const std::string& path);
+
+// name inside folder: name alone when it is absolute or folder is empty,
+// else the two with one "/" between them (none added after a "/"), also when
+// name is empty.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// Makes every missing folder above a file about to be written. A folder that
+// cannot be made is not reported here: writing the file then fails with the
+// reason.
+void MakeFoldersFor(const std::string& file);
+
+}  // namespace greyport

@@ -1,0 +1,101 @@
+// Every refusal of a command line, by greyport-cli and by the window program
+// greyport, in the one wording they share.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.h"
+#include "temp_folder.h"
+
+namespace greyport {
+namespace {
+
+enum class Program { Cli, Window };
+
+struct RefusalCase {
+    const char* name;
+    Program program;
+    std::vector<std::string> args;
+    std::string err;  // the whole of standard error
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+std::string cliRefusal(const std::string& message) {
+    return "greyport-cli: " + message + "\nTry 'greyport-cli --help' for more information.\n";
+}
+
+std::string windowRefusal(const std::string& message) {
+    return "greyport: " + message + "\nTry 'greyport --help' for more information.\n";
+}
+
+class UsageRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(UsageRefusalTest, PrintsTheRefusalAndExitsWith2) {
+    const RefusalCase& c = GetParam();
+#ifdef GREYPORT_WINDOW
+    const char* program = c.program == Program::Cli ? GREYPORT_CLI : GREYPORT_WINDOW;
+#else
+    if (c.program == Program::Window) GTEST_SKIP() << "the window program is not built";
+    const char* program = GREYPORT_CLI;
+#endif
+    // An unknown option reaches the window program's own parser only once
+    // its application has started, which needs a display; without a runtime
+    // folder Qt would complain of it on standard error.
+    const TempFolder runtime("greyport-runtime");
+    const CliRun run = RunProgram(program, c.args,
+                                  {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_RUNTIME_DIR", runtime.path().string()}});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.err);
+}
+
+// Nothing is read or written before a refusal: the pictures need not exist.
+// A message that ends in ")" gets no full stop, as in the error box.
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, UsageRefusalTest,
+    ::testing::Values(
+        RefusalCase{"NoCommand", Program::Cli, {}, cliRefusal("A subcommand is required.")},
+        RefusalCase{"UnknownOption", Program::Cli, {"convert", "x.bmp", "--bogus"},
+                    cliRefusal("The following argument was not expected: --bogus.")},
+        RefusalCase{"NoInput", Program::Cli, {"convert"}, cliRefusal("INPUT is required.")},
+        RefusalCase{"NoAddinToInspect", Program::Cli, {"inspect"}, cliRefusal("FILE is required.")},
+        RefusalCase{"ExportWithoutOutput", Program::Cli, {"export", "x.adn"}, cliRefusal("--output is required.")},
+        RefusalCase{"MissingValue", Program::Cli, {"convert", "x.bmp", "--stretch"},
+                    cliRefusal("--stretch: 1 required MODE missing.")},
+        RefusalCase{"BrightnessAbove256", Program::Cli, {"convert", "x.bmp", "--brightness", "257"},
+                    cliRefusal("--brightness: Value 257 not in range 0 to 256.")},
+        RefusalCase{"NoJobs", Program::Cli, {"convert", "x.bmp", "-j", "0"},
+                    cliRefusal("--jobs: Value 0 not in range 1 to 1024.")},
+        RefusalCase{"UnknownStretch", Program::Cli, {"convert", "x.bmp", "--stretch", "3:4"},
+                    cliRefusal("--stretch: must be one of none, 4:5, fit, fit4:5 or full.")},
+        RefusalCase{"DitherByNumber", Program::Cli, {"convert", "x.bmp", "--dither", "1"},
+                    cliRefusal("--dither: must be one of none, pattern, random, floyd-steinberg, atkinson, jarvis, "
+                               "stucki, burkes, sierra, sierra-two-row, sierra-lite, bayer4, bayer8, blue-noise or dbs.")},
+        RefusalCase{"UnknownResampling", Program::Cli, {"convert", "x.bmp", "--resample", "bilinear"},
+                    cliRefusal("--resample: must be one of nearest or area.")},
+        RefusalCase{"TabInTitle", Program::Cli, {"convert", "x.bmp", "--title", "a\tb"},
+                    cliRefusal("--title: the add-in's texts cannot hold control characters (code 9 found)")},
+        RefusalCase{"NewlineInDescription", Program::Cli, {"convert", "x.bmp", "--description", "two\nlines"},
+                    cliRefusal("--description: the add-in's texts cannot hold control characters (code 10 found)")},
+        RefusalCase{"ScaleWithoutPreview", Program::Cli, {"convert", "x.bmp", "--preview-scale", "2"},
+                    cliRefusal("--preview-scale requires --preview.")},
+        RefusalCase{"OutputForTwoInputs", Program::Cli, {"convert", "x.bmp", "y.bmp", "-o", "x.adn"},
+                    cliRefusal("-o can name the add-in of a single INPUT only; 2 were given.")},
+        RefusalCase{"LinearWithoutArea", Program::Cli, {"convert", "x.bmp", "--linear"},
+                    cliRefusal("--linear averages in linear light and needs --resample area.")},
+        RefusalCase{"SerpentineWithoutDiffusion", Program::Cli,
+                    {"convert", "x.bmp", "--serpentine", "--dither", "bayer4"},
+                    cliRefusal("--serpentine needs an error-diffusion --dither (floyd-steinberg, atkinson, jarvis, "
+                               "stucki, burkes, sierra, sierra-two-row or sierra-lite)")},
+        RefusalCase{"TwoPicturesOneAddin", Program::Cli, {"convert", "nowhere/x.bmp", "nowhere/x.gif"},
+                    cliRefusal("nowhere/x.bmp and nowhere/x.gif would both write nowhere/x.adn.")},
+        RefusalCase{"WindowWithTwoPictures", Program::Window, {"a.jpg", "b.jpg"},
+                    windowRefusal("one PICTURE at most can be opened; 2 were given.")},
+        RefusalCase{"WindowWithUnknownOption", Program::Window, {"--bogus", "a.jpg"},
+                    windowRefusal("Unknown option 'bogus'.")}),
+    [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace greyport

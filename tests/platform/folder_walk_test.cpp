@@ -1,0 +1,75 @@
+#include "platform/folder_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace greyport {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder as a camera card and a user leave it: names in mixed case, nested
+// sub-folders, a link back up, a link to a file and one that leads nowhere.
+class FolderWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* file : {"b.jpg", "a.jpg", "B.jpg", "m/x.png", "m/n/y.gif", "c/z.bmp"}) {
+            fs::create_directories((temp.path() / file).parent_path());
+            std::ofstream(temp.path() / file) << "picture";
+        }
+        fs::create_directory_symlink("..", temp.path() / "m/up");
+        fs::create_symlink("a.jpg", temp.path() / "linked.jpg");
+        fs::create_symlink("gone.jpg", temp.path() / "dead.jpg");
+    }
+
+    // subFolder and name of every file met, as "sub/folder|name".
+    static std::vector<std::string> met(const std::vector<FolderFile>& files) {
+        std::vector<std::string> seen;
+        for (const FolderFile& file : files) seen.push_back(file.subFolder + "|" + file.name);
+        return seen;
+    }
+
+    TempFolder temp{"greyport-walk"};
+};
+
+TEST_F(FolderWalkTest, MeetsTheFilesDirectlyInTheFolderInByteOrderOfTheirNames) {
+    EXPECT_EQ(met(FilesIn(temp.path().string(), false)),
+              (std::vector<std::string>{"|B.jpg", "|a.jpg", "|b.jpg", "|dead.jpg", "|linked.jpg"}));
+}
+
+TEST_F(FolderWalkTest, MeetsSubFoldersInThePlaceOfTheirNamesWithoutFollowingALinkBackUp) {
+    EXPECT_EQ(met(FilesIn(temp.path().string(), true)),
+              (std::vector<std::string>{"|B.jpg", "|a.jpg", "|b.jpg", "c|z.bmp", "|dead.jpg", "|linked.jpg",
+                                        "m/n|y.gif", "m|x.png"}));
+}
+
+// The path is the folder as given with the sub-folder and the name, so the
+// user reads a picture's path the way they typed the folder.
+TEST_F(FolderWalkTest, JoinsEachPathToTheFolderAsGiven) {
+    const std::string folder = temp.path().string() + "/m/";
+    const std::vector<FolderFile> files = FilesIn(folder, true);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].path, folder + "n/y.gif");
+    EXPECT_EQ(files[1].path, folder + "x.png");
+}
+
+TEST_F(FolderWalkTest, NamesAFolderItCannotReadAndWhy) {
+    const std::string missing = temp.path().string() + "/missing";
+    try {
+        FilesIn(missing, false);
+        FAIL() << "a missing folder was walked";
+    } catch (const UnreadableFolder& e) {
+        EXPECT_EQ(e.folder(), missing + "/");
+        EXPECT_EQ(e.code(), std::error_code(ENOENT, std::generic_category()));
+    }
+}
+
+}  // namespace
+}  // namespace greyport
