@@ -35,6 +35,7 @@ function showSettings(values) {
   $('contrast').value = values.contrast;
   $('linear').checked = values.linear;
   $('serpentine').checked = values.serpentine;
+  followAllowances();
 }
 
 function texts() {
@@ -48,8 +49,22 @@ function buildChoices(group, modes, checked) {
     const label = document.createElement('label');
     const radio = document.createElement('input');
     Object.assign(radio, { type: 'radio', name: group, value: mode.name, checked: mode.name === checked });
+    if (mode.serpentine !== undefined) radio.dataset.allows = mode.serpentine ? 'serpentine' : '';
+    if (mode.linear !== undefined) radio.dataset.allows = mode.linear ? 'linear' : '';
     label.append(radio, ' ', mode.caption);
     fieldset.append(label);
+  }
+}
+
+// Serpentine and linear light mean something only to the dithers and
+// samplings whose row allows them; elsewhere they are off, as the command
+// line refuses them.
+function followAllowances() {
+  for (const [option, group] of [['serpentine', 'dither'], ['linear', 'resample']]) {
+    const chosen = document.querySelector(`input[name=${group}]:checked`);
+    const allowed = chosen !== null && chosen.dataset.allows === option;
+    $(option).disabled = !allowed;
+    if (!allowed) $(option).checked = false;
   }
 }
 
@@ -189,6 +204,8 @@ function attachHandlers() {
   });
   const layOut = rendering('fullRender');
   const render = rendering('render');
+  $('dither').addEventListener('change', followAllowances);
+  $('resample').addEventListener('change', followAllowances);
   $('stretch').addEventListener('change', layOut);
   $('resample').addEventListener('change', layOut);
   $('linear').addEventListener('change', layOut);
@@ -226,6 +243,7 @@ async function start() {
   buildChoices('stretch', modes.stretch, 'fit4:5');
   buildChoices('dither', modes.dither, 'pattern');
   buildChoices('resample', modes.resample, 'nearest');
+  followAllowances();
   attachHandlers();
   document.body.dataset.ready = 'true';
 }

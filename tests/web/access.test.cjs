@@ -20,7 +20,7 @@ test('every control has the name a screen reader reads', async () => {
   const page = await openPage(browser);
   const named = [
     ['img', 'Preview'], ['img', 'Icon'], ['button', 'Open…'], ['checkbox', 'Turn upright by EXIF orientation'],
-    ['radio', 'To fit 4:5'], ['radio', 'Floyd-Steinberg'], ['radio', 'Area'], ['slider', 'Brightness'],
+    ['radio', 'To fit 4:5'], ['radio', 'Floyd–Steinberg'], ['radio', 'Area'], ['slider', 'Brightness'],
     ['slider', 'Contrast'], ['checkbox', 'Linear light'], ['checkbox', 'Serpentine'], ['button', 'Invert'],
     ['button', 'Rotate'], ['textbox', 'Title'], ['textbox', 'Description'], ['button', 'Save'],
   ];
@@ -29,9 +29,26 @@ test('every control has the name a screen reader reads', async () => {
   await page.close();
 });
 
+test('Serpentine and linear light are offered only where the dither and the sampling allow them', async () => {
+  const page = await openPage(browser);
+  assert.ok(await page.isDisabled('#serpentine'), 'serpentine with pattern');
+  assert.ok(await page.isDisabled('#linear'), 'linear light with nearest');
+  await page.check('#dither input[value="floyd-steinberg"]');
+  await page.check('#resample input[value="area"]');
+  assert.ok(await page.isEnabled('#serpentine') && await page.isEnabled('#linear'));
+  await page.check('#serpentine');
+  await page.check('#dither input[value="bayer4"]');
+  assert.ok(await page.isDisabled('#serpentine') && !(await page.isChecked('#serpentine')));
+  await page.close();
+});
+
 test('Tab reaches every control, and keys alone open, change and save a picture', async () => {
   const page = await openPage(browser);
   await open(page, picture);
+  // Linear light and serpentine take part once the sampling and dither allow them.
+  await page.check('#resample input[value="area"]');
+  await page.check('#dither input[value="floyd-steinberg"]');
+  await settled(page);
   const reached = new Set();
   for (let press = 0; press < 30; ++press) {
     await page.keyboard.press('Tab');
@@ -45,7 +62,7 @@ test('Tab reaches every control, and keys alone open, change and save a picture'
   await page.focus('#dither input:checked');
   await page.keyboard.press('ArrowDown');
   await settled(page);
-  assert.equal(await page.inputValue('#dither input:checked'), 'random');
+  assert.equal(await page.inputValue('#dither input:checked'), 'atkinson');
   assert.ok(pixelsApart(await canvasGreys(page, 'screen'), before) > 0, 'the preview did not change');
   await page.focus('#brightness');
   await page.keyboard.press('ArrowRight');
