@@ -39,7 +39,7 @@ StoredAddin::StoredAddin(std::span<const std::uint8_t> file) {
     title_ = std::move(contents.title);
     description_ = std::move(contents.description);
     parts_ = sizesOf(parts, file.size());
-    standardViewer_ = std::ranges::equal(parts.program.first(kViewerCodeSize), viewercode);
+    standardViewer_ = std::equal(viewercode.begin(), viewercode.end(), parts.program.begin());
     screen_ = std::move(contents.picture);
     ico_ = std::move(contents.icon);
     program_.assign(parts.program.begin(), parts.program.end());

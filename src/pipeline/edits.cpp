@@ -37,10 +37,6 @@ namespace {
 // and each target row receives a run of kBandRows bytes at a time.
 constexpr int kBandRows = 512;
 constexpr int kTileColumns = 64;
-// How far ahead along a source row the wide transpose asks for data: the
-// strips to the right are read next, and a picture larger than the cache
-// otherwise waits on every row of every block.
-constexpr int kPrefetchAhead = 256;
 
 // Reports "00%" to "90%" after source rows, each text once as it changes.
 class RotateProgress {
@@ -73,6 +69,11 @@ void transposeScalar(const std::uint8_t* src, std::size_t srcStride, std::uint8_
 }
 
 #ifdef __SSE2__
+// How far ahead along a source row the wide transpose asks for data: the
+// strips to the right are read next, and a picture larger than the cache
+// otherwise waits on every row of every block.
+constexpr int kPrefetchAhead = 256;
+
 // One 16 x 16 block: sixteen source rows in, sixteen target rows out, by four
 // rounds of interleaving (bytes, pairs, quads, halves).
 void transpose16(const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom, std::size_t dstStride, int r,
@@ -170,7 +171,7 @@ void transposeTileSimd(bool avx2, const std::uint8_t* src, std::size_t srcStride
 }
 #endif
 
-void transposeTile(TransposeKernel kernel, const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom,
+void transposeTile([[maybe_unused]] TransposeKernel kernel, const std::uint8_t* src, std::size_t srcStride, std::uint8_t* dstBottom,
                    std::size_t dstStride, int r0, int r1, int i0, int i1) {
 #ifdef __SSE2__
     if (kernel != TransposeKernel::Portable) {

@@ -1,8 +1,9 @@
 #include "pipeline/resample_area.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "pipeline/linear_light.h"
@@ -141,7 +142,9 @@ void downThenAcross(const Plan& plan, const Bitmap& source, Bitmap& target, int 
         sumAcross(
             plan.columns, plan.spanX, [&](std::int64_t s) { return gathered[static_cast<std::size_t>(s)]; },
             [&](std::int64_t from, std::int64_t to) {
-                return std::accumulate(gathered.begin() + from, gathered.begin() + to, std::uint64_t{0});
+                const auto begin = gathered.begin();
+                return std::accumulate(begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(to),
+                                       std::uint64_t{0});
             },
             across);
         plan.write(across, value, target.ScanLine(y1 + static_cast<int>(y)) + x1);

@@ -21,6 +21,7 @@ constexpr std::size_t kReadPiece = std::size_t{1} << 24;
 
 [[noreturn]] void streamReadError() { throw Error("Stream read error"); }
 
+#ifdef SEEK_HOLE
 // Where the next data at or after offset starts, or end when only a hole
 // (or nothing) is left. Where the file system tells of no holes, the whole
 // file is data.
@@ -34,6 +35,12 @@ std::size_t nextHole(int fd, std::size_t offset, std::size_t end) {
     const off_t hole = ::lseek(fd, static_cast<off_t>(offset), SEEK_HOLE);
     return hole < 0 ? end : std::clamp(static_cast<std::size_t>(hole), offset, end);
 }
+#else
+// A system that cannot tell where holes lie (the browser's): the whole file
+// is data.
+std::size_t nextData(int, std::size_t offset, std::size_t) { return offset; }
+std::size_t nextHole(int, std::size_t, std::size_t end) { return end; }
+#endif
 
 }  // namespace
 

@@ -1,0 +1,142 @@
+// Times of the browser page in headless Chromium, beside greyport-cli on the
+// same machine: the page's size, opening it until it answers, a 24-megapixel
+// JPEG from drop to preview, and a slider move to the repainted preview for
+// every dither. Run by bench/web/run.
+'use strict';
+
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { launch, workFolder } = require('../../tests/web/browser.cjs');
+const { photoJpeg } = require('../../tests/web/fixtures.cjs');
+
+const root = path.resolve(__dirname, '../..');
+const pagePath = path.join(root, 'build/web/greyport.html');
+const cliPath = process.env.GREYPORT_CLI || path.join(root, 'build/release/src/cli/greyport-cli');
+const kRounds = 5;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+// Times in the page's own clock: when it became ready, when a picture was
+// dropped (its file chosen), and when the page stopped being busy.
+function watchPage() {
+  window.benchTimes = { busyEnded: [] };
+  new MutationObserver(() => {
+    if (document.body && document.body.dataset.ready && !window.benchTimes.ready) window.benchTimes.ready = performance.now();
+    const main = document.getElementById('window');
+    if (main && main.getAttribute('aria-busy') === 'false') window.benchTimes.busyEnded.push(performance.now());
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready', 'aria-busy'] });
+  document.addEventListener('change', (event) => {
+    if (event.target.id === 'picker') window.benchTimes.dropped = performance.now();
+  }, true);
+}
+
+async function freshPage(context) {
+  const page = await context.newPage();
+  await page.addInitScript(watchPage);
+  await page.goto(`file://${pagePath}`);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+async function settled(page) {
+  await page.waitForSelector('#window[aria-busy="false"]', { state: 'attached' });
+}
+
+function timeCli(picture) {
+  const times = [];
+  for (let round = 0; round < kRounds; ++round) {
+    const start = process.hrtime.bigint();
+    execFileSync(cliPath, ['convert', picture, '-o', `${picture}.adn`, '-q', '-j', '1'], { stdio: 'ignore' });
+    times.push(Number(process.hrtime.bigint() - start) / 1e6);
+  }
+  return median(times);
+}
+
+// From the chosen file's change event to the first frame after the preview
+// was painted.
+async function timeDrop(context, picture) {
+  const times = [];
+  for (let round = 0; round < kRounds; ++round) {
+    const page = await freshPage(context);
+    await page.setInputFiles('#picker', picture);
+    await settled(page);
+    times.push(await page.evaluate(() => new Promise((answer) => requestAnimationFrame(() => {
+      answer(window.benchTimes.busyEnded.at(-1) - window.benchTimes.dropped);
+    }))));
+    await page.close();
+  }
+  return median(times);
+}
+
+// One brightness step after another, each from the input event to the
+// preview's canvas repainted (shown at the next frame).
+async function timeSliderMoves(page, dither) {
+  await page.check(`#dither input[value="${dither}"]`);
+  await settled(page);
+  return page.evaluate(async (moves) => {
+    const slider = document.getElementById('brightness');
+    const main = document.getElementById('window');
+    const times = [];
+    for (let move = 0; move < moves; ++move) {
+      const repainted = new Promise((answer) => {
+        const watch = new MutationObserver(() => {
+          if (main.getAttribute('aria-busy') !== 'false') return;
+          watch.disconnect();
+          answer(performance.now());
+        });
+        watch.observe(main, { attributes: true, attributeFilter: ['aria-busy'] });
+      });
+      const start = performance.now();
+      slider.value = String(100 + move * 5);
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+      times.push((await repainted) - start);
+    }
+    times.sort((a, b) => a - b);
+    return { median: times[Math.floor(times.length / 2)], worst: times[times.length - 1] };
+  }, 20);
+}
+
+async function main() {
+  const html = fs.readFileSync(pagePath);
+  console.log(`page: ${html.length} bytes, ${zlib.gzipSync(html, { level: 9 }).length} gzipped`);
+
+  const folder = workFolder();
+  const picture = path.join(folder, 'photo24.jpg');
+  fs.writeFileSync(picture, photoJpeg(6000, 4000));
+  const context = await launch();
+  try {
+    const opened = [];
+    for (let round = 0; round < kRounds; ++round) {
+      const page = await freshPage(context);
+      opened.push(await page.evaluate(() => window.benchTimes.ready));
+      await page.close();
+    }
+    console.log(`opening the page to answering: ${ms(median(opened))} (median of ${kRounds})`);
+
+    const cli = timeCli(picture);
+    const drop = await timeDrop(context, picture);
+    console.log(`24-megapixel JPEG: page drop to preview ${ms(drop)}, greyport-cli convert ${ms(cli)}, ` +
+                `ratio ${(drop / cli).toFixed(2)}`);
+
+    const page = await freshPage(context);
+    await page.setInputFiles('#picker', picture);
+    await settled(page);
+    const dithers = await page.evaluate(() => [...document.querySelectorAll('#dither input')].map((i) => i.value));
+    console.log('slider move to repainted preview (median, worst of 20):');
+    for (const dither of dithers) {
+      const { median: middle, worst } = await timeSliderMoves(page, dither);
+      console.log(`  ${dither.padEnd(16)} ${ms(middle)}  ${ms(worst)}`);
+    }
+  } finally {
+    await context.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+main().catch((failure) => {
+  console.error(failure);
+  process.exit(1);
+});

@@ -1,0 +1,22 @@
+// What the worker sees of the module.
+#include <emscripten/bind.h>
+
+#include "web/page_conversion.h"
+#include "web/page_settings.h"
+
+EMSCRIPTEN_BINDINGS(greyport) {
+    using greyport::PageConversion;
+    emscripten::class_<PageConversion>("PageConversion")
+        .constructor<>()
+        .function("open", &PageConversion::open)
+        .function("fullRender", &PageConversion::fullRender)
+        .function("render", &PageConversion::render)
+        .function("invert", &PageConversion::invert)
+        .function("rotate", &PageConversion::rotate)
+        .function("setTexts", &PageConversion::setTexts)
+        .function("texts", &PageConversion::texts)
+        .function("assemble", &PageConversion::assemble)
+        .function("screen", &PageConversion::screen)
+        .function("ico", &PageConversion::ico);
+    emscripten::function("modes", &greyport::ModesForPage);
+}

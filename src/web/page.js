@@ -1,0 +1,251 @@
+// The page: the window's controls and the command line's extra settings,
+// passed to the worker as plain values; the worker's conversion does the
+// work and words every failure. Several pictures at once become one zip of
+// add-ins.
+/* global WorkerClient, fflate, workerSource */
+'use strict';
+
+const $ = (id) => document.getElementById(id);
+const worker = new WorkerClient(workerSource);
+const pictureControls = $('picture');
+// Where the add-in of the picture on show goes: its name with ".adn", or an
+// add-in's own name.
+let destination = '';
+
+// What an add-in opened again needs to give back its own picture unchanged.
+const kNeutral = { stretch: 'none', dither: 'none', resample: 'nearest', brightness: 128, contrast: 128,
+                   linear: false, serpentine: false };
+
+function checkedIn(group) {
+  return document.querySelector(`#${group} input:checked`).value;
+}
+
+function settings() {
+  return {
+    stretch: checkedIn('stretch'), dither: checkedIn('dither'), resample: checkedIn('resample'),
+    brightness: Number($('brightness').value), contrast: Number($('contrast').value),
+    linear: $('linear').checked, serpentine: $('serpentine').checked,
+  };
+}
+
+function showSettings(values) {
+  for (const group of ['stretch', 'dither', 'resample'])
+    document.querySelector(`#${group} input[value="${values[group]}"]`).checked = true;
+  $('brightness').value = values.brightness;
+  $('contrast').value = values.contrast;
+  $('linear').checked = values.linear;
+  $('serpentine').checked = values.serpentine;
+  followAllowances();
+}
+
+function texts() {
+  return { title: $('titleedit').value, description: $('descripedit').value, destination };
+}
+
+// The radio buttons of a list of modes, the window's default checked.
+function buildChoices(group, modes, checked) {
+  const fieldset = $(group);
+  for (const mode of modes) {
+    const label = document.createElement('label');
+    const radio = document.createElement('input');
+    Object.assign(radio, { type: 'radio', name: group, value: mode.name, checked: mode.name === checked });
+    if (mode.serpentine !== undefined) radio.dataset.allows = mode.serpentine ? 'serpentine' : '';
+    if (mode.linear !== undefined) radio.dataset.allows = mode.linear ? 'linear' : '';
+    label.append(radio, ' ', mode.caption);
+    fieldset.append(label);
+  }
+}
+
+// Serpentine and linear light mean something only to the dithers and
+// samplings whose row allows them; elsewhere they are off, as the command
+// line refuses them.
+function followAllowances() {
+  for (const [option, group] of [['serpentine', 'dither'], ['linear', 'resample']]) {
+    const chosen = document.querySelector(`input[name=${group}]:checked`);
+    const allowed = chosen !== null && chosen.dataset.allows === option;
+    $(option).disabled = !allowed;
+    if (!allowed) $(option).checked = false;
+  }
+}
+
+// The page is busy while any step it started is under way; assistive tools
+// (and the tests) read that from aria-busy.
+let stepsUnderWay = 0;
+function busyWith(step) {
+  return (...args) => {
+    $('window').setAttribute('aria-busy', String(++stepsUnderWay > 0));
+    return Promise.resolve(step(...args)).finally(() => {
+      $('window').setAttribute('aria-busy', String(--stepsUnderWay > 0));
+    });
+  };
+}
+
+function showMessage(text) {
+  $('message').textContent = text;
+  $('message').hidden = !text;
+}
+
+function showBusy(text) {
+  $('busybar').hidden = text === null;
+  $('busytext').textContent = text || '';
+}
+
+// Each grey pixel becomes a 2 x 2 square on the preview's canvas; the
+// icon's canvas has the icon's own size.
+function paint(canvas, view, scale) {
+  const context = canvas.getContext('2d');
+  const image = context.createImageData(view.width * scale, view.height * scale);
+  const out = new Uint32Array(image.data.buffer);
+  for (let y = 0; y < image.height; ++y)
+    for (let x = 0; x < image.width; ++x) {
+      const grey = view.greys[Math.floor(y / scale) * view.width + Math.floor(x / scale)];
+      out[y * image.width + x] = 0xff000000 | (grey << 16) | (grey << 8) | grey;
+    }
+  context.putImageData(image, 0, 0);
+}
+
+// Shows what a step of the worker gave back: the new views, or its failure.
+function shown(answer) {
+  if (!answer) return;
+  if (answer.failure) {
+    showMessage(answer.failure);
+    return;
+  }
+  paint($('screen'), answer.screen, 2);
+  paint($('ico'), answer.ico, 1);
+}
+
+async function openPicture(file) {
+  showMessage('');
+  showBusy(file.name);
+  const bytes = await file.arrayBuffer();
+  const answer = await worker.ask('open', { name: file.name, bytes, autoOrient: $('autoorient').checked,
+                                            texts: texts() }, () => {}, [bytes]);
+  showBusy(null);
+  if (answer.opened.kind !== 'opened') {
+    showMessage(answer.opened.message);
+    return;
+  }
+  destination = answer.texts.destination;
+  if (file.name.toLowerCase().endsWith('.adn')) showSettings(kNeutral);
+  shown(await worker.ask('fullRender', { settings: settings() }));
+  $('titleedit').value = answer.texts.title;
+  $('descripedit').value = answer.texts.description;
+  $('prompt').hidden = true;
+  pictureControls.disabled = false;
+}
+
+function download(bytes, name, type) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+function baseName(path) {
+  return path.slice(path.lastIndexOf('/') + 1);
+}
+
+// Every picture as the command-line tool converts it with these settings;
+// the add-ins go into one zip, and each failure is told as the tool tells it.
+async function convertBatch(files) {
+  showMessage('');
+  showBusy(`0 / ${files.length}`);
+  const loaded = await Promise.all(files.map(async (file) => ({ name: file.name, bytes: await file.arrayBuffer() })));
+  const answer = await worker.ask('batch', { files: loaded, settings: settings(), autoOrient: $('autoorient').checked },
+                                  ({ done, total }) => showBusy(`${done} / ${total}`),
+                                  loaded.map((file) => file.bytes));
+  showBusy(null);
+  const entries = {};
+  const failures = [];
+  for (const one of answer.converted) {
+    if (one.failure) failures.push(`${one.name}: ${one.failure}`);
+    else entries[baseName(one.destination)] = [one.addin, { level: 0 }];
+  }
+  showMessage(failures.join('\n'));
+  if (Object.keys(entries).length) download(fflate.zipSync(entries), 'add-ins.zip', 'application/zip');
+}
+
+const take = busyWith((fileList) => {
+  const files = [...fileList];
+  if (files.length === 1) return openPicture(files[0]);
+  if (files.length > 1) return convertBatch(files);
+  return null;
+});
+
+async function save() {
+  const answer = await worker.ask('assemble', { texts: texts() });
+  if (answer.failure) showMessage(answer.failure);
+  else download(answer.addin, baseName(destination), 'application/x-organiser-addin');
+}
+
+async function edit(op, button) {
+  const caption = button.textContent;
+  const answer = await worker.ask(op, { settings: settings() }, ({ caption: progress }) => {
+    button.textContent = progress;
+  });
+  button.textContent = caption;
+  shown(answer);
+}
+
+// The window's control characters rule: none reach the add-in's texts.
+function withoutControlCharacters(event) {
+  const edit = event.target;
+  const kept = edit.value.replace(/[\u0000-\u001f]/g, '');
+  if (kept !== edit.value) edit.value = kept;
+}
+
+function attachHandlers() {
+  // Without a picture on show a setting only waits for the next one.
+  const rendering = (op) => busyWith(() => {
+    if (pictureControls.disabled) return null;
+    return worker.render(op, settings()).then(shown);
+  });
+  const layOut = rendering('fullRender');
+  const render = rendering('render');
+  $('dither').addEventListener('change', followAllowances);
+  $('resample').addEventListener('change', followAllowances);
+  $('stretch').addEventListener('change', layOut);
+  $('resample').addEventListener('change', layOut);
+  $('linear').addEventListener('change', layOut);
+  $('dither').addEventListener('change', render);
+  $('serpentine').addEventListener('change', render);
+  $('brightness').addEventListener('input', render);
+  $('contrast').addEventListener('input', render);
+  $('invertbutton').addEventListener('click', busyWith(() => edit('invert', $('invertbutton'))));
+  $('rotatebutton').addEventListener('click', busyWith(() => edit('rotate', $('rotatebutton'))));
+  $('savebutton').addEventListener('click', busyWith(save));
+  $('titleedit').addEventListener('input', withoutControlCharacters);
+  $('descripedit').addEventListener('input', withoutControlCharacters);
+  $('picker').addEventListener('change', (event) => {
+    take(event.target.files);
+    event.target.value = '';
+  });
+  // A picture dropped anywhere on the page, as on the window.
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    take(event.dataTransfer.files);
+  });
+  document.addEventListener('keydown', (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+    const key = event.key.toLowerCase();
+    if (key === 'o') $('picker').click();
+    else if (key === 's' && !pictureControls.disabled) $('savebutton').click();
+    else return;
+    event.preventDefault();
+  });
+}
+
+async function start() {
+  const { modes } = await worker.ask('modes');
+  buildChoices('stretch', modes.stretch, 'fit4:5');
+  buildChoices('dither', modes.dither, 'pattern');
+  buildChoices('resample', modes.resample, 'nearest');
+  followAllowances();
+  attachHandlers();
+  document.body.dataset.ready = 'true';
+}
+
+start();

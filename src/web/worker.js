@@ -1,0 +1,91 @@
+// The page's worker: the conversion runs here, away from the page, so the
+// page keeps answering during long imports and rotations. One conversion
+// holds the picture on show; each picture of a batch gets a fresh one. Every
+// request carries an id, and its answer (and any progress on the way) the same.
+/* global GreyportCore */
+'use strict';
+
+let core;
+let shown;
+const ready = GreyportCore().then((module) => {
+  core = module;
+  shown = new core.PageConversion();
+});
+
+function views(conversion) {
+  return { screen: conversion.screen(), ico: conversion.ico() };
+}
+
+// The views after a step, or the step's failure.
+function after(outcome, conversion = shown) {
+  return outcome.failure ? outcome : views(conversion);
+}
+
+function setTexts(conversion, texts) {
+  conversion.setTexts(texts.title, texts.description, texts.destination);
+}
+
+// One picture of a batch, as the command-line tool converts it: opened,
+// rendered and assembled with the texts its name proposes.
+function convertOne(file, settings, autoOrient) {
+  const conversion = new core.PageConversion();
+  try {
+    const opened = conversion.open(file.name, new Uint8Array(file.bytes), autoOrient);
+    if (opened.kind !== 'opened') return { name: file.name, failure: opened.message };
+    const rendered = conversion.fullRender(settings);
+    if (rendered.failure) return { name: file.name, failure: rendered.failure };
+    const assembled = conversion.assemble();
+    if (assembled.failure) return { name: file.name, failure: assembled.failure };
+    return { name: file.name, destination: conversion.texts().destination, addin: assembled.addin };
+  } finally {
+    conversion.delete();
+  }
+}
+
+const requests = {
+  modes: () => ({ modes: core.modes() }),
+  open({ name, bytes, autoOrient, texts }) {
+    // A description the user has written is kept unless the file brings its own.
+    setTexts(shown, texts);
+    const opened = shown.open(name, new Uint8Array(bytes), autoOrient);
+    return { opened, texts: shown.texts() };
+  },
+  fullRender: ({ settings }) => after(shown.fullRender(settings)),
+  render: ({ settings }) => after(shown.render(settings)),
+  invert({ settings }) {
+    const inverted = shown.invert();
+    return inverted.failure ? inverted : after(shown.fullRender(settings));
+  },
+  rotate({ settings }, progress) {
+    const rotated = shown.rotate((text) => progress({ caption: text }));
+    return rotated.failure ? rotated : after(shown.fullRender(settings));
+  },
+  assemble({ texts }) {
+    setTexts(shown, texts);
+    return shown.assemble();
+  },
+  batch({ files, settings, autoOrient }, progress) {
+    const converted = [];
+    for (const file of files) {
+      converted.push(convertOne(file, settings, autoOrient));
+      progress({ done: converted.length, total: files.length });
+    }
+    return { converted };
+  },
+};
+
+// Pixels and add-ins go back without a copy.
+function buffersOf(answer) {
+  const buffers = [];
+  for (const view of [answer.screen, answer.ico]) if (view) buffers.push(view.greys.buffer);
+  if (answer.addin) buffers.push(answer.addin.buffer);
+  for (const one of answer.converted || []) if (one.addin) buffers.push(one.addin.buffer);
+  return buffers;
+}
+
+self.onmessage = async ({ data }) => {
+  await ready;
+  const progress = (news) => self.postMessage({ id: data.id, progress: news });
+  const answer = requests[data.op](data, progress);
+  self.postMessage({ id: data.id, ...answer }, buffersOf(answer));
+};

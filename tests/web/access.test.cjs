@@ -1,0 +1,87 @@
+// Every control reachable by keyboard and named for screen readers, and the
+// page usable at 200 % zoom and on a phone's narrow screen.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, openPage, workFolder, downloaded } = require('./browser.cjs');
+const { sceneBmp } = require('./fixtures.cjs');
+const { open, write, settled, canvasGreys, pixelsApart } = require('./page_driver.cjs');
+
+let browser;
+let picture;
+before(async () => {
+  browser = await launch();
+  picture = write(workFolder(), 'scene.bmp', sceneBmp(300, 170));
+});
+after(async () => browser.close());
+
+test('every control has the name a screen reader reads', async () => {
+  const page = await openPage(browser);
+  const named = [
+    ['img', 'Preview'], ['img', 'Icon'], ['button', 'Open…'], ['checkbox', 'Turn upright by EXIF orientation'],
+    ['radio', 'To fit 4:5'], ['radio', 'Floyd–Steinberg'], ['radio', 'Area'], ['slider', 'Brightness'],
+    ['slider', 'Contrast'], ['checkbox', 'Linear light'], ['checkbox', 'Serpentine'], ['button', 'Invert'],
+    ['button', 'Rotate'], ['textbox', 'Title'], ['textbox', 'Description'], ['button', 'Save'],
+  ];
+  for (const [role, name] of named)
+    assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}"`);
+  await page.close();
+});
+
+test('Serpentine and linear light are offered only where the dither and the sampling allow them', async () => {
+  const page = await openPage(browser);
+  assert.ok(await page.isDisabled('#serpentine'), 'serpentine with pattern');
+  assert.ok(await page.isDisabled('#linear'), 'linear light with nearest');
+  await page.check('#dither input[value="floyd-steinberg"]');
+  await page.check('#resample input[value="area"]');
+  assert.ok(await page.isEnabled('#serpentine') && await page.isEnabled('#linear'));
+  await page.check('#serpentine');
+  await page.check('#dither input[value="bayer4"]');
+  assert.ok(await page.isDisabled('#serpentine') && !(await page.isChecked('#serpentine')));
+  await page.close();
+});
+
+test('Tab reaches every control, and keys alone open, change and save a picture', async () => {
+  const page = await openPage(browser);
+  await open(page, picture);
+  // Linear light and serpentine take part once the sampling and dither allow them.
+  await page.check('#resample input[value="area"]');
+  await page.check('#dither input[value="floyd-steinberg"]');
+  await settled(page);
+  const reached = new Set();
+  for (let press = 0; press < 30; ++press) {
+    await page.keyboard.press('Tab');
+    reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.name));
+  }
+  for (const control of ['picker', 'autoorient', 'stretch', 'dither', 'brightness', 'contrast', 'resample', 'linear',
+                         'serpentine', 'invertbutton', 'rotatebutton', 'titleedit', 'descripedit', 'savebutton'])
+    assert.ok(reached.has(control), `${control} is not reached`);
+
+  const before = await canvasGreys(page, 'screen');
+  await page.focus('#dither input:checked');
+  await page.keyboard.press('ArrowDown');
+  await settled(page);
+  assert.equal(await page.inputValue('#dither input:checked'), 'atkinson');
+  assert.ok(pixelsApart(await canvasGreys(page, 'screen'), before) > 0, 'the preview did not change');
+  await page.focus('#brightness');
+  await page.keyboard.press('ArrowRight');
+  await settled(page);
+  assert.equal(await page.inputValue('#brightness'), '129');
+  const saved = await downloaded(page, () => page.keyboard.press('Control+S'));
+  assert.equal(saved.name, 'scene.adn');
+  await page.close();
+});
+
+// 200 % zoom of a 1280 x 800 window shows a 640 x 400 page; a phone 360 wide.
+for (const viewport of [{ width: 640, height: 400 }, { width: 360, height: 740 }]) {
+  test(`at ${viewport.width} x ${viewport.height} nothing runs off the side`, async () => {
+    const page = await openPage(browser, viewport);
+    await open(page, picture);
+    const widest = await page.evaluate(() => Math.max(
+      document.documentElement.scrollWidth,
+      ...[...document.querySelectorAll('input, button, canvas, label, fieldset')].map((e) => e.getBoundingClientRect().right)));
+    assert.ok(widest <= viewport.width, `${widest} px wide`);
+    await page.close();
+  });
+}

@@ -1,0 +1,105 @@
+// The page in a real browser, held against greyport-cli: the same picture
+// and settings give the same preview and the same add-in bytes, for every
+// picture type but JPEG (whose float IDCT differs without SIMD) across the
+// settings, and an add-in opened again gives back its own bytes.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { launch, openPage, workFolder, cliConvert, downloaded } = require('./browser.cjs');
+const { sceneBmp, sceneGif, sceneEncoded } = require('./fixtures.cjs');
+const { open, write, set, settled, canvasGreys, pngGreys, pixelsApart } = require('./page_driver.cjs');
+
+let browser;
+let folder;
+const pictures = {};
+before(async () => {
+  browser = await launch();
+  folder = workFolder();
+  const page = await openPage(browser);
+  pictures.bmp = write(folder, 'scene.bmp', sceneBmp(300, 170));
+  pictures.gif = write(folder, 'tall.gif', sceneGif(150, 260));
+  pictures.png = write(folder, 'wide.png', await sceneEncoded(page, 'image/png', 400, 120));
+  pictures.webp = write(folder, 'photo.webp', await sceneEncoded(page, 'image/webp', 200, 200));
+  // An add-in made by the command-line tool from the BMP.
+  const made = cliConvert(pictures.bmp, ['--stretch', 'fit', '--dither', 'bayer4', '--title', 'Scene', '--description',
+                                         'A scene in four greys']);
+  pictures.adn = write(folder, 'scene.adn', made.addin);
+  await page.close();
+});
+after(async () => browser.close());
+
+// The command line's options for the settings of a case.
+function cliArgs({ settings, invert = false, rotations = 0 }) {
+  const args = [];
+  for (const [name, value] of Object.entries(settings)) {
+    if (value === true) args.push(`--${name}`);
+    else if (value !== false) args.push(`--${name}`, String(value));
+  }
+  if (invert) args.push('--invert');
+  if (rotations) args.push('--rotate', String(rotations));
+  return args;
+}
+
+const cases = [
+  { picture: 'bmp', settings: { stretch: 'fit', dither: 'none', brightness: 140, contrast: 100 } },
+  { picture: 'bmp', settings: { stretch: 'none', dither: 'blue-noise', contrast: 0 } },
+  { picture: 'gif', settings: { stretch: 'full', dither: 'pattern', brightness: 100, contrast: 160 }, invert: true },
+  { picture: 'gif', settings: { stretch: '4:5', dither: 'bayer8', resample: 'area' }, rotations: 1 },
+  { picture: 'png', settings: { stretch: 'fit4:5', dither: 'floyd-steinberg', serpentine: true, resample: 'area' } },
+  { picture: 'png', settings: { stretch: 'fit', dither: 'sierra-lite', brightness: 256 }, invert: true, rotations: 3 },
+  { picture: 'webp', settings: { stretch: 'fit4:5', dither: 'atkinson', resample: 'area', linear: true } },
+  { picture: 'webp', settings: { stretch: 'full', dither: 'jarvis', contrast: 200 }, rotations: 2 },
+];
+
+for (const testCase of cases) {
+  test(`${testCase.picture} ${cliArgs(testCase).join(' ')}: the preview and the add-in are greyport-cli's`, async () => {
+    const page = await openPage(browser);
+    await open(page, pictures[testCase.picture]);
+    if (testCase.invert) {
+      await page.click('#invertbutton');
+      await settled(page);
+    }
+    for (let turn = 0; turn < (testCase.rotations || 0); ++turn) {
+      await page.click('#rotatebutton');
+      await settled(page);
+    }
+    await set(page, testCase.settings);
+    const cli = cliConvert(pictures[testCase.picture], cliArgs(testCase), { preview: true });
+    assert.equal(pixelsApart(await canvasGreys(page, 'screen'), await pngGreys(page, cli.preview)), 0);
+    const saved = await downloaded(page, () => page.click('#savebutton'));
+    assert.ok(saved.bytes.equals(cli.addin), 'the add-ins differ');
+    await page.close();
+  });
+}
+
+test('an add-in opened again shows neutral settings and saves as its own bytes', async () => {
+  const page = await openPage(browser);
+  await set(page, { stretch: 'full', dither: 'atkinson', brightness: 60, contrast: 200, resample: 'area',
+                    linear: true, serpentine: true });
+  await open(page, pictures.adn);
+  const checked = await page.evaluate(() => [...document.querySelectorAll('input:checked')].map((input) => input.value));
+  assert.deepEqual(checked, ['none', 'none', 'nearest']);
+  assert.equal(await page.inputValue('#brightness'), '128');
+  assert.equal(await page.inputValue('#contrast'), '128');
+  assert.equal(await page.inputValue('#titleedit'), 'Scene');
+  assert.equal(await page.inputValue('#descripedit'), 'A scene in four greys');
+  const saved = await downloaded(page, () => page.click('#savebutton'));
+  assert.equal(saved.name, 'scene.adn');
+  assert.ok(saved.bytes.equals(fs.readFileSync(pictures.adn)), 'the add-in changed');
+  await page.close();
+});
+
+test('the title and description keep the window\'s rules: 8 and 32 characters, no control characters', async () => {
+  const page = await openPage(browser);
+  await open(page, pictures.bmp);
+  await page.fill('#titleedit', '');
+  await page.locator('#titleedit').pressSequentially('Holidays2026');
+  await page.fill('#descripedit', 'Tab\there, and €uro');
+  const cli = cliConvert(pictures.bmp, ['--title', 'Holidays', '--description', 'Tabhere, and €uro']);
+  assert.equal(await page.inputValue('#titleedit'), 'Holidays');
+  const saved = await downloaded(page, () => page.click('#savebutton'));
+  assert.ok(saved.bytes.equals(cli.addin), 'the add-ins differ');
+  await page.close();
+});

@@ -1,0 +1,41 @@
+// Several pictures dropped at once become one zip of add-ins, each as
+// greyport-cli converts the picture alone (the random dither included, as
+// each starts afresh); a picture that fails is told by name and left out.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { unzipSync } = require('fflate');
+const { launch, openPage, workFolder, cliConvert, downloaded } = require('./browser.cjs');
+const { sceneBmp, sceneGif, sceneEncoded } = require('./fixtures.cjs');
+const { write, set, settled } = require('./page_driver.cjs');
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => browser.close());
+
+test('a batch zips the add-ins of the pictures and names the one that failed', async () => {
+  const folder = workFolder();
+  const page = await openPage(browser);
+  const pictures = [
+    write(folder, 'scene.bmp', sceneBmp(300, 170)),
+    write(folder, 'tall.gif', sceneGif(150, 260)),
+    write(folder, 'broken.png', Buffer.from([1, 2, 3])),
+    write(folder, 'wide.png', await sceneEncoded(page, 'image/png', 400, 120)),
+  ];
+  await set(page, { stretch: 'fit', dither: 'random', brightness: 150 });
+  const zip = await downloaded(page, async () => {
+    await page.setInputFiles('#picker', pictures);
+    await settled(page);
+  });
+  assert.equal(zip.name, 'add-ins.zip');
+  const addins = unzipSync(new Uint8Array(zip.bytes));
+  assert.deepEqual(Object.keys(addins).sort(), ['scene.adn', 'tall.adn', 'wide.adn']);
+  for (const picture of [pictures[0], pictures[1], pictures[3]]) {
+    const name = picture.replace(/^.*\//, '').replace(/\.[a-z]+$/, '.adn');
+    const cli = cliConvert(picture, ['--stretch', 'fit', '--dither', 'random', '--brightness', '150']);
+    assert.ok(Buffer.from(addins[name]).equals(cli.addin), `${name} differs`);
+  }
+  assert.equal(await page.textContent('#message'), 'broken.png: PNG error: end of stream.');
+  await page.close();
+});
