@@ -4,6 +4,7 @@
 
 #include "cli/command_line.h"
 #include "cli/picture_folder.h"
+#include "conversion/error_text.h"
 #include "conversion/picture_files.h"
 #include "platform/paths.h"
 
@@ -66,7 +67,7 @@ void refuseOverlaps(const std::vector<PictureJob>& jobs) {
             if (const auto input = inputs.find(identity); input != inputs.end() && !isOwnPlace(job, *output))
                 throw UsageError(job.input + " would write " + *output + " over the picture " + input->second->input);
             const auto [earlier, added] = written.emplace(identity, &job);
-            if (!added) throw UsageError(earlier->second->input + " and " + job.input + " would both write " + *output);
+            if (!added) throw UsageError(BothWriteText(earlier->second->input, job.input, *output));
         }
     }
 }

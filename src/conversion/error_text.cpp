@@ -37,4 +37,8 @@ std::string UsageRefusalText(std::string_view program, const std::string& messag
     return name + ": " + ErrorBoxText(message) + "\nTry '" + name + " --help' for more information.\n";
 }
 
+std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output) {
+    return first + " and " + second + " would both write " + output;
+}
+
 }  // namespace greyport

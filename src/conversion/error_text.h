@@ -17,6 +17,10 @@ std::string ErrorBoxText(const std::string& message);
 // words its failures through here.
 std::string FailureText(const std::exception_ptr& failure);
 
+// Why a batch is refused before any work when two of its pictures would
+// write the same file: "a.jpg and a.png would both write a.adn".
+std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output);
+
 // The exit status of a program that refused its command line.
 inline constexpr int kExitUsage = 2;
 

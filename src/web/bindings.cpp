@@ -1,6 +1,7 @@
 // What the worker sees of the module.
 #include <emscripten/bind.h>
 
+#include "web/page_batch.h"
 #include "web/page_conversion.h"
 #include "web/page_settings.h"
 
@@ -19,4 +20,5 @@ EMSCRIPTEN_BINDINGS(greyport) {
         .function("screen", &PageConversion::screen)
         .function("ico", &PageConversion::ico);
     emscripten::function("modes", &greyport::ModesForPage);
+    emscripten::function("batchClash", &greyport::BatchClash);
 }

@@ -157,6 +157,7 @@ async function convertBatch(files) {
                                   ({ done, total }) => showBusy(`${done} / ${total}`),
                                   loaded.map((file) => file.bytes));
   showBusy(null);
+  if (answer.refused) return showMessage(answer.refused);
   const entries = {};
   const failures = [];
   for (const one of answer.converted) {

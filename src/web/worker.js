@@ -65,6 +65,8 @@ const requests = {
     return shown.assemble();
   },
   batch({ files, settings, autoOrient }, progress) {
+    const refused = core.batchClash(files.map((file) => file.name));
+    if (refused) return { refused, converted: [] };
     const converted = [];
     for (const file of files) {
       converted.push(convertOne(file, settings, autoOrient));

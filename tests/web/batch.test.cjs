@@ -39,3 +39,19 @@ test('a batch zips the add-ins of the pictures and names the one that failed', a
   assert.equal(await page.textContent('#message'), 'broken.png: PNG error: end of stream.');
   await page.close();
 });
+
+test('a batch whose pictures would make add-ins of one name is refused before any work, as the tool refuses it', async () => {
+  const folder = workFolder();
+  const page = await openPage(browser);
+  const pictures = [
+    write(folder, 'scene.bmp', sceneBmp(300, 170)),
+    write(folder, 'scene.gif', sceneGif(150, 260)),
+  ];
+  let zips = 0;
+  page.on('download', () => { zips += 1; });
+  await page.setInputFiles('#picker', pictures);
+  await settled(page);
+  assert.equal(await page.textContent('#message'), 'scene.bmp and scene.gif would both write scene.adn.');
+  assert.equal(zips, 0);
+  await page.close();
+});

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace greyport {
+
+// Why the page refuses a batch before any work, as the command-line tool
+// does: two of its pictures (by name, in the order given) would make add-ins
+// of the same name, and the zip would keep only one of them. Empty when
+// every add-in has a name of its own.
+std::string BatchClash(const emscripten::val& names);
+
+}  // namespace greyport
