@@ -36,6 +36,7 @@ OpenOutcome Conversion::open(const std::string& path, const OpenSettings& settin
             return {OpenOutcome::Kind::UnknownType, UnknownTypeMessage(extension)};
         if (settings.autoOrient) Orient(images_.sourcebitmap, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
+        proposedTexts_ = ProposedTexts({}, path, extension, notes);
         return {OpenOutcome::Kind::Opened, {}};
     } catch (...) {
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};

@@ -83,6 +83,9 @@ public:
 
     void SetTexts(AddinTexts texts) { texts_ = std::move(texts); }
     const AddinTexts& texts() const { return texts_; }
+    // The texts the last picture opened proposes on its own, whatever was
+    // written before: those greyport-cli takes where it is given none.
+    const AddinTexts& proposedTexts() const { return proposedTexts_; }
 
     // The add-in file of the current screen image, icon, title and description.
     std::vector<std::uint8_t> Assemble() const;
@@ -113,6 +116,7 @@ private:
     Canvas icoCanvas_{images_.ico};
     DitherGenerator generator_;
     AddinTexts texts_;
+    AddinTexts proposedTexts_;
 };
 
 }  // namespace greyport
