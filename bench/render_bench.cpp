@@ -52,6 +52,33 @@ void BM_FullRender(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRender)->ArgNames({"W", "H", "sampling"})->ArgsProduct({{640}, {480}, {0, 1, 2}})->ArgsProduct({{6000}, {4000}, {0, 1, 2}});
 
+// Fill of a W x H picture and of a crop of its middle half each way, by
+// area: both lay out a copy of the part shown.
+void BM_FullRenderFramed(benchmark::State& state) {
+    const int W = static_cast<int>(state.range(0)), H = static_cast<int>(state.range(1));
+    Conversion conversion;
+    OpenBenchPicture(conversion, W, H);
+    RenderSettings settings;
+    settings.stretch = StretchMode::Fill;
+    settings.sampling.resample = Resample::Area;
+    if (state.range(2)) settings.crop = PixelRect{W / 4, H / 4, W / 2, H / 2};
+    for (auto _ : state) {
+        conversion.FullRender(settings);
+        benchmark::DoNotOptimize(conversion.ico().ScanLine(0));
+    }
+}
+BENCHMARK(BM_FullRenderFramed)->ArgNames({"W", "H", "cropped"})->ArgsProduct({{6000}, {4000}, {0, 1}});
+
+// The one-off choice of auto levels over a laid-out photo: the histogram
+// and the search of all 257 x 257 positions.
+void BM_AutoLevels(benchmark::State& state) {
+    Conversion conversion;
+    OpenBenchPicture(conversion, 640, 480);
+    conversion.LayOut({});
+    for (auto _ : state) benchmark::DoNotOptimize(conversion.AutoLevels());
+}
+BENCHMARK(BM_AutoLevels)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace greyport
 

@@ -3,12 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <map>
 #include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "conversion/crop_text.h"
 #include "conversion/error_text.h"
 #include "conversion/settings.h"
 #include "platform/paths.h"
@@ -89,6 +91,23 @@ void addModeOption(CLI::App& command, const std::string& name, const std::string
         ->type_name("MODE");
 }
 
+// The edits, made in the order of their options here, whatever their
+// order on the command line.
+void addEditOptions(CLI::App& convert, ReducedEdits& edits) {
+    convert.add_flag("--invert", edits.invert, "Turn the picture into its negative first");
+    convert.add_option("--rotate", edits.quarterTurns, "Quarter turns counter-clockwise after inverting, 0-3")
+        ->check(CLI::Range(0, 3));
+    const std::map<std::string, ReducedEdits::Flip> flips = {{"h", ReducedEdits::Flip::Horizontal},
+                                                             {"v", ReducedEdits::Flip::Vertical}};
+    convert
+        .add_option_function<std::string>(
+            "--flip", [&edits, flips](const std::string& value) { edits.flip = flips.at(value); },
+            "After turning, mirror the picture: h left to right, v top to bottom")
+        ->check(CLI::Validator(
+            [flips](std::string& value) { return flips.contains(value) ? std::string() : "must be h or v"; }, ""))
+        ->type_name("h|v");
+}
+
 void addConvertOptions(CLI::App& convert, ConvertRequest& request) {
     RenderSettings& render = request.render;
     convert
@@ -119,9 +138,21 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request) {
     convert.add_flag("--auto-orient", request.autoOrient,
                      "Turn JPEG, PNG and WebP pictures upright by their EXIF orientation first (mirrored ones are "
                      "mirrored back)");
-    convert.add_flag("--invert", request.invert, "Turn the picture into its negative first");
-    convert.add_option("--rotate", request.rotations, "Quarter turns counter-clockwise after inverting, 0-3")
-        ->check(CLI::Range(0, 3));
+    addEditOptions(convert, request.edits);
+    convert
+        .add_option_function<std::string>(
+            "--crop", [&render](const std::string& value) { render.crop = ParseCrop(value); },
+            "Lay out only this part of the picture (as it is after the edits), as if it were the whole: X,Y "
+            "its top-left pixel, W x H its size, at least 1 x 1. A picture it does not fit inside fails")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                return ParseCrop(value) ? std::string() : "takes X,Y,W,H: four whole numbers, W and H at least 1";
+            },
+            ""))
+        ->type_name("X,Y,W,H");
+    convert.add_flag("--auto-levels", request.autoLevels,
+                     "Choose the brightness and contrast for each picture that spread its own pixels in the layout "
+                     "from black to white (the darkest and lightest hundredth clipped)");
     const CLI::Validator noControlCharacters(refuseControlCharacters, "");
     convert
         .add_option("--title", request.title,
@@ -182,6 +213,13 @@ Commands, with an example each:
   export   greyport-cli export photo.adn -o photo.png --scale 2 --icon photo-icon.png
 )";
 
+// Auto levels choose the two positions the options would set.
+std::string refuseLevelsWithTone(const CLI::App& convert, const ConvertRequest& request) {
+    if (!request.autoLevels || (convert.count("--brightness") == 0 && convert.count("--contrast") == 0)) return {};
+    return "--auto-levels chooses the brightness and contrast itself, so it cannot be given with --brightness or "
+           "--contrast";
+}
+
 // A request the parser cannot refuse on its own: -o naming one file for
 // several inputs.
 std::string refuseOutputForInputs(const ConvertRequest& request) {
@@ -228,7 +266,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
-    for (const std::string& refusal : {refuseOutputForInputs(request), refuseIdleFlags(request.render)})
+    for (const std::string& refusal :
+         {refuseOutputForInputs(request), refuseIdleFlags(request.render), refuseLevelsWithTone(*convert, request)})
         if (!refusal.empty()) return RefuseCommandLine(refusal);
     return request;
 }

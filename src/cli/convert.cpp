@@ -18,10 +18,21 @@ AddinTexts textsFor(const ConvertRequest& request, AddinTexts proposed, const Pi
     return proposed;
 }
 
+// With auto levels, the tone is the one chosen from the layout, and the
+// picture is rendered once, as without.
+void render(const ConvertRequest& request, Conversion& conversion) {
+    if (!request.autoLevels) return conversion.FullRender(request.render);
+    conversion.LayOut(request.render);
+    ToneSettings tone = request.render.tone;
+    const ToneLevels levels = conversion.AutoLevels();
+    tone.brightness = levels.brightness;
+    tone.contrast = levels.contrast;
+    conversion.Render(tone);
+}
+
 void convert(const PictureJob& job, const ConvertRequest& request, Conversion& conversion) {
-    if (request.invert) conversion.Invert();
-    for (int turn = 0; turn < request.rotations; ++turn) conversion.Rotate(nullptr);
-    conversion.FullRender(request.render);
+    for (const PictureEdit edit : request.edits.sequence()) conversion.Apply(edit);
+    render(request, conversion);
     conversion.SetTexts(textsFor(request, conversion.texts(), job));
     if (job.makeFolder) MakeFoldersFor(job.addin);  // a folder that cannot be made fails the save
     conversion.Save();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/reduced_edits.h"
 #include "conversion/settings.h"
 
 namespace greyport {
@@ -17,8 +18,8 @@ struct ConvertRequest {
     std::optional<std::string> title;
     std::optional<std::string> description;
     RenderSettings render;
-    bool invert = false;
-    int rotations = 0;
+    ReducedEdits edits;      // made in their fixed order, before the layout
+    bool autoLevels = false;  // brightness and contrast chosen from each picture's layout
     bool autoOrient = false;  // turn pictures upright by their EXIF orientation, as the window does not
 
     bool recursive = false;  // folders with their sub-folders

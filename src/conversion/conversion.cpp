@@ -36,6 +36,7 @@ OpenOutcome Conversion::open(const std::string& path, const OpenSettings& settin
             return {OpenOutcome::Kind::UnknownType, UnknownTypeMessage(extension)};
         if (settings.autoOrient) Orient(images_.sourcebitmap, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
+        proposedTexts_ = ProposedTexts({}, path, extension, notes);
         return {OpenOutcome::Kind::Opened, {}};
     } catch (...) {
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
@@ -43,9 +44,16 @@ OpenOutcome Conversion::open(const std::string& path, const OpenSettings& settin
 }
 
 void Conversion::FullRender(const RenderSettings& settings, const std::function<void()>& screenShown) {
-    LayOut(settings.stretch, images_.sourcebitmap, images_.layoutbitmap, settings.sampling);
+    LayOut(settings);
     Render(settings.tone, screenShown);
 }
+
+void Conversion::LayOut(const RenderSettings& settings) {
+    pictureRect_ = greyport::LayOut(settings.stretch, images_.sourcebitmap, images_.layoutbitmap, settings.sampling,
+                                    settings.crop);
+}
+
+ToneLevels Conversion::AutoLevels() const { return greyport::AutoLevels(images_.layoutbitmap, pictureRect_); }
 
 void Conversion::Render(const ToneSettings& tone, const std::function<void()>& screenShown) {
     RenderScreen(images_.layoutbitmap, images_.screen, tone, generator_);
@@ -55,7 +63,9 @@ void Conversion::Render(const ToneSettings& tone, const std::function<void()>& s
 
 void Conversion::Invert() { greyport::Invert(images_.sourcebitmap); }
 
-void Conversion::Rotate(const ProgressFn& progress) { greyport::Rotate(images_.sourcebitmap, progress); }
+void Conversion::Rotate(const ProgressFn& progress, Turn turn) { greyport::Rotate(images_.sourcebitmap, progress, turn); }
+
+void Conversion::Apply(PictureEdit edit, const ProgressFn& progress) { ApplyEdit(edit, images_.sourcebitmap, progress); }
 
 void Conversion::ShowOnScreen(const Bitmap& picture) { Canvas(images_.screen).Draw(0, 0, picture); }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "conversion/addin_texts.h"
+#include "conversion/picture_edit.h"
 #include "conversion/settings.h"
+#include "pipeline/auto_levels.h"
 #include "pipeline/dither_generator.h"
 #include "pipeline/edits.h"
 #include "pipeline/grey_images.h"
@@ -55,17 +57,25 @@ public:
     // and no file is read.
     OpenOutcome Open(const std::string& path, FileBytes bytes, const OpenSettings& settings = {});
 
-    // Lays the picture out on the screen by the stretch mode and sampling,
-    // then renders. screenShown runs between the screen image and the icon,
-    // so a window can show the one before the other.
+    // Lays the picture (its crop, if the settings give one) out on the
+    // screen by the stretch mode and sampling, then renders. screenShown
+    // runs between the screen image and the icon, so a window can show the
+    // one before the other. A crop not inside the picture is an Error.
     void FullRender(const RenderSettings& settings, const std::function<void()>& screenShown = {});
+    // The layout alone, for a tone chosen from it (AutoLevels) before the
+    // one render.
+    void LayOut(const RenderSettings& settings);
+    // The tone positions that spread the greys of the picture's own pixels
+    // in the last layout from black to white (see auto_levels.h).
+    ToneLevels AutoLevels() const;
     // Renders the laid-out picture again with another tone: the screen
     // image, screenShown, then the icon.
     void Render(const ToneSettings& tone, const std::function<void()>& screenShown = {});
 
     // The edits change the picture; the caller renders afterwards.
     void Invert();
-    void Rotate(const ProgressFn& progress);
+    void Rotate(const ProgressFn& progress, Turn turn = Turn::CounterClockwise);
+    void Apply(PictureEdit edit, const ProgressFn& progress = {});
 
     // Shows a 4-grey 240 x 120 picture on the screen image until the next
     // render, as the window does with its prompt before the first picture.
@@ -73,6 +83,9 @@ public:
 
     void SetTexts(AddinTexts texts) { texts_ = std::move(texts); }
     const AddinTexts& texts() const { return texts_; }
+    // The texts the last picture opened proposes on its own, whatever was
+    // written before: those greyport-cli takes where it is given none.
+    const AddinTexts& proposedTexts() const { return proposedTexts_; }
 
     // The add-in file of the current screen image, icon, title and description.
     std::vector<std::uint8_t> Assemble() const;
@@ -99,9 +112,11 @@ private:
 
     std::int64_t maxPicturePixels_;
     GreyImages images_;
+    Rect pictureRect_;  // where the last layout drew the picture
     Canvas icoCanvas_{images_.ico};
     DitherGenerator generator_;
     AddinTexts texts_;
+    AddinTexts proposedTexts_;
 };
 
 }  // namespace greyport

@@ -17,7 +17,7 @@ namespace {
 
 void requireEightBits(const Bitmap& picture) {
     if (picture.pixelFormat() != PixelFormat::pf8bit)
-        throw std::logic_error("Invert and Rotate take an 8-bit picture");
+        throw std::logic_error("The picture edits take an 8-bit picture");
 }
 
 }  // namespace
@@ -193,9 +193,30 @@ std::vector<TransposeKernel> AvailableTransposeKernels() {
     return kernels;
 }
 
-void Rotate(Bitmap& picture, const ProgressFn& progress) {
+void FlipHorizontal(Bitmap& picture) {
+    requireEightBits(picture);
+    for (int y = 0; y < picture.height(); ++y) {
+        std::uint8_t* row = picture.ScanLine(y);
+        std::reverse(row, row + picture.width());
+    }
+}
+
+void FlipVertical(Bitmap& picture) {
+    requireEightBits(picture);
+    for (int top = 0, bottom = picture.height() - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(picture.ScanLine(top), picture.ScanLine(top) + picture.width(), picture.ScanLine(bottom));
+}
+
+// A clockwise turn is the counter-clockwise one and a half turn: the
+// transpose keeps its blocks that stay in cache, and the half turn runs
+// along rows, a small part of the time (so the progress ends with the
+// transpose).
+void Rotate(Bitmap& picture, const ProgressFn& progress, Turn turn) {
     static const TransposeKernel fastest = AvailableTransposeKernels().back();
     RotateWith(fastest, picture, progress);
+    if (turn == Turn::CounterClockwise) return;
+    FlipHorizontal(picture);
+    FlipVertical(picture);
 }
 
 void RotateWith(TransposeKernel kernel, Bitmap& picture, const ProgressFn& progress) {

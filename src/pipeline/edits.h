@@ -7,7 +7,7 @@
 
 namespace greyport {
 
-// Both edits take an 8-bit picture, one byte a pixel, and work on the bytes
+// The edits take an 8-bit picture, one byte a pixel, and work on the bytes
 // as grey levels, which they are in the 256-grey sourcebitmap. A 1-bit
 // picture is a programming error, refused with std::logic_error and left as
 // it was.
@@ -19,10 +19,20 @@ void Invert(Bitmap& picture);
 // source rows done, each text once as it changes, then "Rotate".
 using ProgressFn = std::function<void(const std::string&)>;
 
-// Turns the picture a quarter turn counter-clockwise: source row r, column i
-// goes to row W - 1 - i, column r. The picture stays 8-bit and keeps its
-// palette. A turned picture beyond the size budget (CheckPictureSize) is
-// refused with its Error before anything is allocated, the picture as it was.
-void Rotate(Bitmap& picture, const ProgressFn& progress);
+// Which way a quarter turn goes; the window's rotate button turns
+// counter-clockwise.
+enum class Turn { CounterClockwise, Clockwise };
+
+// Turns the picture a quarter turn. Counter-clockwise, source row r, column
+// i goes to row W - 1 - i, column r; clockwise, to row i, column H - 1 - r.
+// The picture stays 8-bit and keeps its palette. A turned picture beyond the
+// size budget (CheckPictureSize) is refused with its Error before anything
+// is allocated, the picture as it was. Either way reports the same progress.
+void Rotate(Bitmap& picture, const ProgressFn& progress, Turn turn = Turn::CounterClockwise);
+
+// Mirrors the picture left to right: column x goes to column W - 1 - x.
+void FlipHorizontal(Bitmap& picture);
+// Mirrors the picture top to bottom: row y goes to row H - 1 - y.
+void FlipVertical(Bitmap& picture);
 
 }  // namespace greyport

@@ -1,18 +1,30 @@
 #pragma once
 
+#include <optional>
+
 #include "pipeline/settings.h"
 #include "raster/bitmap.h"
 #include "raster/rect.h"
 
 namespace greyport {
 
-// Where a W x H picture lands on the 240 x 120 screen in the given mode.
-// None gives the unscaled rectangle at its centred position. A picture with
-// no pixels gets an empty rectangle.
+// Where a W x H picture lands on the 240 x 120 screen in the given mode (of
+// Fill, the part it shows lands on the whole screen). None gives the
+// unscaled rectangle at its centred position. A picture with no pixels gets
+// an empty rectangle.
 Rect LayoutRect(StretchMode mode, int width, int height);
 
+// Whether the crop is a part of a W x H picture: at least a pixel each way,
+// none outside it.
+bool CropInside(const PixelRect& crop, int width, int height);
+
 // Clears layoutbitmap to white and draws sourcebitmap into it by the mode,
-// sampled as the sampling says. Either sampling fills the same rectangle.
-void LayOut(StretchMode mode, const Bitmap& sourcebitmap, Bitmap& layoutbitmap, const Sampling& sampling = {});
+// sampled as the sampling says; with a crop, only that part of the picture,
+// laid out as if it were the whole. Either sampling fills the same
+// rectangle. Returns the part of the screen the picture covers, empty when
+// it covers nothing. A crop not inside the picture is refused with its Error
+// before anything is drawn.
+Rect LayOut(StretchMode mode, const Bitmap& sourcebitmap, Bitmap& layoutbitmap, const Sampling& sampling = {},
+            const std::optional<PixelRect>& crop = std::nullopt);
 
 }  // namespace greyport

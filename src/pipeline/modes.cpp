@@ -8,7 +8,6 @@
 #include "pipeline/ordered_dither.h"
 #include "pipeline/resample_area.h"
 #include "pipeline/resample_nearest.h"
-#include "pipeline/stretch_placement.h"
 #include "pipeline/window_dithers.h"
 
 namespace greyport {
@@ -23,6 +22,8 @@ constexpr std::array kStretchRows = {
     StretchRow{{StretchMode::Fit, "fit", "To fit", "largest size that fits, own proportions"}, PlaceFit},
     StretchRow{{StretchMode::Fit45, "fit4:5", "To fit 4:5", "as fit, widths counted at 5/4"}, PlaceFit45},
     StretchRow{{StretchMode::Full, "full", "Full", "stretched over the whole screen"}, PlaceFull},
+    StretchRow{{StretchMode::Fill, "fill", "Fill", "as fit4:5 but covering the whole screen, the overflow cut off evenly"},
+               PlaceFull, ShowFillPart},
 };
 
 constexpr std::string_view kDiffusion = "error diffusion";

@@ -4,6 +4,7 @@
 
 #include "pipeline/dither_job.h"
 #include "pipeline/mode_choices.h"
+#include "pipeline/stretch_placement.h"
 #include "raster/bitmap.h"
 #include "raster/rect.h"
 
@@ -12,11 +13,13 @@ namespace greyport {
 // One table per kind of mode: each row is a mode's choice and the function
 // that does it, so that a new mode is one new row.
 
-// place: where a picture of width x height pixels (both above 0) lands on
+// shown: the part of a picture of width x height pixels (both above 0) that
+// the mode lays out; place: where a part of width x height pixels lands on
 // the 240 x 120 screen.
 struct StretchRow {
     StretchChoice choice;
     Rect (*place)(std::int64_t width, std::int64_t height);
+    PixelRect (*shown)(std::int64_t width, std::int64_t height) = ShowWhole;
 };
 
 struct DitherRow {

@@ -1,27 +1,8 @@
 #include "pipeline/orient.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "pipeline/edits.h"
 
 namespace greyport {
-
-namespace {
-
-void MirrorRows(Bitmap& picture) {
-    for (int y = 0; y < picture.height(); ++y) {
-        std::uint8_t* row = picture.ScanLine(y);
-        std::reverse(row, row + picture.width());
-    }
-}
-
-void FlipRows(Bitmap& picture) {
-    for (int top = 0, bottom = picture.height() - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(picture.ScanLine(top), picture.ScanLine(top) + picture.width(), picture.ScanLine(bottom));
-}
-
-}  // namespace
 
 // Orientations 5 to 8 swap width and height. They all start with the
 // quarter turn counter-clockwise, which is orientation 8 and transposes in
@@ -30,12 +11,12 @@ void FlipRows(Bitmap& picture) {
 // it run along rows.
 void Orient(Bitmap& picture, int orientation) {
     switch (orientation) {
-    case 2: return MirrorRows(picture);
-    case 3: MirrorRows(picture); return FlipRows(picture);
-    case 4: return FlipRows(picture);
-    case 5: Rotate(picture, nullptr); return FlipRows(picture);
-    case 6: Rotate(picture, nullptr); MirrorRows(picture); return FlipRows(picture);
-    case 7: Rotate(picture, nullptr); return MirrorRows(picture);
+    case 2: return FlipHorizontal(picture);
+    case 3: FlipHorizontal(picture); return FlipVertical(picture);
+    case 4: return FlipVertical(picture);
+    case 5: Rotate(picture, nullptr); return FlipVertical(picture);
+    case 6: return Rotate(picture, nullptr, Turn::Clockwise);
+    case 7: Rotate(picture, nullptr); return FlipHorizontal(picture);
     case 8: return Rotate(picture, nullptr);
     default: return;
     }

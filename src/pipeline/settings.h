@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
+
 namespace greyport {
 
 // Each mode below has its row in the table of its kind (modes.h): a new
 // mode is an enumerator here, at the end, and a row there.
 
-// How the picture is placed on the 240 x 120 screen.
-enum class StretchMode { None, Aspect45, Fit, Fit45, Full };
+// How the picture is placed on the 240 x 120 screen. The window's radio
+// buttons offer the first five; Fill covers the screen, cutting off what
+// lies beyond it.
+enum class StretchMode { None, Aspect45, Fit, Fit45, Full, Fill };
 
 // How mapped greys are reduced to the four levels. The window offers the
 // first three; the rest are error diffusion (FloydSteinberg to SierraLite)
@@ -42,6 +46,7 @@ struct ToneSettings {
     int contrast = 128;    // 0..256: 256 - contrast is the gain in 128ths
     DitherMode dither = DitherMode::Pattern;
     bool serpentine = false;
+    friend bool operator==(const ToneSettings&, const ToneSettings&) = default;
 };
 
 // Sampling of the source onto the layout. linearLight makes Area average
@@ -50,12 +55,27 @@ struct ToneSettings {
 struct Sampling {
     Resample resample = Resample::Nearest;
     bool linearLight = false;
+    friend bool operator==(const Sampling&, const Sampling&) = default;
 };
 
+// A rectangle of a picture's pixels: x, y its top-left pixel, width and
+// height its size.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// crop: the part of the picture (as it is after its edits) that the stretch
+// mode lays out, as if it were the whole picture; none lays out all of it.
 struct RenderSettings {
     StretchMode stretch = StretchMode::Fit45;
     ToneSettings tone;
     Sampling sampling = {};
+    std::optional<PixelRect> crop;
+    friend bool operator==(const RenderSettings&, const RenderSettings&) = default;
 };
 
 }  // namespace greyport

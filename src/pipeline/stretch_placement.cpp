@@ -48,4 +48,18 @@ Rect PlaceFit45(Wide W, Wide H) {
 
 Rect PlaceFull(Wide, Wide) { return {0, 0, kScreenWidth, kScreenHeight}; }
 
+PixelRect ShowWhole(Wide W, Wide H) { return {0, 0, static_cast<int>(W), static_cast<int>(H)}; }
+
+// 8:5 is 240 x 120 with widths counted at 4/5. Wider than 8:5, the part is
+// (8 H) / 5 wide, rounded; otherwise (5 W) / 8 high, rounded. Either is at
+// least 1 and at most the picture's own extent.
+PixelRect ShowFillPart(Wide W, Wide H) {
+    if (8 * H < 5 * W) {
+        const Wide w = (8 * H + 2) / 5;
+        return {static_cast<int>((W - w) / 2), 0, static_cast<int>(w), static_cast<int>(H)};
+    }
+    const Wide h = (5 * W + 4) / 8;
+    return {0, static_cast<int>((H - h) / 2), static_cast<int>(W), static_cast<int>(h)};
+}
+
 }  // namespace greyport

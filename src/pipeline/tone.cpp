@@ -6,13 +6,14 @@
 
 namespace greyport {
 
+std::uint8_t MappedGrey(int p, int brightness, int contrast) {
+    const std::int32_t u = ((p - brightness) * (256 - contrast)) / 128;  // truncates toward zero
+    return static_cast<std::uint8_t>(std::clamp(u + 128, 0, 255));
+}
+
 std::array<std::uint8_t, 256> ToneTable(int brightness, int contrast) {
     std::array<std::uint8_t, 256> table{};
-    const std::int32_t f = 256 - contrast;
-    for (std::int32_t p = 0; p < 256; ++p) {
-        const std::int32_t u = ((p - brightness) * f) / 128;  // truncates toward zero
-        table[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>(std::clamp(u + 128, 0, 255));
-    }
+    for (int p = 0; p < 256; ++p) table[static_cast<std::size_t>(p)] = MappedGrey(p, brightness, contrast);
     return table;
 }
 

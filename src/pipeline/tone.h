@@ -12,8 +12,11 @@ namespace greyport {
 // Level of each pattern band (v div 37) for phase 0 and phase 1 pixels.
 inline constexpr std::array<std::uint8_t, 14> dithertable = {0, 0, 1, 0, 1, 1, 2, 1, 2, 2, 3, 2, 3, 3};
 
-// The mapped grey v of every grey p for brightness b and contrast c:
+// The mapped grey v of a grey p for brightness b and contrast c:
 // v = clamp(((p - b) * (256 - c)) div 128 + 128, 0, 255).
+std::uint8_t MappedGrey(int p, int brightness, int contrast);
+
+// MappedGrey of every grey p.
 std::array<std::uint8_t, 256> ToneTable(int brightness, int contrast);
 
 // Maps and dithers the 240 x 120 layoutbitmap into the 4-level screen image

@@ -100,7 +100,10 @@ void TForm1::WMDropFiles(const std::string& path) {
 }
 
 void TForm1::FullRender() {
-    conversion_->FullRender({checkedStretch(), tone(), {}}, [this] { paintScreenNow(); });
+    RenderSettings settings;
+    settings.stretch = checkedStretch();
+    settings.tone = tone();
+    conversion_->FullRender(settings, [this] { paintScreenNow(); });
     ico->update();
 }
 

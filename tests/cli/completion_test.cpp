@@ -52,7 +52,8 @@ TEST(CompletionTest, OffersEveryOptionThatTheHelpLists) {
 TEST(CompletionTest, OffersTheCommandsAndTheModeNames) {
     EXPECT_EQ(completions("greyport-cli "),
               (std::set<std::string>{"convert", "inspect", "export", "-h", "--help", "--version"}));
-    EXPECT_EQ(completions("greyport-cli convert --stretch fi"), (std::set<std::string>{"fit", "fit4:5"}));
+    EXPECT_EQ(completions("greyport-cli convert --stretch fi"), (std::set<std::string>{"fit", "fit4:5", "fill"}));
+    EXPECT_EQ(completions("greyport-cli convert x.jpg --flip "), (std::set<std::string>{"h", "v"}));
     EXPECT_EQ(completions("greyport-cli convert x.jpg --dither r"), (std::set<std::string>{"random"}));
 }
 
@@ -60,7 +61,7 @@ TEST(CompletionTest, OffersTheCommandsAndTheModeNames) {
 // every kind is offered, and nothing else.
 TEST(CompletionTest, OffersEveryModeName) {
     EXPECT_EQ(completions("greyport-cli convert --stretch "),
-              (std::set<std::string>{"none", "4:5", "fit", "fit4:5", "full"}));
+              (std::set<std::string>{"none", "4:5", "fit", "fit4:5", "full", "fill"}));
     EXPECT_EQ(completions("greyport-cli convert x.jpg --dither "),
               (std::set<std::string>{"none", "pattern", "random", "floyd-steinberg", "atkinson", "jarvis", "stucki",
                                      "burkes", "sierra", "sierra-two-row", "sierra-lite", "bayer4", "bayer8",

@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"OrderedOnNearest",
                      {"--resample", "nearest", "--dither", "bayer8", "--stretch", "full"},
                      session(StretchMode::Full, DitherMode::Bayer8, 128, 128, false, 0, "harbourv", "Greyscale Picture")},
+        SettingsCase{"FillOfACropByArea",
+                     {"--stretch", "fill", "--crop", "3,2,40,30", "--resample", "area"},
+                     {{.stretch = StretchMode::Fill, .sampling = {Resample::Area, false}, .crop = PixelRect{3, 2, 40, 30}},
+                      false,
+                      0,
+                      "harbourv"}},
         SettingsCase{"OwnTexts",
                      {"--stretch", "fit", "--title", "Quay \u20AC", "--description", "Evening, low tide"},
                      session(StretchMode::Fit, DitherMode::Pattern, 128, 128, false, 0, "Quay \u20AC",
@@ -175,6 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"UnknownType", "photo.TIFF", "x", {}, "Sorry, I don't know what to do with a .tiff file."},
                       FailureCase{"DecoderError", "broken.gif", "NOTAGIF", {}, "Invalid GIF signature."},
                       FailureCase{"ShortBitmap", "broken.bmp", "BM", {}, "Stream read error."},
+                      FailureCase{"CropOutside", "harbourview.bmp", nullptr, {"--crop", "60,0,2,2"},
+                                  "Crop 60,0,2,2 is not inside the picture (61 x 37 pixels)"},
+                      FailureCase{"CropOutsideTurned", "harbourview.bmp", nullptr, {"--rotate", "1", "--crop", "0,0,61,37"},
+                                  "Crop 0,0,61,37 is not inside the picture (37 x 61 pixels)"},
                       FailureCase{"SaveFailure", "harbourview.bmp", nullptr, {"-o", "FOLDER/absent/x.adn"},
                                   "Invalid filename."}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
@@ -214,6 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"DitherByNumber", {"convert", "PIC", "--dither", "1"}, "--dither"},
                       UsageCase{"UnknownResampling", {"convert", "PIC", "--resample", "bilinear"}, "--resample"},
                       UsageCase{"LinearWithoutArea", {"convert", "PIC", "--linear"}, "--linear"},
+                      UsageCase{"AutoLevelsWithBrightness", {"convert", "PIC", "--auto-levels", "--brightness", "100"},
+                                "--auto-levels"},
+                      UsageCase{"CropOfNoHeight", {"convert", "PIC", "--crop", "0,0,5,0"}, "--crop"},
                       UsageCase{"SerpentineWithoutDiffusion", {"convert", "PIC", "--serpentine", "--dither", "bayer4"},
                                 "--serpentine"}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
@@ -222,7 +235,8 @@ TEST(ConvertHelpTest, ExplainsEveryOptionAndTellsTheVersion) {
     const CliRun help = RunCli({"convert", "--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"INPUT", "-o", "--stretch", "--resample", "--linear", "--dither", "--serpentine",
-                               "--brightness", "--contrast", "--invert", "--rotate", "--title", "--description"}) {
+                               "--brightness", "--contrast", "--invert", "--rotate", "--flip", "--crop",
+                               "--auto-levels", "--title", "--description"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     const CliRun version = RunCli({"--version"});

@@ -180,5 +180,59 @@ INSTANTIATE_TEST_SUITE_P(FloydSteinberg, HandCheckedDiffusionTest,
                                            HandCheckedCase{"Serpentine", {"--serpentine"}, {"1201", "2211"}}),
                          caseName);
 
+// The frame: a 6 x 2 picture
+//   row 0:   0  60 130 200 255 100
+//   row 1: 255 200 130  60   0 100
+// cropped to 1,0,4,2 (the middle four columns) and laid out by Fill, which
+// shows the crop's left 3 x 2 ((8 * 2 + 2) div 5 = 3 wide, the one column
+// left cut at the right) over the whole screen: columns 0-79, 80-159 and
+// 160-239 take its three columns, rows 0-59 and 60-119 its two rows. Dither
+// none at the default tone makes grey p level p div 64.
+//   crop         60 130 200 / 200 130  60 -> 0 2 3 / 3 2 0
+// With --flip h the picture is mirrored first and the crop takes
+//   255 200 130 60 / 0 60 130 200, shown  255 200 130 / 0 60 130 -> 3 3 2 / 0 0 2
+Bytes sixByTwoPicture() {
+    return test::MakeBmp({.width = 6,
+                          .height = -2,
+                          .colours = test::GreyRamp(256),
+                          .pixels = test::Rows({{0, 60, 130, 200, 255, 100}, {255, 200, 130, 60, 0, 100}})});
+}
+
+class HandCheckedFrameTest : public ::testing::TestWithParam<HandCheckedCase> {};
+
+TEST_P(HandCheckedFrameTest, TheCropFillsTheScreenAsWorkedOut) {
+    const HandCheckedCase& c = GetParam();
+    std::vector<std::string> options{"--stretch", "fill", "--crop", "1,0,4,2", "--dither", "none"};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    const auto widened = [](const std::string& levels) {
+        std::string row;
+        for (const char level : levels) row += std::string(80, level);
+        return row;
+    };
+    std::vector<std::string> expected(60, widened(c.levels[0]));
+    expected.insert(expected.end(), 60, widened(c.levels[1]));
+    expectRows(convertedScreen(sixByTwoPicture(), options), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fill, HandCheckedFrameTest,
+                         ::testing::Values(HandCheckedCase{"Cropped", {}, {"023", "320"}},
+                                           HandCheckedCase{"MirroredThenCropped", {"--flip", "h"}, {"332", "002"}}),
+                         caseName);
+
+// Auto levels: the 2 x 1 picture 64 192 unscaled (--stretch none) at
+// columns 119, 120 of row 59, white around it. Its two pixels alone count
+// (a hundredth of 2 is 1 pixel), so 64 goes to black and 192 to white:
+// brightness 128, contrast 0 (worked out in auto_levels_test), where
+// v = 2 (p - 128) + 128 gives 0 and 256 -> 255, levels 0 and 3; the white
+// around stays 3. At the default tone 64 would be level 1; had the white
+// margin counted, 255 would be the lightest grey and 192 level 2.
+TEST(HandCheckedAutoLevels, SpreadThePicturesOwnPixelsToBlackAndWhite) {
+    const Bytes picture =
+        test::MakeBmp({.width = 2, .height = 1, .colours = test::GreyRamp(256), .pixels = test::Rows({{64, 192}})});
+    std::vector<std::string> expected(120, std::string(240, '3'));
+    expected[59][119] = '0';
+    expectRows(convertedScreen(picture, {"--stretch", "none", "--dither", "none", "--auto-levels"}), expected);
+}
+
 }  // namespace
 }  // namespace greyport

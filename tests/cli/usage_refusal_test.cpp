@@ -69,7 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoJobs", Program::Cli, {"convert", "x.bmp", "-j", "0"},
                     cliRefusal("--jobs: Value 0 not in range 1 to 1024.")},
         RefusalCase{"UnknownStretch", Program::Cli, {"convert", "x.bmp", "--stretch", "3:4"},
-                    cliRefusal("--stretch: must be one of none, 4:5, fit, fit4:5 or full.")},
+                    cliRefusal("--stretch: must be one of none, 4:5, fit, fit4:5, full or fill.")},
+        RefusalCase{"AutoLevelsWithBrightness", Program::Cli, {"convert", "x.bmp", "--auto-levels", "--brightness", "128"},
+                    cliRefusal("--auto-levels chooses the brightness and contrast itself, so it cannot be given with "
+                               "--brightness or --contrast.")},
+        RefusalCase{"AutoLevelsWithContrast", Program::Cli, {"convert", "x.bmp", "--contrast", "90", "--auto-levels"},
+                    cliRefusal("--auto-levels chooses the brightness and contrast itself, so it cannot be given with "
+                               "--brightness or --contrast.")},
+        RefusalCase{"CropOfNoWidth", Program::Cli, {"convert", "x.bmp", "--crop", "0,0,0,5"},
+                    cliRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.")},
+        RefusalCase{"CropWithASign", Program::Cli, {"convert", "x.bmp", "--crop", "-1,0,5,5"},
+                    cliRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.")},
+        RefusalCase{"CropOfThreeNumbers", Program::Cli, {"convert", "x.bmp", "--crop", "1,2,3"},
+                    cliRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.")},
+        RefusalCase{"UnknownFlip", Program::Cli, {"convert", "x.bmp", "--flip", "d"},
+                    cliRefusal("--flip: must be h or v.")},
         RefusalCase{"DitherByNumber", Program::Cli, {"convert", "x.bmp", "--dither", "1"},
                     cliRefusal("--dither: must be one of none, pattern, random, floyd-steinberg, atkinson, jarvis, "
                                "stucki, burkes, sierra, sierra-two-row, sierra-lite, bayer4, bayer8, blue-noise or dbs.")},

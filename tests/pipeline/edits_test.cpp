@@ -58,6 +58,61 @@ TEST(Rotate, TurnsAQuarterCounterClockwise) {
     EXPECT_EQ(b.palette(), MakePalette(256));
 }
 
+std::vector<std::string> rowsOf(const Bitmap& b) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < b.height(); ++y) rows.emplace_back(b.ScanLine(y), b.ScanLine(y) + b.width());
+    return rows;
+}
+
+// The 3 x 2 picture
+//   a b c
+//   d e f
+// under each edit that moves pixels.
+TEST(Edits, MovePixelsAsWorkedByHand) {
+    using Rows = std::vector<std::string>;
+    const struct {
+        const char* name;
+        void (*edit)(Bitmap&);
+        Rows expected;
+    } cases[] = {
+        {"counter-clockwise", [](Bitmap& b) { Rotate(b, {}); }, {"cf", "be", "ad"}},
+        {"clockwise", [](Bitmap& b) { Rotate(b, {}, Turn::Clockwise); }, {"da", "eb", "fc"}},
+        {"flip horizontal", FlipHorizontal, {"cba", "fed"}},
+        {"flip vertical", FlipVertical, {"def", "abc"}},
+    };
+    for (const auto& c : cases) {
+        Bitmap b = PictureFromRows({{'a', 'b', 'c'}, {'d', 'e', 'f'}});
+        c.edit(b);
+        EXPECT_EQ(rowsOf(b), c.expected) << c.name;
+    }
+}
+
+TEST(Edits, EachHasItsInverse) {
+    // Larger than a tile in both directions, odd in both so a middle row and
+    // column stay put.
+    const Bitmap picture = pictureOf(151, 77);
+    Bitmap b = picture;
+    Rotate(b, {}, Turn::Clockwise);
+    EXPECT_EQ(b.width(), 77);
+    EXPECT_EQ(b.pixel(76, 0), picture.pixel(0, 0)) << "top-left goes to top-right";
+    Rotate(b, {});
+    EXPECT_TRUE(samePixels(b, picture));
+    FlipHorizontal(b);
+    EXPECT_EQ(b.pixel(0, 5), picture.pixel(150, 5));
+    FlipHorizontal(b);
+    FlipVertical(b);
+    EXPECT_EQ(b.pixel(5, 0), picture.pixel(5, 76));
+    FlipVertical(b);
+    EXPECT_TRUE(samePixels(b, picture));
+}
+
+TEST(Rotate, ClockwiseReportsTheSameProgress) {
+    Bitmap three = pictureOf(5, 3);
+    std::vector<std::string> captions;
+    Rotate(three, [&](const std::string& text) { captions.push_back(text); }, Turn::Clockwise);
+    EXPECT_EQ(captions, (std::vector<std::string>{"00%", "30%", "60%", "Rotate"}));
+}
+
 TEST(Edits, KeepAnyPaletteAndRefuseOneBitPictures) {
     Bitmap four;
     four.setSize(3, 2);
@@ -73,6 +128,9 @@ TEST(Edits, KeepAnyPaletteAndRefuseOneBitPictures) {
     const Bitmap before = mono;
     EXPECT_THROW(Invert(mono), std::logic_error);
     EXPECT_THROW(Rotate(mono, {}), std::logic_error);
+    EXPECT_THROW(Rotate(mono, {}, Turn::Clockwise), std::logic_error);
+    EXPECT_THROW(FlipHorizontal(mono), std::logic_error);
+    EXPECT_THROW(FlipVertical(mono), std::logic_error);
     EXPECT_EQ(mono.width(), 9);
     EXPECT_TRUE(samePixels(mono, before));
 }

@@ -18,7 +18,8 @@ TEST(ModesTest, NamesAndCaptionsEveryStretch) {
                           {StretchMode::Aspect45, "4:5", "4:5 aspect"},
                           {StretchMode::Fit, "fit", "To fit"},
                           {StretchMode::Fit45, "fit4:5", "To fit 4:5"},
-                          {StretchMode::Full, "full", "Full"}};
+                          {StretchMode::Full, "full", "Full"},
+                          {StretchMode::Fill, "fill", "Fill"}};
     ASSERT_EQ(StretchChoices().size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(StretchChoices()[i].value, cases[i].mode) << i;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "conversion/picture_edit.h"
+#include "pipeline/settings.h"
+
+namespace greyport {
+
+// What becomes of a crop as the user works on the picture, for a window
+// that lets the crop be dragged, zoomed and turned with the picture. Each
+// takes the size of the picture the crop lies in, and a crop inside it.
+
+// The whole of a W x H picture, where a crop starts from.
+PixelRect WholePicture(int width, int height);
+
+// The crop on the same pixels after the edit of a W x H picture (the size
+// before the edit): turned and mirrored with them; an invert leaves it.
+PixelRect CropAfterEdit(const PixelRect& crop, PictureEdit edit, int width, int height);
+
+// The crop moved by dx, dy pixels, as far as the picture lets it go.
+PixelRect MovedCrop(const PixelRect& crop, int dx, int dy, int width, int height);
+
+// The crop zoomed about its centre: each step in (steps above 0) shows 4/5
+// of it each way, rounded down, each step out 5/4, rounded up; never less
+// than a pixel nor more than the picture, and moved back inside where the
+// larger one would stick out.
+PixelRect ZoomedCrop(const PixelRect& crop, int steps, int width, int height);
+
+}  // namespace greyport
