@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conversion/error_text.h"
+#include "conversion/idle_settings.h"
 #include "conversion/settings.h"
 #include "platform/paths.h"
 
@@ -24,31 +25,6 @@ std::string refuseControlCharacters(std::string& text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 32) return "the add-in's texts cannot hold control characters (code " + std::to_string(c) + " found)";
     }
-    return {};
-}
-
-// The names of the choices the predicate picks, as a list in words: "a",
-// "a or b", "a, b or c".
-template <typename Choice, typename Picks>
-std::string namesWhere(std::span<const Choice> choices, Picks picks) {
-    std::vector<std::string_view> names;
-    for (const Choice& choice : choices)
-        if (picks(choice)) names.push_back(choice.name);
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list += std::string(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
-    return list;
-}
-
-// A flag that would change nothing with the other settings is refused
-// rather than silently ignored.
-std::string refuseIdleFlags(const RenderSettings& render) {
-    if (render.sampling.linearLight && !ChoiceOf(render.sampling.resample).linearLight)
-        return "--linear averages in linear light and needs --resample " +
-               namesWhere(ResampleChoices(), [](const ResampleChoice& c) { return c.linearLight; });
-    if (render.tone.serpentine && !ChoiceOf(render.tone.dither).serpentine)
-        return "--serpentine needs an error-diffusion --dither (" +
-               namesWhere(DitherChoices(), [](const DitherChoice& c) { return c.serpentine; }) + ")";
     return {};
 }
 
@@ -75,7 +51,7 @@ void addModeOption(CLI::App& command, const std::string& name, const std::string
     const auto chosen = [choices](const std::string& value) {
         return std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.name == value; });
     };
-    const std::string names = namesWhere(choices, [](const Choice&) { return true; });
+    const std::string names = NamesWhere(choices, [](const Choice&) { return true; });
     const CLI::Validator oneOf(
         [chosen, choices, names](std::string& value) {
             return chosen(value) != choices.end() ? std::string() : "must be one of " + names;
@@ -228,7 +204,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
-    for (const std::string& refusal : {refuseOutputForInputs(request), refuseIdleFlags(request.render)})
+    for (const std::string& refusal : {refuseOutputForInputs(request), IdleSettingRefusal(request.render)})
         if (!refusal.empty()) return RefuseCommandLine(refusal);
     return request;
 }
