@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -120,6 +121,7 @@ void TForm1::setZoom(int zoom) {
     for (const auto& [control, place] : described_) control->setGeometry(ZoomedGeometry(place, zoom));
     screen->setScale(zoom);
     client_->setFixedSize(ZoomedClientSize(zoom));
+    layout()->activate();  // the window takes its new size now, not at the next turn of the loop
     for (const WindowAction& row : WindowActions())
         if (row.zoom == zoom) actions_.at(row.command)->setChecked(true);
 }

@@ -4,6 +4,7 @@
 // group unchecked. Picking a mode that has a radio button checks it, so
 // the described handler renders; clicking a radio button shows its mode in
 // the list.
+#include <QLayout>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -114,6 +115,9 @@ void TForm1::attachPanel() {
     panel_->toneChanged = [this] { ditherradioClick(); };
 }
 
-void TForm1::showPanel(bool shown) { panel_->setVisible(shown); }
+void TForm1::showPanel(bool shown) {
+    panel_->setVisible(shown);
+    layout()->activate();  // the window takes its new size now, not at the next turn of the loop
+}
 
 }  // namespace greyport

@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -19,8 +20,10 @@
 namespace greyport::test {
 
 WindowFixture::WindowFixture() {
-    // The recent pictures go to Qt's test folder, not the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // The recent pictures go to a folder of the test program's own, not
+    // the user's, empty at its start.
+    static const QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
     auto captured = std::make_unique<CapturedBoxes>();
     boxes = captured.get();
     form->setPresenter(std::move(captured));
