@@ -5,7 +5,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
@@ -15,7 +14,6 @@
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
 #include "ui/preview_zoom.h"
-#include "ui/settings_panel.h"
 #include "ui/tform1.h"
 
 namespace greyport {
