@@ -15,4 +15,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# Greyport is GPL-3.0-or-later (greyport-cli links z80ex, GPL-2+); the
+# package says so where Debian looks.
+include(GNUInstallDirs)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian-copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/greyport
+        RENAME copyright)
 include(CPack)

@@ -12,6 +12,7 @@
 
 #include "conversion/crop_text.h"
 #include "conversion/error_text.h"
+#include "conversion/idle_settings.h"
 #include "conversion/settings.h"
 #include "platform/paths.h"
 
@@ -26,31 +27,6 @@ std::string refuseControlCharacters(std::string& text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 32) return "the add-in's texts cannot hold control characters (code " + std::to_string(c) + " found)";
     }
-    return {};
-}
-
-// The names of the choices the predicate picks, as a list in words: "a",
-// "a or b", "a, b or c".
-template <typename Choice, typename Picks>
-std::string namesWhere(std::span<const Choice> choices, Picks picks) {
-    std::vector<std::string_view> names;
-    for (const Choice& choice : choices)
-        if (picks(choice)) names.push_back(choice.name);
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list += std::string(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
-    return list;
-}
-
-// A flag that would change nothing with the other settings is refused
-// rather than silently ignored.
-std::string refuseIdleFlags(const RenderSettings& render) {
-    if (render.sampling.linearLight && !ChoiceOf(render.sampling.resample).linearLight)
-        return "--linear averages in linear light and needs --resample " +
-               namesWhere(ResampleChoices(), [](const ResampleChoice& c) { return c.linearLight; });
-    if (render.tone.serpentine && !ChoiceOf(render.tone.dither).serpentine)
-        return "--serpentine needs an error-diffusion --dither (" +
-               namesWhere(DitherChoices(), [](const DitherChoice& c) { return c.serpentine; }) + ")";
     return {};
 }
 
@@ -77,7 +53,7 @@ void addModeOption(CLI::App& command, const std::string& name, const std::string
     const auto chosen = [choices](const std::string& value) {
         return std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.name == value; });
     };
-    const std::string names = namesWhere(choices, [](const Choice&) { return true; });
+    const std::string names = NamesWhere(choices, [](const Choice&) { return true; });
     const CLI::Validator oneOf(
         [chosen, choices, names](std::string& value) {
             return chosen(value) != choices.end() ? std::string() : "must be one of " + names;
@@ -229,6 +205,28 @@ std::string refuseOutputForInputs(const ConvertRequest& request) {
 
 constexpr std::string_view kProgram = "greyport-cli";
 
+// The arguments as CLI11 takes them, last first. CLI11 reads "--title=" as a
+// title still to come and takes the next argument for it, so an option
+// given an empty value with "=" gets the value as an argument of its own,
+// which CLI11 reads as the empty text it is. After "--" every argument is a
+// file's name, left as it is.
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") options = false;
+        if (options && argument.starts_with("--") && argument.find('=') == argument.size() - 1) {
+            arguments.emplace_back(argument.substr(0, argument.size() - 1));
+            arguments.emplace_back();
+        } else {
+            arguments.emplace_back(argument);
+        }
+    }
+    std::reverse(arguments.begin(), arguments.end());
+    return arguments;
+}
+
 }  // namespace
 
 int RefuseCommandLine(const std::string& message) {
@@ -260,14 +258,15 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     app.footer(kExamples);
 
     try {
-        app.parse(argc, argv);
+        std::vector<std::string> arguments = argumentsOf(argc, argv);
+        app.parse(arguments);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? kExitConverted : kExitUsage;
     }
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
     for (const std::string& refusal :
-         {refuseOutputForInputs(request), refuseIdleFlags(request.render), refuseLevelsWithTone(*convert, request)})
+         {refuseOutputForInputs(request), IdleSettingRefusal(request.render), refuseLevelsWithTone(*convert, request)})
         if (!refusal.empty()) return RefuseCommandLine(refusal);
     return request;
 }

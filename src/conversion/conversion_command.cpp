@@ -20,7 +20,9 @@ void addEdits(std::vector<std::string>& args, const std::vector<PictureEdit>& ed
 }
 
 // Each option only where it differs from the command line's default, which
-// is a fresh window's.
+// is a fresh window's. The tool refuses --linear and --serpentine where they
+// would change nothing, so a window's ticked box that does not apply to its
+// sampling or dither is left out.
 void addSettings(std::vector<std::string>& args, const RenderSettings& settings) {
     const RenderSettings defaults;
     if (settings.crop) args.insert(args.end(), {"--crop", CropText(*settings.crop)});
@@ -28,10 +30,11 @@ void addSettings(std::vector<std::string>& args, const RenderSettings& settings)
         args.insert(args.end(), {"--stretch", std::string(ChoiceOf(settings.stretch).name)});
     if (settings.sampling.resample != defaults.sampling.resample)
         args.insert(args.end(), {"--resample", std::string(ChoiceOf(settings.sampling.resample).name)});
-    if (settings.sampling.linearLight) args.emplace_back("--linear");
+    if (settings.sampling.linearLight && ChoiceOf(settings.sampling.resample).linearLight)
+        args.emplace_back("--linear");
     if (settings.tone.dither != defaults.tone.dither)
         args.insert(args.end(), {"--dither", std::string(ChoiceOf(settings.tone.dither).name)});
-    if (settings.tone.serpentine) args.emplace_back("--serpentine");
+    if (settings.tone.serpentine && ChoiceOf(settings.tone.dither).serpentine) args.emplace_back("--serpentine");
     if (settings.tone.brightness != defaults.tone.brightness)
         args.insert(args.end(), {"--brightness", std::to_string(settings.tone.brightness)});
     if (settings.tone.contrast != defaults.tone.contrast)

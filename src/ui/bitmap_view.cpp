@@ -13,7 +13,7 @@ void BitmapView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawImage(QRect(0, 0, bitmap_->width(), bitmap_->height()), ToQImage(*bitmap_));
+    painter.drawImage(QRect(0, 0, scale_ * bitmap_->width(), scale_ * bitmap_->height()), ToQImage(*bitmap_));
 }
 
 }  // namespace greyport

@@ -7,7 +7,7 @@
 namespace greyport {
 
 // Shows a bitmap of the core at the widget's top left, one pixel per pixel at
-// 96 dpi. On denser displays each pixel becomes a block of device pixels,
+// 96 dpi, or each pixel a scale x scale block (the preview's zoom). On denser displays each pixel becomes a block of device pixels,
 // never smoothed, so the preview looks as the organiser will show it. The
 // bitmap is read afresh at every paint.
 class BitmapView : public QWidget {
@@ -15,12 +15,17 @@ public:
     explicit BitmapView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     void setBitmap(const Bitmap* bitmap) { bitmap_ = bitmap; }
+    void setScale(int scale) {
+        scale_ = scale;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const Bitmap* bitmap_ = nullptr;
+    int scale_ = 1;
 };
 
 }  // namespace greyport

@@ -2,12 +2,15 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
@@ -15,7 +18,9 @@
 #include "ui/busy_cursor.h"
 #include "ui/handler_guard.h"
 #include "ui/prompt.h"
+#include "ui/settings_panel.h"
 #include "ui/window_font.h"
+#include "ui/window_title.h"
 
 namespace greyport {
 
@@ -25,17 +30,36 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-TForm1::TForm1() : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
+// The window's size is always that of what it shows: the menu bar, the
+// client area at the preview's zoom and the panel when it is open.
+TForm1::TForm1(const WindowStart& start) : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
     setWindowTitle(kAppTitle);
     setWindowIcon(AppIcon());
     // A fixed single border with the close and minimise buttons only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(289, 245);
     setFont(WindowFont());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menubar"));
+    layout->setMenuBar(menuBar_);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(289, 245);
+    layout->addWidget(client_, 0, Qt::AlignLeft | Qt::AlignTop);
+    panel_ = new SettingsPanel(this);
+    panel_->hide();
+    layout->addWidget(panel_);
     createControls();
+    applyStart(start);
     attachHandlers();
-    attachShortcuts();
+    attachPanel();
+    createMenus();
+    prepareSavedTitle();
+    layout->activate();
     // Centred on the screen by its client area: the frame is not known
     // until the window manager has framed the window.
     QRect placed = rect();
@@ -80,9 +104,10 @@ void TForm1::WMDropFiles(const std::string& path) {
         lastPicture_ = fromUtf8(path);
         // The description is proposed only where the user has left it empty.
         conversion_->SetTexts(editTexts());
+        const bool upright = panel_->upright();
         const OpenOutcome opened = [&] {
             const BusyCursor busy;
-            return conversion_->Open(path);
+            return conversion_->Open(path, OpenSettings{.autoOrient = upright});
         }();
         if (opened.kind == OpenOutcome::Kind::Failed) {
             presenter_->showError(fromUtf8(opened.message));
@@ -93,6 +118,7 @@ void TForm1::WMDropFiles(const std::string& path) {
             presenter_->showInformation(fromUtf8(opened.message));
             return;
         }
+        rememberOpened(path, upright);
         FullRender();
         enableControls();
         showProposedTexts();
@@ -103,6 +129,7 @@ void TForm1::FullRender() {
     RenderSettings settings;
     settings.stretch = checkedStretch();
     settings.tone = tone();
+    settings.sampling = sampling();
     conversion_->FullRender(settings, [this] { paintScreenNow(); });
     ico->update();
 }
@@ -127,6 +154,7 @@ void TForm1::savebuttonClick() {
 void TForm1::invertbuttonClick() {
     guarded([this] {
         conversion_->Invert();
+        opened_.edits.push_back(PictureEdit::Invert);
         FullRender();
     });
 }
@@ -140,6 +168,7 @@ void TForm1::rotatebuttonClick() {
             rotatebutton->setText(fromUtf8(caption));
             rotatebutton->repaint();
         });
+        opened_.edits.push_back(PictureEdit::TurnCounterClockwise);
         FullRender();
     });
 }
@@ -157,6 +186,8 @@ void TForm1::enableControls() {
                                                             stretchgroup, dithergroup, invertbutton, rotatebutton,
                                                             savebutton})
         control->setEnabled(true);
+    panel_->enableRenderSettings(true);
+    enableActions();
 }
 
 AddinTexts TForm1::editTexts() const {
@@ -183,20 +214,5 @@ void TForm1::bringToFront() {
 // The preview is painted as soon as the screen image is ready rather than at
 // the next idle moment, so that it follows a slider's thumb while dragged.
 void TForm1::paintScreenNow() { screen->repaint(); }
-
-StretchMode TForm1::checkedStretch() const {
-    if (stretchnone->isChecked()) return StretchMode::None;
-    if (stretch45->isChecked()) return StretchMode::Aspect45;
-    if (stretchfit->isChecked()) return StretchMode::Fit;
-    if (stretchfit45->isChecked()) return StretchMode::Fit45;
-    return StretchMode::Full;
-}
-
-ToneSettings TForm1::tone() const {
-    DitherMode dither = DitherMode::Pattern;
-    if (dithernone->isChecked()) dither = DitherMode::None;
-    if (ditherrandom->isChecked()) dither = DitherMode::Random;
-    return {brighttrack->value(), conttrack->value(), dither};
-}
 
 }  // namespace greyport

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QWidget>
 
 #include "conversion/conversion.h"
+#include "conversion/conversion_command.h"
 #include "conversion/settings.h"
 #include "ui/message_boxes.h"
+#include "ui/recent_files.h"
+#include "ui/window_actions.h"
+#include "ui/window_start.h"
 
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -20,15 +30,18 @@ class QTimer;
 namespace greyport {
 
 class BitmapView;
+class SettingsPanel;
 
 // The main window: the preview and icon of the picture, the controls that
 // hold every setting, and the handlers that drive the conversion with them.
 // The conversion keeps no copy of the settings; each handler reads the
 // controls and hands their values over. Controls are found by their object
-// names, which are the names declared here.
+// names, which are the names declared here. The described window is the
+// client area below the menu bar; the panel of further settings, when
+// shown, lies below it.
 class TForm1 : public QWidget {
 public:
-    TForm1();
+    explicit TForm1(const WindowStart& start = {});
     ~TForm1() override;
 
     // Replaces the boxes by another presenter (tests capture the texts).
@@ -57,6 +70,17 @@ public:
     // Ctrl+Shift+S while Save is enabled: the save chooser, starting at the
     // destination; the file chosen becomes the destination and is saved.
     void SaveAs();
+    // The menus' commands (tform1_menus.cpp).
+    void runCommand(WindowCommand command);
+    // The greyport-cli command that makes the add-in Save would write, on
+    // the clipboard.
+    void CopyCommandLine();
+    // The preview 1, 2 or 3 times the organiser's size.
+    void setZoom(int zoom);
+    void showPanel(bool shown);
+
+    // What has been done to the picture, as the command line can do it again.
+    ConversionRecipe recipe() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -72,12 +96,24 @@ private:
     void nameControls();
     void chainTabOrder();
     void attachHandlers();
+    void applyStart(const WindowStart& start);
     // The desktop user's additions (tform1_desktop.cpp).
     void describeControls();
-    void attachShortcuts();
+    void prepareSavedTitle();
     void watchFileDrags();
     void takeFileDrag(QDropEvent* event);
     void showSaved();
+    void showSliderValues();
+    void rememberOpened(const std::string& path, bool upright);
+    // The menus and the panel (tform1_menus.cpp, tform1_panel.cpp).
+    void createMenus();
+    void refreshRecent();
+    void enableActions();
+    QString keysText() const;
+    void attachPanel();
+    void uncheckRadios(const std::vector<QRadioButton*>& radios);
+    std::vector<std::pair<QRadioButton*, StretchMode>> stretchRadios() const;
+    std::vector<std::pair<QRadioButton*, DitherMode>> ditherRadios() const;
 
     template <class Handler>
     void guarded(Handler&& handler);
@@ -88,6 +124,7 @@ private:
     void paintScreenNow();
     StretchMode checkedStretch() const;
     ToneSettings tone() const;
+    Sampling sampling() const;
 
     BitmapView* screen;
     QLineEdit* titleedit;
@@ -115,7 +152,22 @@ private:
     QRadioButton* stretchfit45;
     QRadioButton* stretchfull;
 
+    QMenuBar* menuBar_;
+    QWidget* client_;
+    SettingsPanel* panel_;
+    QMenu* recentMenu_ = nullptr;
+    std::map<WindowCommand, QAction*> actions_;
+    // The described places of the client area's controls, which the zoom
+    // moves from.
+    std::vector<std::pair<QWidget*, QRect>> described_;
+
     std::unique_ptr<MessagePresenter> presenter_;
+    RecentFiles recent_;
+    // The picture as the command line would make it again: the file last
+    // opened, how, and the edits since.
+    ConversionRecipe opened_;
+    // The file name of the picture last opened, for the title.
+    QString pictureName_;
     // The file last handed to the drop handler, whose folder the open
     // chooser starts in.
     QString lastPicture_;

@@ -1,5 +1,5 @@
 // The window's controls with their places, sizes, captions and initial
-// states, in pixels at 96 dpi. Nothing here runs a handler: the initial
+// states, in pixels at 96 dpi, on the client area below the menu bar. Nothing here runs a handler: the initial
 // slider positions and checked radio buttons are set before the handlers are
 // attached.
 #include <QGroupBox>
@@ -84,29 +84,31 @@ QRadioButton* makeRadio(QGroupBox* group, std::string_view caption, QRect geomet
 }  // namespace
 
 void TForm1::createControls() {
-    screen = new BitmapView(this);
+    screen = new BitmapView(client_);
     screen->setGeometry(0, 0, 240, 120);
-    titleedit = makeEdit(this, {24, 200, 73, 21}, 8, ControlTextFilter::Text::Addin);
-    destedit = makeEdit(this, {24, 224, 217, 21}, 0, ControlTextFilter::Text::Path);
-    brighttrack = makeTrackBar(this, 240);
-    conttrack = makeTrackBar(this, 265);
-    Label1 = makeLabel(this, "Title", 0, 204);
-    Label2 = makeLabel(this, "Dest", 0, 228);
-    brightimage = makeGlyph(this, SunGlyph(), 244, 127);
-    contimage = makeGlyph(this, ContrastGlyph(), 268, 127);
-    savebutton = makeButton(this, "Save", 222);
-    ico = new BitmapView(this);
+    titleedit = makeEdit(client_, {24, 200, 73, 21}, 8, ControlTextFilter::Text::Addin);
+    destedit = makeEdit(client_, {24, 224, 217, 21}, 0, ControlTextFilter::Text::Path);
+    brighttrack = makeTrackBar(client_, 240);
+    conttrack = makeTrackBar(client_, 265);
+    Label1 = makeLabel(client_, "Title", 0, 204);
+    Label2 = makeLabel(client_, "Dest", 0, 228);
+    brightimage = makeGlyph(client_, SunGlyph(), 244, 127);
+    contimage = makeGlyph(client_, ContrastGlyph(), 268, 127);
+    savebutton = makeButton(client_, "Save", 222);
+    ico = new BitmapView(client_);
     ico->setGeometry(244, 0, 40, 32);
     createStretchGroup();
     createDitherGroup();
-    invertbutton = makeButton(this, "Invert", 150);
-    rotatebutton = makeButton(this, "Rotate", 174);
-    Label3 = makeLabel(this, "Descrip", 104, 204);
-    descripedit = makeEdit(this, {144, 200, 145, 21}, 32, ControlTextFilter::Text::Addin);
+    invertbutton = makeButton(client_, "Invert", 150);
+    rotatebutton = makeButton(client_, "Rotate", 174);
+    Label3 = makeLabel(client_, "Descrip", 104, 204);
+    descripedit = makeEdit(client_, {144, 200, 145, 21}, 32, ControlTextFilter::Text::Addin);
     nameControls();
     describeControls();
     chainTabOrder();
     watchFileDrags();
+    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        described_.emplace_back(control, control->geometry());
 }
 
 // Each control is known by its own name, so that tests and accessibility
@@ -126,7 +128,7 @@ void TForm1::nameControls() {
 }
 
 void TForm1::createStretchGroup() {
-    stretchgroup = new QGroupBox(QStringLiteral("Stretch"), this);
+    stretchgroup = new QGroupBox(QStringLiteral("Stretch"), client_);
     stretchgroup->setGeometry(0, 124, 149, 73);
     stretchgroup->setEnabled(false);
     stretchnone = makeRadio(stretchgroup, ChoiceOf(StretchMode::None).caption, {8, 16, 49, 17});
@@ -138,7 +140,7 @@ void TForm1::createStretchGroup() {
 }
 
 void TForm1::createDitherGroup() {
-    dithergroup = new QGroupBox(QStringLiteral("Dither"), this);
+    dithergroup = new QGroupBox(QStringLiteral("Dither"), client_);
     dithergroup->setGeometry(154, 124, 87, 73);
     dithergroup->setEnabled(false);
     dithernone = makeRadio(dithergroup, ChoiceOf(DitherMode::None).caption, {8, 16, 65, 17});

@@ -1,17 +1,18 @@
 // What a desktop user expects of the window beyond its stored controls: file
-// drags anywhere on it, the open and save choosers with their keys, a sign
-// that a save worked, and names and tips for assistive tools.
+// drags anywhere on it, the open and save choosers, the picture's name and
+// the sign that a save worked in the title, the sliders' values, and names
+// and tips for assistive tools.
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 
-#include "ui/app_title.h"
+#include "ui/window_title.h"
 #include "ui/bitmap_view.h"
 #include "ui/file_choosers.h"
 #include "ui/file_drag.h"
@@ -22,6 +23,9 @@ namespace greyport {
 namespace {
 
 constexpr int kSavedTitleMilliseconds = 4000;
+constexpr int kMiddleSetting = 128;
+
+QString fromUtf8Path(const std::string& path) { return QString::fromStdString(path); }
 
 bool isDragEvent(const QEvent* event) {
     return event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop;
@@ -32,6 +36,8 @@ bool isDragEvent(const QEvent* event) {
 // Names for screen readers where a control has no caption of its own to be
 // known by, and tips for the controls that show only a picture.
 void TForm1::describeControls() {
+    menuBar_->setAccessibleName(QStringLiteral("Menus"));
+    client_->setAccessibleName(QStringLiteral("Picture and settings"));
     screen->setAccessibleName(QStringLiteral("Preview"));
     screen->setToolTip(QStringLiteral("Preview: double-click to open a picture"));
     ico->setAccessibleName(QStringLiteral("Icon"));
@@ -42,29 +48,41 @@ void TForm1::describeControls() {
     conttrack->setAccessibleName(QStringLiteral("Contrast"));
     brightimage->setAccessibleName(QStringLiteral("Brightness symbol"));
     contimage->setAccessibleName(QStringLiteral("Contrast symbol"));
-    const QString brightnessTip = QStringLiteral("Brightness: down for darker");
-    const QString contrastTip = QStringLiteral("Contrast: up for more");
+    showSliderValues();
+    for (QSlider* track : {brighttrack, conttrack})
+        QObject::connect(track, &QSlider::valueChanged, this, [this] { showSliderValues(); });
+}
+
+// The tips of the sliders and their glyphs carry the value, which the thumb
+// alone does not show.
+void TForm1::showSliderValues() {
+    const QString brightnessTip =
+        QStringLiteral("Brightness %1: down for darker; double-click for 128").arg(brighttrack->value());
+    const QString contrastTip = QStringLiteral("Contrast %1: up for more; double-click for 128").arg(conttrack->value());
     brighttrack->setToolTip(brightnessTip);
     brightimage->setToolTip(brightnessTip);
     conttrack->setToolTip(contrastTip);
     contimage->setToolTip(contrastTip);
 }
 
-// The keys work anywhere in the window. Save's key is the Save button itself,
-// so it does nothing while the button is disabled; Save As waits for it too.
-void TForm1::attachShortcuts() {
-    const auto onKey = [this](QKeySequence keys, auto action) {
-        QObject::connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
-    };
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenPicture(); });
-    onKey(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { savebutton->click(); });
-    onKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] {
-        if (savebutton->isEnabled()) SaveAs();
-    });
+void TForm1::prepareSavedTitle() {
     savedTitle_ = new QTimer(this);
     savedTitle_->setObjectName(QStringLiteral("savedTitle"));  // found by its name, as the controls are
     savedTitle_->setSingleShot(true);
-    QObject::connect(savedTitle_, &QTimer::timeout, this, [this] { setWindowTitle(kAppTitle); });
+    QObject::connect(savedTitle_, &QTimer::timeout, this, [this] { setWindowTitle(PictureTitle(pictureName_)); });
+}
+
+// The picture the command line would open again, and its name in the title
+// and the recent pictures.
+void TForm1::rememberOpened(const std::string& path, bool upright) {
+    opened_ = {};
+    opened_.picture = path;
+    opened_.open.autoOrient = upright;
+    pictureName_ = QFileInfo(fromUtf8Path(path)).fileName();
+    savedTitle_->stop();
+    setWindowTitle(PictureTitle(pictureName_));
+    recent_.add(fromUtf8Path(path));
+    refreshRecent();
 }
 
 // A line edit would take a dragged file as text (its name typed into the
@@ -73,12 +91,19 @@ void TForm1::attachShortcuts() {
 void TForm1::watchFileDrags() {
     for (QLineEdit* edit : {titleedit, descripedit, destedit}) edit->installEventFilter(this);
     screen->installEventFilter(this);
+    for (QSlider* track : {brighttrack, conttrack}) track->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == screen && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         OpenPicture();
+        return true;
+    }
+    // A double-click puts a slider back to the middle, as it started.
+    auto* track = qobject_cast<QSlider*>(watched);
+    if (track != nullptr && event->type() == QEvent::MouseButtonDblClick && track->isEnabled()) {
+        track->setValue(kMiddleSetting);
         return true;
     }
     if (isDragEvent(event) && !FirstDraggedFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) {
@@ -110,10 +135,10 @@ void TForm1::SaveAs() {
 }
 
 // Told in the title, which takes no focus and needs no answer, and put back
-// after a few seconds.
+// to the picture's name after a few seconds.
 void TForm1::showSaved() {
     const QString name = QFileInfo(QString::fromStdString(conversion_->texts().destination)).fileName();
-    setWindowTitle(kAppTitle + QStringLiteral(" \u2014 saved ") + name);
+    setWindowTitle(SavedTitle(name));
     savedTitle_->start(kSavedTitleMilliseconds);
 }
 

@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "conversion/error_text.h"
+#include "conversion/idle_settings.h"
 #include "platform/current_folder.h"
 #include "platform/standard_streams.h"
 
@@ -15,11 +19,18 @@ namespace greyport {
 
 namespace {
 
+constexpr int kLowestSetting = 0;
+constexpr int kHighestSetting = 256;
+
 void print(StandardStream stream, const QString& text) { WriteTo(stream, text.toLocal8Bit().toStdString()); }
 
 int usageError(const QString& problem) {
     WriteTo(StandardStream::Error, UsageRefusalText("greyport", problem.toStdString()));
     return kExitUsage;
+}
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Qt names the program by the path it was started with; the help names it
@@ -32,19 +43,86 @@ QString helpText(const QCommandLineParser& parser) {
     return text;
 }
 
-// The options and the picture of `greyport [PICTURE]`, ready to parse.
+template <typename Choice>
+QString allNames(std::span<const Choice> choices) {
+    return fromView(NamesWhere(choices, [](const Choice&) { return true; }));
+}
+
+// An option naming a mode of a table.
+template <typename Choice>
+QCommandLineOption modeOption(const char* name, const char* help, std::span<const Choice> choices) {
+    return {QString::fromLatin1(name), QStringLiteral("%1: %2.").arg(QString::fromUtf8(help), allNames(choices)),
+            QStringLiteral("MODE")};
+}
+
+// The picture options of `greyport`, named and checked as greyport-cli
+// convert names and checks them.
+struct PictureOptions {
+    QCommandLineOption stretch = modeOption("stretch", "How the picture fills the screen", StretchChoices());
+    QCommandLineOption resample =
+        modeOption("resample", "How each screen pixel gets its grey from the picture", ResampleChoices());
+    QCommandLineOption linear{QStringLiteral("linear"),
+                              QStringLiteral("With --resample area: average light intensities.")};
+    QCommandLineOption dither = modeOption("dither", "How greys become the four levels", DitherChoices());
+    QCommandLineOption serpentine{QStringLiteral("serpentine"),
+                                  QStringLiteral("With an error-diffusion dither: every other row right to left.")};
+    QCommandLineOption brightness{QStringLiteral("brightness"),
+                                  QStringLiteral("0-256: the grey that becomes middle grey; higher is darker."),
+                                  QStringLiteral("N")};
+    QCommandLineOption contrast{QStringLiteral("contrast"),
+                                QStringLiteral("0-256: 0 doubles the contrast, 256 flattens the picture."),
+                                QStringLiteral("N")};
+    QCommandLineOption upright{QStringLiteral("auto-orient"),
+                               QStringLiteral("Turn photos upright by their EXIF orientation (the panel's \"Turn "
+                                              "photos upright\").")};
+
+    QList<QCommandLineOption> all() const {
+        return {stretch, resample, linear, dither, serpentine, brightness, contrast, upright};
+    }
+};
+
+// The mode an option names, or the refusal of its value.
+template <typename Choice, typename Mode>
+std::optional<QString> readMode(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                std::span<const Choice> choices, Mode& mode) {
+    if (!parser.isSet(option)) return std::nullopt;
+    const std::string value = parser.value(option).toStdString();
+    const auto found = std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.name == value; });
+    if (found == choices.end())
+        return QStringLiteral("--%1: must be one of %2").arg(option.names().constFirst(), allNames(choices));
+    mode = found->value;
+    return std::nullopt;
+}
+
+std::optional<QString> readSetting(const QCommandLineParser& parser, const QCommandLineOption& option, int& setting) {
+    if (!parser.isSet(option)) return std::nullopt;
+    bool number = false;
+    const QString value = parser.value(option);
+    const int read = value.toInt(&number);
+    if (!number || read < kLowestSetting || read > kHighestSetting)
+        return QStringLiteral("--%1: Value %2 not in range %3 to %4")
+            .arg(option.names().constFirst(), value)
+            .arg(kLowestSetting)
+            .arg(kHighestSetting);
+    setting = read;
+    return std::nullopt;
+}
+
+// The options and the picture of `greyport [OPTIONS] [PICTURE]`, ready to parse.
 class WindowCommandLine {
 public:
     WindowCommandLine() {
         parser_.setApplicationDescription(
             QStringLiteral("Turns a picture into a four-grey picture add-in (.adn) for the organiser's\n"
-                           "240 x 120 screen, with a live preview of every setting."));
+                           "240 x 120 screen, with a live preview of every setting. The picture options\n"
+                           "set the window's controls as if they had been chosen in it."));
         parser_.addPositionalArgument(QStringLiteral("PICTURE"),
                                       QStringLiteral("A picture to open at start, as if it had been dropped on the "
                                                      "window."),
                                       QStringLiteral("[PICTURE]"));
         parser_.addOption(help_);
         parser_.addOption(version_);
+        parser_.addOptions(options_.all());
     }
 
     bool parse(const QStringList& arguments) { return parser_.parse(arguments); }
@@ -52,7 +130,7 @@ public:
 
     // The status to exit with once help, the version or a usage error has
     // been printed; nothing when the window is to open.
-    std::optional<int> answer() const {
+    std::optional<int> answer() {
         if (parser_.isSet(help_)) {
             print(StandardStream::Output, helpText(parser_));
             return 0;
@@ -64,8 +142,11 @@ public:
         const qsizetype pictures = parser_.positionalArguments().size();
         if (pictures > 1)
             return usageError(QStringLiteral("one PICTURE at most can be opened; %1 were given").arg(pictures));
+        if (const std::optional<QString> refusal = readStart()) return usageError(*refusal);
         return std::nullopt;
     }
+
+    const WindowStart& start() const { return start_; }
 
     // A drop always carries an absolute path; the picture stays as given only
     // when the system cannot tell the folder it starts from.
@@ -78,11 +159,30 @@ public:
     }
 
 private:
+    std::optional<QString> readStart() {
+        RenderSettings& render = start_.render;
+        for (const std::optional<QString>& refusal :
+             {readMode(parser_, options_.stretch, StretchChoices(), render.stretch),
+              readMode(parser_, options_.resample, ResampleChoices(), render.sampling.resample),
+              readMode(parser_, options_.dither, DitherChoices(), render.tone.dither),
+              readSetting(parser_, options_.brightness, render.tone.brightness),
+              readSetting(parser_, options_.contrast, render.tone.contrast)})
+            if (refusal) return refusal;
+        render.sampling.linearLight = parser_.isSet(options_.linear);
+        render.tone.serpentine = parser_.isSet(options_.serpentine);
+        start_.upright = parser_.isSet(options_.upright);
+        const std::string idle = IdleSettingRefusal(render);
+        if (!idle.empty()) return QString::fromStdString(idle);
+        return std::nullopt;
+    }
+
     QCommandLineParser parser_;
     const QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("Show this help and exit.")};
     const QCommandLineOption version_{{QStringLiteral("v"), QStringLiteral("version")},
                                       QStringLiteral("Show the version and exit.")};
+    const PictureOptions options_;
+    WindowStart start_;
 };
 
 }  // namespace
@@ -97,11 +197,11 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
     return commandLine.answer();
 }
 
-std::variant<QString, int> ParseWindowCommandLine(const QStringList& arguments) {
+std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& arguments) {
     WindowCommandLine commandLine;
     if (!commandLine.parse(arguments)) return usageError(commandLine.errorText());
     if (const std::optional<int> status = commandLine.answer()) return *status;
-    return commandLine.picture();
+    return WindowOpening{commandLine.start(), commandLine.picture()};
 }
 
 }  // namespace greyport

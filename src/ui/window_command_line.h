@@ -6,12 +6,22 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/window_start.h"
+
 namespace greyport {
 
-// What `greyport [PICTURE]` asks of the window: the absolute path of the
-// picture to open first (empty for none), or, once --help, --version or a
-// usage error has been printed, the status to exit with.
-std::variant<QString, int> ParseWindowCommandLine(const QStringList& arguments);
+// What `greyport [OPTIONS] [PICTURE]` asks of the window: the settings to
+// open with and the absolute path of the picture to open first (empty for
+// none).
+struct WindowOpening {
+    WindowStart start;
+    QString picture;
+};
+
+// The opening, or, once --help, --version or a usage error has been
+// printed, the status to exit with. The picture options are those of
+// greyport-cli convert, from the same tables of modes.
+std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& arguments);
 
 // Help, the version and a usage error that needs no knowledge of Qt's own
 // window options, answered before the window's application starts so that

@@ -51,6 +51,18 @@ TEST(CommandFor, LeavesDefaultsOutAndKeepsADashedPictureFromTheOptions) {
     EXPECT_EQ(CommandFor(recipe).line, "greyport-cli convert --auto-orient --description= -- -x.bmp");
 }
 
+// The tool refuses --linear and --serpentine where they would change
+// nothing, so a window's ticked box that does not apply is left out.
+TEST(CommandFor, LeavesOutFlagsTheSamplingOrDitherDoesNotTake) {
+    ConversionRecipe recipe;
+    recipe.picture = "photo.jpg";
+    recipe.texts = recipe.proposed = {"photo", "Greyscale Picture", "photo.adn"};
+    recipe.settings.sampling = {Resample::Nearest, true};
+    recipe.settings.tone.dither = DitherMode::Bayer8;
+    recipe.settings.tone.serpentine = true;
+    EXPECT_EQ(CommandFor(recipe).arguments, (Words{"convert", "photo.jpg", "--dither", "bayer8"}));
+}
+
 TEST(ShellLine, QuotesAllButPlainWords) {
     EXPECT_EQ(ShellLine(Words{"a-b_c.d/e:f,g=h+i@j%k", "", "two words", "it's", "$HOME", "*"}),
               "a-b_c.d/e:f,g=h+i@j%k '' 'two words' 'it'\\''s' '$HOME' '*'");

@@ -108,7 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"WindowWithTwoPictures", Program::Window, {"a.jpg", "b.jpg"},
                     windowRefusal("one PICTURE at most can be opened; 2 were given.")},
         RefusalCase{"WindowWithUnknownOption", Program::Window, {"--bogus", "a.jpg"},
-                    windowRefusal("Unknown option 'bogus'.")}),
+                    windowRefusal("Unknown option 'bogus'.")},
+        RefusalCase{"WindowDitherByNumber", Program::Window, {"--dither", "1", "a.jpg"},
+                    windowRefusal("--dither: must be one of none, pattern, random, floyd-steinberg, atkinson, jarvis, "
+                                  "stucki, burkes, sierra, sierra-two-row, sierra-lite, bayer4, bayer8, blue-noise or "
+                                  "dbs.")},
+        RefusalCase{"WindowContrastAbove256", Program::Window, {"--contrast", "300"},
+                    windowRefusal("--contrast: Value 300 not in range 0 to 256.")},
+        RefusalCase{"WindowLinearWithoutArea", Program::Window, {"--linear", "a.jpg"},
+                    windowRefusal("--linear averages in linear light and needs --resample area.")}),
     [](const auto& row) { return row.param.name; });
 
 }  // namespace

@@ -2,7 +2,7 @@
 # check_debian_package.sh BUILD_FOLDER
 # Makes the Debian package of the build with cpack, lists it with dpkg-deb
 # and checks that it holds both programs, their manual pages, the launcher,
-# the catalogue entry and every icon, and that it depends on the shared
+# the catalogue entry, every icon and the licence, and that it depends on the shared
 # libraries the programs use. Exits 77 (skipped) without the Debian tools.
 set -euo pipefail
 build=$1
@@ -31,6 +31,7 @@ expect /usr/share/applications/org.greyport.greyport.desktop
 expect /usr/share/metainfo/org.greyport.greyport.metainfo.xml
 expect /usr/share/mime/packages/greyport.xml
 expect /usr/share/icons/hicolor/scalable/apps/greyport.svg
+expect /usr/share/doc/greyport/copyright
 for size in 16 24 32 48 64 128 256; do
   expect "/usr/share/icons/hicolor/${size}x${size}/apps/greyport.png"
 done

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(seen.selected, path("first.adn"));
         QCOMPARE(seen.suffix, QStringLiteral("adn"));
         QCOMPARE(w.controls.destedit->text(), path("photos/chosen.adn"));
-        QCOMPARE(w.form->windowTitle(), QStringLiteral("Greyport \u2014 saved chosen.adn"));
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("chosen.adn saved \u2014 Greyport"));
 
         w.controls.destedit->setText(path("button.adn"));
         QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
@@ -214,7 +215,7 @@ private slots:
 
     // Ctrl+S is the Save button, and only while it is enabled. The sign of
     // a save takes no focus and goes after four seconds, whose end the test
-    // brings forward.
+    // brings forward, back to the picture's name.
     void ctrlSSavesAndTheTitleTellsIt() {
         WindowFixture w;
         activate(*w.form);
@@ -227,14 +228,14 @@ private slots:
         w.controls.titleedit->setFocus();
         QTest::keyClick(w.controls.titleedit, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!contentsOf(path("by key.adn")).isEmpty());
-        QCOMPARE(w.form->windowTitle(), QStringLiteral("Greyport \u2014 saved by key.adn"));
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("by key.adn saved \u2014 Greyport"));
         QCOMPARE(QApplication::focusWidget(), w.controls.titleedit);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         auto* putBack = w.form->findChild<QTimer*>(QStringLiteral("savedTitle"));
         QVERIFY(putBack && putBack->isActive() && putBack->isSingleShot());
         QCOMPARE(putBack->interval(), 4000);
         putBack->start(0);
-        QTRY_COMPARE_WITH_TIMEOUT(w.form->windowTitle(), QStringLiteral("Greyport"), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.form->windowTitle(), QStringLiteral("first.bmp \u2014 Greyport"), 1000);
     }
 
     // The busy cursor shows while a picture is rotated, and is gone again
@@ -257,14 +258,22 @@ private slots:
         QCOMPARE(seen->busyAtBox, (QList<bool>{false, false}));
     }
 
-    // Every control has a name for assistive tools; the ones without a
-    // caption of their own are named here, and the pictures and sliders
-    // carry tips.
+    // Every control, the menus' and the panel's too, has a name for
+    // assistive tools; the ones without a caption of their own are named
+    // here, and the pictures and sliders carry tips.
     void controlsHaveAccessibleNamesAndTips() {
         WindowFixture w;
         const Controls& c = w.controls;
+        // Qt's own inner parts (a menu bar's overflow button and its
+        // unnamed menu) are Qt's to name.
+        const auto qtsOwn = [](const QObject* part) {
+            return part != nullptr && (part->objectName().startsWith(QStringLiteral("qt_")) ||
+                                       (qobject_cast<const QMenu*>(part) && part->objectName().isEmpty()));
+        };
         for (QWidget* control : w.form->findChildren<QWidget*>())
-            QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(control->objectName()));
+            if (!qtsOwn(control) && !qtsOwn(control->parent()))
+                QVERIFY2(!accessibleName(control).isEmpty(),
+                         qPrintable(control->objectName()));
         const std::pair<QWidget*, const char*> named[]{
             {c.brighttrack, "Brightness"}, {c.conttrack, "Contrast"},      {c.screen, "Preview"},
             {c.ico, "Icon"},               {c.titleedit, "Title"},         {c.descripedit, "Description"},
@@ -325,9 +334,9 @@ private slots:
     // The one picture is opened by its absolute path, as a drop gives it.
     void commandLinePictureIsMadeAbsolute() {
         const QDir here = QDir::current();
-        QCOMPARE(std::get<QString>(ParseWindowCommandLine({"greyport", "pics/a:b.jpg"})),
+        QCOMPARE(std::get<WindowOpening>(ParseWindowCommandLine({"greyport", "pics/a:b.jpg"})).picture,
                  here.absoluteFilePath(QStringLiteral("pics/a:b.jpg")));
-        QCOMPARE(std::get<QString>(ParseWindowCommandLine({"greyport"})), QString());
+        QCOMPARE(std::get<WindowOpening>(ParseWindowCommandLine({"greyport"})).picture, QString());
     }
 };
 

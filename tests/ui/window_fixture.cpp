@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -18,6 +20,10 @@
 namespace greyport::test {
 
 WindowFixture::WindowFixture() {
+    // The recent pictures go to a folder of the test program's own, not
+    // the user's, empty at its start.
+    static const QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
     auto captured = std::make_unique<CapturedBoxes>();
     boxes = captured.get();
     form->setPresenter(std::move(captured));
@@ -48,6 +54,7 @@ void WindowFixture::drop(const QStringList& paths) {
 Qt::DropAction WindowFixture::drag(const QMimeData& data, QPoint at) {
     // The window hands each event on to the control under the point.
     QWindow* window = form->windowHandle();
+    at = form->findChild<QWidget*>(QStringLiteral("client"))->mapTo(form.get(), at);
     const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
     QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &enter);

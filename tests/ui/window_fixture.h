@@ -76,7 +76,8 @@ struct WindowFixture {
     void drop(const QStringList& paths);
     // A drag of data from a source that offers a move or a copy, delivered
     // as the platform delivers it: to the window, aimed at a point of it
-    // (window coordinates), entering, moving and dropping. Returns the
+    // (in the coordinates of the described window below the menu bar, in
+    // which the controls are placed), entering, moving and dropping. Returns the
     // action the window chose, IgnoreAction when it refused the drag.
     Qt::DropAction drag(const QMimeData& data, QPoint at);
 

@@ -1,8 +1,10 @@
 // A long random walk through the real window, as a user's hands would take
 // it: files of every kind dragged onto any point of it, stretch and dither
-// clicks, slider keys and drags, Invert and Rotate, typing in the three
-// edits, saves to good and failing destinations, and the open and save
-// choosers. After every action it checks what must always hold:
+// clicks, slider keys, drags and double-clicks, Invert and Rotate by button
+// and by key, typing in the three edits, the panel's lists and boxes, the
+// zoom, the panel and keys boxes, saves to good and failing destinations,
+// and the open and save choosers. After every action it checks what must
+// always hold:
 //
 // - the preview and the icon are exactly what the core renders, for the same
 //   files, edits and settings, through a conversion of the test's own that
@@ -11,10 +13,15 @@
 // - a drop is answered by the box its file calls for, and by no other;
 // - a saved file is the core's add-in of the same picture, settings and
 //   texts, and, where the picture is a file's own, is byte for byte what
-//   greyport-cli convert makes of that file with the same settings.
+//   the command line the window copies (File > Copy as Command Line) makes
+//   when a shell runs it.
 //
 // window_soak [--actions N] [--seed S] [--cli PATH]
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileDialog>
@@ -146,21 +153,30 @@ private:
     std::vector<SoakFile> files_;
 };
 
-// The picture the window holds, as far as greyport-cli can make it again:
-// the file last opened, then inverted or not and turned a number of times.
-// A failed import may have left part of another picture behind; then there
-// is no file to compare with.
-struct PictureHistory {
-    QString file;
-    bool inverted = false;
-    int turns = 0;
-    bool fromFile = false;
+// The panel's controls, found by their names.
+struct PanelControls {
+    explicit PanelControls(const TForm1& form)
+        : lists{form.findChild<QComboBox*>(QStringLiteral("stretchbox")),
+                form.findChild<QComboBox*>(QStringLiteral("resamplebox")),
+                form.findChild<QComboBox*>(QStringLiteral("ditherbox"))},
+          boxes{form.findChild<QCheckBox*>(QStringLiteral("linearbox")),
+                form.findChild<QCheckBox*>(QStringLiteral("serpentinebox")),
+                form.findChild<QCheckBox*>(QStringLiteral("uprightbox"))} {}
+    QComboBox* stretchbox() const { return lists[0]; }
+    QComboBox* resamplebox() const { return lists[1]; }
+    QComboBox* ditherbox() const { return lists[2]; }
+    QCheckBox* linearbox() const { return boxes[0]; }
+    QCheckBox* serpentinebox() const { return boxes[1]; }
+    QCheckBox* uprightbox() const { return boxes[2]; }
+    std::array<QComboBox*, 3> lists;
+    std::array<QCheckBox*, 3> boxes;
 };
 
 class Soak {
 public:
     Soak(unsigned seed, const QString& folder, const QString& cli)
-        : random_(seed), cli_(cli), folder_(folder), files_(folder), c_(w_.controls), prompt_(screenPixels()) {
+        : random_(seed), cli_(cli), folder_(folder), files_(folder), c_(w_.controls), p_(*w_.form),
+          prompt_(screenPixels()) {
         mirrorTheWindowsRenders();
     }
 
@@ -183,14 +199,17 @@ public:
     // What the walk did, for its closing line.
     QString summary() const {
         return QStringLiteral("%1 pictures opened, %2 files refused, %3 failed; %4 choosers; %5 saves checked, "
-                              "%6 against greyport-cli, %7 failing saves")
+                              "%6 against the copied command line, %7 failing saves; %8 panel changes, %9 view "
+                              "changes")
             .arg(tally_.opened)
             .arg(tally_.refused)
             .arg(tally_.failed)
             .arg(tally_.choosers)
             .arg(tally_.saves)
             .arg(tally_.cli)
-            .arg(tally_.failedSaves);
+            .arg(tally_.failedSaves)
+            .arg(tally_.panel)
+            .arg(tally_.view);
     }
 
 private:
@@ -198,15 +217,17 @@ private:
 
     void act() {
         const int roll = below(100);
-        if (roll < 24) return dropFile();
-        if (roll < 28) return openChooser();
-        if (roll < 31) return saveChooser();
-        if (roll < 39) return clickRadio();
-        if (roll < 47) return sliderKeys();
-        if (roll < 52) return sliderDrag();
-        if (roll < 57) return click(c_.invertbutton, [this] { invertMirror(); });
-        if (roll < 61) return click(c_.rotatebutton, [this] { rotateMirror(); });
-        if (roll < 75) return typeInAnEdit();
+        if (roll < 20) return dropFile();
+        if (roll < 24) return openChooser();
+        if (roll < 27) return saveChooser();
+        if (roll < 34) return clickRadio();
+        if (roll < 40) return sliderKeys();
+        if (roll < 44) return sliderDrag();
+        if (roll < 48) return edit(c_.invertbutton, Qt::Key_I, [this] { invertMirror(); });
+        if (roll < 51) return edit(c_.rotatebutton, Qt::Key_R, [this] { rotateMirror(); });
+        if (roll < 63) return typeInAnEdit();
+        if (roll < 75) return changePanel();
+        if (roll < 80) return changeView();
         return save();
     }
 
@@ -295,10 +316,45 @@ private:
         QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    void click(QPushButton* button, const std::function<void()>& mirror) {
+    // An edit by its button or by its key in the Picture menu.
+    void edit(QPushButton* button, Qt::Key key, const std::function<void()>& mirror) {
         const bool enabled = button->isEnabled();
-        QTest::mouseClick(button, Qt::LeftButton);
+        if (below(2) == 0) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QApplication::setActiveWindow(w_.form.get());
+            QTest::keyClick(w_.form.get(), key, Qt::ControlModifier);
+        }
         if (enabled) mirror();
+    }
+
+    // An item of one of the panel's lists picked, or one of its boxes
+    // clicked, whether the panel is open or not (its controls work alike).
+    void changePanel() {
+        ++tally_.panel;
+        if (below(2) == 0) {
+            QComboBox* list = p_.lists[static_cast<std::size_t>(below(3))];
+            if (list->isEnabled()) list->setCurrentIndex(below(list->count()));
+            return;
+        }
+        QCheckBox* box = p_.boxes[static_cast<std::size_t>(below(3))];
+        if (box->isEnabled()) box->click();
+    }
+
+    // The zoom, the panel and the keys box by their keys, or a slider put
+    // back to the middle by a double-click.
+    void changeView() {
+        ++tally_.view;
+        QApplication::setActiveWindow(w_.form.get());
+        const int roll = below(6);
+        if (roll < 3) return QTest::keyClick(w_.form.get(), Qt::Key(Qt::Key_1 + roll), Qt::ControlModifier);
+        if (roll == 3) return QTest::keyClick(w_.form.get(), Qt::Key_F4);
+        if (roll == 4) {
+            expectedNotes_ = 1;
+            return QTest::keyClick(w_.form.get(), Qt::Key_F1);
+        }
+        QSlider* slider = anySlider();
+        QTest::mouseDClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, below(slider->height())));
     }
 
     void typeInAnEdit() {
@@ -362,12 +418,38 @@ private:
             QObject::connect(radio, &QRadioButton::toggled, [this](bool on) { if (on && opened_) core_.Render(tone()); });
         for (QRadioButton* radio : {c_.stretchnone, c_.stretch45, c_.stretchfit, c_.stretchfit45, c_.stretchfull})
             QObject::connect(radio, &QRadioButton::toggled, [this](bool on) {
-                if (on && opened_) core_.FullRender({stretch(), tone()});
+                if (on && opened_) core_.FullRender(settings());
             });
+        // A mode picked from a list that has a radio button checked it, and
+        // the button's render is mirrored above.
+        QObject::connect(p_.ditherbox(), &QComboBox::currentIndexChanged, [this] {
+            if (opened_ && !anyChecked(ditherRadios())) core_.Render(tone());
+        });
+        QObject::connect(p_.stretchbox(), &QComboBox::currentIndexChanged, [this] {
+            if (opened_ && !anyChecked(stretchRadios())) core_.FullRender(settings());
+        });
+        QObject::connect(p_.resamplebox(), &QComboBox::currentIndexChanged, [this] {
+            if (opened_) core_.FullRender(settings());
+        });
+        QObject::connect(p_.linearbox(), &QCheckBox::toggled, [this] {
+            if (opened_) core_.FullRender(settings());
+        });
+        QObject::connect(p_.serpentinebox(), &QCheckBox::toggled, [this] {
+            if (opened_) core_.Render(tone());
+        });
+    }
+
+    QList<QRadioButton*> stretchRadios() const {
+        return {c_.stretchnone, c_.stretch45, c_.stretchfit, c_.stretchfit45, c_.stretchfull};
+    }
+    QList<QRadioButton*> ditherRadios() const { return {c_.dithernone, c_.ditherpattern, c_.ditherrandom}; }
+    static bool anyChecked(const QList<QRadioButton*>& radios) {
+        return std::any_of(radios.begin(), radios.end(), [](QRadioButton* r) { return r->isChecked(); });
     }
 
     void mirrorOpen(const SoakFile& file) {
-        const OpenOutcome outcome = core_.Open(file.path.toStdString());
+        const OpenOutcome outcome =
+            core_.Open(file.path.toStdString(), OpenSettings{.autoOrient = p_.uprightbox()->isChecked()});
         const Expect happened = outcome.kind == OpenOutcome::Kind::Opened        ? Expect::Opens
                                 : outcome.kind == OpenOutcome::Kind::UnknownType ? Expect::Refused
                                                                                  : Expect::Fails;
@@ -379,41 +461,47 @@ private:
         if (happened == Expect::Fails) {
             ++tally_.failed;
             expectedErrors_ = 1;
-            history_.fromFile = false;
+            pictureFromFile_ = false;
             return;
         }
         if (happened != Expect::Opens) return;
         ++tally_.opened;
         opened_ = true;
-        history_ = {file.path, false, 0, true};
-        core_.FullRender({stretch(), tone()});
+        pictureFromFile_ = true;
+        core_.FullRender(settings());
     }
 
     void invertMirror() {
         core_.Invert();
-        core_.FullRender({stretch(), tone()});
-        history_.inverted = !history_.inverted;
+        core_.FullRender(settings());
     }
 
     void rotateMirror() {
         core_.Rotate([](const std::string&) {});
-        core_.FullRender({stretch(), tone()});
-        history_.turns = (history_.turns + 1) % 4;
+        core_.FullRender(settings());
     }
 
+    // The settings read off the controls as the user sees them: the checked
+    // radio button of a group, or the panel's list when none is checked.
     StretchMode stretch() const {
-        if (c_.stretchnone->isChecked()) return StretchMode::None;
-        if (c_.stretch45->isChecked()) return StretchMode::Aspect45;
-        if (c_.stretchfit->isChecked()) return StretchMode::Fit;
-        if (c_.stretchfit45->isChecked()) return StretchMode::Fit45;
-        return StretchMode::Full;
+        const QList<QRadioButton*> radios = stretchRadios();
+        for (qsizetype i = 0; i < radios.size(); ++i)
+            if (radios[i]->isChecked()) return static_cast<StretchMode>(i);
+        return static_cast<StretchMode>(p_.stretchbox()->currentIndex());
     }
 
     ToneSettings tone() const {
-        const DitherMode dither = c_.dithernone->isChecked()      ? DitherMode::None
-                                  : c_.ditherpattern->isChecked() ? DitherMode::Pattern
-                                                                  : DitherMode::Random;
-        return {c_.brighttrack->value(), c_.conttrack->value(), dither};
+        auto dither = static_cast<DitherMode>(p_.ditherbox()->currentIndex());
+        const QList<QRadioButton*> radios = ditherRadios();
+        for (qsizetype i = 0; i < radios.size(); ++i)
+            if (radios[i]->isChecked()) dither = static_cast<DitherMode>(i);
+        const bool serpentine = p_.serpentinebox()->isChecked() && ChoiceOf(dither).serpentine;
+        return {c_.brighttrack->value(), c_.conttrack->value(), dither, serpentine};
+    }
+
+    RenderSettings settings() const {
+        const auto resample = static_cast<Resample>(p_.resamplebox()->currentIndex());
+        return {stretch(), tone(), {resample, p_.linearbox()->isChecked() && ChoiceOf(resample).linearLight}};
     }
 
     // The saved file is the core's add-in of the picture with the window's
@@ -429,47 +517,34 @@ private:
               "the saved file is the core's add-in");
         // The random dither goes on from where the window's earlier renders
         // left it; the command line starts it afresh.
-        if (history_.fromFile && tone().dither != DitherMode::Random) {
-            QStringList arguments;
-            const QByteArray converted = cliConversion(arguments);
-            check(saved == converted,
-                  qPrintable("the saved file is what greyport-cli " + arguments.join(QLatin1Char(' ')) + " makes"));
+        if (pictureFromFile_ && tone().dither != DitherMode::Random) {
+            const QString line = copiedCommandLine();
+            check(saved == cliConversion(line, destination),
+                  qPrintable("the saved file is what the copied command line makes: " + line));
         }
         QFile::remove(destination);
     }
 
-    // "--title=-x" keeps a text that starts with "-" from reading as an
-    // option; an empty text goes as an argument of its own, since the tool's
-    // parser takes "--title=" as a missing value and reads the next argument.
-    static void textOption(QStringList& arguments, const QString& option, const QString& text) {
-        if (text.isEmpty()) {
-            arguments << option << QString();
-        } else {
-            arguments << option + QLatin1Char('=') + text;
-        }
+    QString copiedCommandLine() {
+        QGuiApplication::clipboard()->clear();
+        w_.form->findChild<QAction*>(QStringLiteral("copycommandaction"))->trigger();
+        return QGuiApplication::clipboard()->text();
     }
 
-    QByteArray cliConversion(QStringList& arguments) {
-        const QString output = folder_.filePath(QStringLiteral("cli.adn"));
-        static const char* const kStretch[] = {"none", "4:5", "fit", "fit4:5", "full"};
-        static const char* const kDither[] = {"none", "pattern", "random"};
-        arguments = QStringList{"convert", history_.file, "-o", output,
-                              "--stretch", kStretch[static_cast<int>(stretch())],
-                              "--dither", kDither[static_cast<int>(tone().dither)],
-                              "--brightness", QString::number(c_.brighttrack->value()),
-                              "--contrast", QString::number(c_.conttrack->value()),
-                              "--rotate", QString::number(history_.turns)};
-        textOption(arguments, QStringLiteral("--title"), c_.titleedit->text());
-        textOption(arguments, QStringLiteral("--description"), c_.descripedit->text());
-        if (history_.inverted) arguments << "--invert";
-        QProcess cli;
-        cli.start(cli_, arguments);
-        check(cli.waitForFinished(120000) && cli.exitCode() == 0,
-              qPrintable("greyport-cli failed: " + QString::fromLocal8Bit(cli.readAllStandardError())));
+    // The line as a shell runs it, the greyport-cli under test found first
+    // on the path; it writes over the saved file, read before.
+    QByteArray cliConversion(const QString& line, const QString& destination) {
+        QFile::remove(destination);
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), QFileInfo(cli_).absolutePath() + QLatin1Char(':') +
+                                                       environment.value(QStringLiteral("PATH")));
+        shell.setProcessEnvironment(environment);
+        shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), line});
+        check(shell.waitForFinished(120000) && shell.exitCode() == 0,
+              qPrintable("the copied command line failed: " + QString::fromLocal8Bit(shell.readAllStandardError())));
         ++tally_.cli;
-        const QByteArray made = contentsOf(output);
-        QFile::remove(output);
-        return made;
+        return contentsOf(destination);
     }
 
     void checkControls() {
@@ -490,10 +565,11 @@ private:
         check(PixelsOf(shown.screen()) == PixelsOf(core_.screen()), "the preview is the core's screen image");
         check(PixelsOf(shown.ico()) == PixelsOf(core_.ico()), "the icon is the core's icon");
         const QImage painted = c_.screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        bool same = painted.size() == QSize(240, 120);
-        for (int y = 0; same && y < 120; ++y)
-            for (int x = 0; same && x < 240; ++x) {
-                const int grey = 85 * core_.screen().pixel(x, y);
+        const int zoom = painted.width() / 240;
+        bool same = zoom >= 1 && painted.size() == QSize(240 * zoom, 120 * zoom);
+        for (int y = 0; same && y < painted.height(); ++y)
+            for (int x = 0; same && x < painted.width(); ++x) {
+                const int grey = 85 * core_.screen().pixel(x / zoom, y / zoom);
                 same = painted.pixel(x, y) == qRgb(grey, grey, grey);
             }
         check(same, "the preview paints the screen image");
@@ -516,17 +592,20 @@ private:
     SoakFiles files_;
     WindowFixture w_;
     const Controls& c_;
+    PanelControls p_;
     std::vector<std::uint8_t> prompt_;
     Conversion core_;
     bool opened_ = false;
-    PictureHistory history_;
+    // Whether the picture is a file's own, as the command line can make it
+    // again: a failed import may have left part of another picture behind.
+    bool pictureFromFile_ = false;
     int expectedErrors_ = 0;
     int expectedNotes_ = 0;
     bool chooserSeen_ = false;
     int saves_ = 0;
     int number_ = 0;
     struct {
-        int opened = 0, refused = 0, failed = 0, choosers = 0, saves = 0, cli = 0, failedSaves = 0;
+        int opened = 0, refused = 0, failed = 0, choosers = 0, saves = 0, cli = 0, failedSaves = 0, panel = 0, view = 0;
     } tally_;
     bool failed_ = false;
 };
@@ -541,7 +620,8 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("N"), QStringLiteral("500"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Where the walk starts."),
                                   QStringLiteral("S"), QStringLiteral("20261214"));
-    const QCommandLineOption cli(QStringLiteral("cli"), QStringLiteral("The greyport-cli to compare with."),
+    const QCommandLineOption cli(QStringLiteral("cli"),
+                                 QStringLiteral("The greyport-cli the copied command lines run (named greyport-cli)."),
                                  QStringLiteral("PATH"), QStringLiteral(GREYPORT_CLI));
     parser.addOptions({actions, seed, cli});
     parser.addHelpOption();

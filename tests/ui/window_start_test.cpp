@@ -29,6 +29,9 @@ QList<QRadioButton*> radios(const Controls& c) {
             c.stretchfull, c.dithernone,    c.ditherpattern, c.ditherrandom};
 }
 
+// The described window: the client area below the menu bar.
+QWidget* clientOf(const TForm1& form) { return form.findChild<QWidget*>(QStringLiteral("client")); }
+
 // The width a control's caption needs, its indicator or frame included.
 int neededWidth(QWidget* control, const QString& caption) {
     const int text = control->fontMetrics().horizontalAdvance(caption);
@@ -53,7 +56,7 @@ private slots:
         WindowFixture w;
         TForm1& f = *w.form;
         QCOMPARE(f.windowTitle(), QStringLiteral("Greyport"));
-        QCOMPARE(f.size(), QSize(289, 245));
+        QCOMPARE(clientOf(f)->size(), QSize(289, 245));
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -92,9 +95,10 @@ private slots:
         WindowFixture w;
         TForm1& f = *w.form;
         const Controls c = ControlsOf(f);
-        const QList<QWidget*> onWindow = f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QWidget* client = clientOf(f);
+        const QList<QWidget*> onWindow = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* a : onWindow) {
-            QVERIFY(f.rect().contains(a->geometry()));
+            QVERIFY(client->rect().contains(a->geometry()));
             for (QWidget* b : onWindow)
                 if (a != b)
                     QVERIFY2(qMin((a->geometry() & b->geometry()).width(), (a->geometry() & b->geometry()).height()) <= 1,

@@ -1,0 +1,56 @@
+#include "ui/window_actions.h"
+
+#include <array>
+
+namespace greyport {
+
+namespace {
+
+using enum WindowCommand;
+using enum WindowMenu;
+
+constexpr std::array kActions = {
+    WindowAction{Open, File, "openaction", "&Open\u2026", "Ctrl+O", "Open a picture"},
+    WindowAction{Save, File, "saveaction", "&Save", "Ctrl+S", "Save the add-in to Dest", true},
+    WindowAction{SaveAs, File, "saveasaction", "Save &As\u2026", "Ctrl+Shift+S", "Choose where to save the add-in",
+                 true},
+    WindowAction{CopyCommandLine, File, "copycommandaction", "&Copy as Command Line", "Ctrl+Shift+C",
+                 "Put the greyport-cli command that makes the same add-in on the clipboard", true},
+    WindowAction{Quit, File, "quitaction", "&Quit", "Ctrl+Q", "Close Greyport"},
+    WindowAction{Invert, Picture, "invertaction", "&Invert", "Ctrl+I", "Turn the picture into its negative", true},
+    WindowAction{Rotate, Picture, "rotateaction", "&Rotate", "Ctrl+R", "Turn the picture a quarter counter-clockwise",
+                 true},
+    WindowAction{SettingsPanel, View, "panelaction", "Settings &Panel", "F4",
+                 "Show or hide the further settings: sampling, every dither, turning photos upright"},
+    WindowAction{Zoom1, View, "zoom1action", "Zoom &1\u00d7", "Ctrl+1", "The preview at the organiser's size", false, 1},
+    WindowAction{Zoom2, View, "zoom2action", "Zoom &2\u00d7", "Ctrl+2", "The preview twice as large", false, 2},
+    WindowAction{Zoom3, View, "zoom3action", "Zoom &3\u00d7", "Ctrl+3", "The preview three times as large", false, 3},
+    WindowAction{Keys, Help, "keysaction", "&Keys", "F1", "List the keys"},
+    WindowAction{About, Help, "aboutaction", "&About Greyport", "", "The version and the licence"},
+};
+
+}  // namespace
+
+std::span<const WindowAction> WindowActions() { return kActions; }
+
+std::string_view MenuTitle(WindowMenu menu) {
+    switch (menu) {
+    case File: return "&File";
+    case Picture: return "&Picture";
+    case View: return "&View";
+    case Help: return "&Help";
+    }
+    return {};
+}
+
+std::string_view MenuName(WindowMenu menu) {
+    switch (menu) {
+    case File: return "filemenu";
+    case Picture: return "picturemenu";
+    case View: return "viewmenu";
+    case Help: return "helpmenu";
+    }
+    return {};
+}
+
+}  // namespace greyport

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace greyport {
+
+// The commands of the window's menus, each with its key: one table, from
+// which the menus, the keys and the box that lists the keys are all made.
+enum class WindowCommand {
+    Open,
+    Save,
+    SaveAs,
+    CopyCommandLine,
+    Quit,
+    Invert,
+    Rotate,
+    SettingsPanel,
+    Zoom1,
+    Zoom2,
+    Zoom3,
+    Keys,
+    About,
+};
+
+enum class WindowMenu { File, Picture, View, Help };
+
+// objectName names the action for tests and tools; caption is the menu
+// item ("&" before the letter that picks it); keys the shortcut in Qt's
+// portable text ("Ctrl+Shift+S"), empty for none; needsPicture: usable
+// only once a picture is open; zoom: the preview's scale the command sets,
+// 0 for the others.
+struct WindowAction {
+    WindowCommand command;
+    WindowMenu menu;
+    std::string_view objectName, caption, keys, tip;
+    bool needsPicture = false;
+    int zoom = 0;
+};
+
+// In menu order; the recent pictures come after the first of File.
+std::span<const WindowAction> WindowActions();
+
+// A menu's title ("&" before the letter that opens it) and object name.
+std::string_view MenuTitle(WindowMenu menu);
+std::string_view MenuName(WindowMenu menu);
+
+}  // namespace greyport

@@ -1,0 +1,19 @@
+#include "ui/window_title.h"
+
+#include "ui/app_title.h"
+
+namespace greyport {
+
+namespace {
+
+const QString kSeparator = QStringLiteral(" \u2014 ");
+
+}  // namespace
+
+QString PictureTitle(const QString& pictureName) {
+    return pictureName.isEmpty() ? kAppTitle : pictureName + kSeparator + kAppTitle;
+}
+
+QString SavedTitle(const QString& addinName) { return addinName + QStringLiteral(" saved") + kSeparator + kAppTitle; }
+
+}  // namespace greyport

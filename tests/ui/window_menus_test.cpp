@@ -1,0 +1,202 @@
+// The menu bar and what comes with it: every command in its menu on its
+// key, the keys box, the preview's zoom with the window growing round it,
+// the title naming the picture, the recent pictures, the copied command
+// line, and the sliders' values and double-click.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "bmp_bytes.h"
+#include "greys.h"
+#include "ui/app_setup.h"
+#include "ui/bitmap_view.h"
+#include "window_fixture.h"
+
+using namespace greyport;
+using namespace greyport::test;
+
+namespace {
+
+QAction* actionOf(const TForm1& form, const char* name) {
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class WindowMenusTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        QVERIFY(dir_.isValid());
+        WriteFile(path("LadyBird.bmp").toStdString(), GradientBmp(300, 90));
+    }
+
+    // Each menu holds its commands with their keys; the ones that need a
+    // picture wait for one.
+    void menusHoldTheCommandsOnTheirKeys() {
+        WindowFixture w;
+        const struct {
+            const char* menu;
+            const char* action;
+            const char* keys;
+            bool enabled;
+        } expected[] = {
+            {"filemenu", "openaction", "Ctrl+O", true},          {"filemenu", "saveaction", "Ctrl+S", false},
+            {"filemenu", "saveasaction", "Ctrl+Shift+S", false}, {"filemenu", "copycommandaction", "Ctrl+Shift+C", false},
+            {"filemenu", "quitaction", "Ctrl+Q", true},          {"picturemenu", "invertaction", "Ctrl+I", false},
+            {"picturemenu", "rotateaction", "Ctrl+R", false},    {"viewmenu", "panelaction", "F4", true},
+            {"viewmenu", "zoom1action", "Ctrl+1", true},         {"viewmenu", "zoom3action", "Ctrl+3", true},
+            {"helpmenu", "keysaction", "F1", true},              {"helpmenu", "aboutaction", "", true},
+        };
+        for (const auto& e : expected) {
+            auto* menu = w.form->findChild<QMenu*>(QString::fromLatin1(e.menu));
+            QAction* action = actionOf(*w.form, e.action);
+            QVERIFY2(menu && action && menu->actions().contains(action), e.action);
+            QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(e.keys));
+            QCOMPARE(action->isEnabled(), e.enabled);
+        }
+        QStringList titles;
+        for (QAction* menu : w.form->findChild<QMenuBar*>()->actions()) titles << menu->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Picture", "&View", "&Help"}));
+        w.drop({path("LadyBird.bmp")});
+        for (const char* name : {"saveaction", "saveasaction", "copycommandaction", "invertaction", "rotateaction"})
+            QVERIFY2(actionOf(*w.form, name)->isEnabled(), name);
+    }
+
+    // F1 lists every key of the menus in one box.
+    void f1ListsTheKeys() {
+        WindowFixture w;
+        QApplication::setActiveWindow(w.form.get());
+        QTest::keyClick(w.form.get(), Qt::Key_F1);
+        QCOMPARE(w.boxes->informations.size(), 1);
+        const QString keys = w.boxes->informations.first();
+        for (const char* line : {"Ctrl+Q: Quit", "Ctrl+Shift+C: Copy as Command Line", "F4: Settings Panel",
+                                 "Ctrl+2: Zoom 2\u00d7", "F1: Keys", "Double-click on a slider: back to 128"})
+            QVERIFY2(keys.contains(QString::fromUtf8(line)), line);
+    }
+
+    void ctrlQCloses() {
+        WindowFixture w;
+        QApplication::setActiveWindow(w.form.get());
+        QTest::keyClick(w.form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!w.form->isVisible());
+    }
+
+    // The preview grows 2 and 3 times in sharp blocks, the window with it;
+    // the controls keep their places round it.
+    void zoomGrowsThePreviewAndTheWindow_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("save");
+        QTest::addColumn<QRect>("brightness");
+        QTest::newRow("1x") << 1 << QSize(289, 245) << QRect(244, 222, 45, 23) << QRect(240, 32, 24, 95);
+        QTest::newRow("2x") << 2 << QSize(529, 365) << QRect(484, 342, 45, 23) << QRect(480, 32, 24, 215);
+        QTest::newRow("3x") << 3 << QSize(769, 485) << QRect(724, 462, 45, 23) << QRect(720, 32, 24, 335);
+    }
+
+    void zoomGrowsThePreviewAndTheWindow() {
+        QFETCH(int, zoom);
+        QFETCH(QSize, client);
+        QFETCH(QRect, save);
+        QFETCH(QRect, brightness);
+        WindowFixture w;
+        w.drop({path("LadyBird.bmp")});
+        QApplication::setActiveWindow(w.form.get());
+        QTest::keyClick(w.form.get(), Qt::Key_2, Qt::ControlModifier);
+        QTest::keyClick(w.form.get(), Qt::Key(Qt::Key_0 + zoom), Qt::ControlModifier);
+        QCOMPARE(w.form->findChild<QWidget*>(QStringLiteral("client"))->size(), client);
+        QVERIFY(w.form->height() >= client.height() + 1);
+        QCOMPARE(w.controls.savebutton->geometry(), save);
+        QCOMPARE(w.controls.brighttrack->geometry(), brightness);
+        QCOMPARE(w.controls.titleedit->geometry(), QRect(24, 200 + (zoom - 1) * 120, 73, 21));
+        QVERIFY(actionOf(*w.form, QStringLiteral("zoom%1action").arg(zoom).toLatin1().constData())->isChecked());
+        const QImage shown = w.controls.screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(240 * zoom, 120 * zoom));
+        const Bitmap& screen = w.form->conversion().screen();
+        for (int y = 0; y < 120 * zoom; y += 3)
+            for (int x = 0; x < 240 * zoom; x += 7) {
+                const int grey = 85 * screen.pixel(x / zoom, y / zoom);
+                QCOMPARE(shown.pixel(x, y), qRgb(grey, grey, grey));
+            }
+    }
+
+    // The picture's name once, then the program; after a save the add-in's
+    // name for four seconds, then the picture's again.
+    void titleNamesThePictureOnce() {
+        WindowFixture w;
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Greyport"));
+        w.drop({path("LadyBird.bmp")});
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("LadyBird.bmp \u2014 Greyport"));
+        w.controls.savebutton->click();
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("LadyBird.adn saved \u2014 Greyport"));
+        w.drop({path("missing.bmp")});
+        QCOMPARE(w.boxes->errors.size(), 1);
+        w.form->findChild<QTimer*>(QStringLiteral("savedTitle"))->start(0);
+        QTRY_COMPARE_WITH_TIMEOUT(w.form->windowTitle(), QStringLiteral("LadyBird.bmp \u2014 Greyport"), 1000);
+    }
+
+    // Ten pictures at most, newest first, one place each, kept for the next
+    // window; a picture that fails to open is not added.
+    void recentPicturesKeepTheLastTen() {
+        {
+            WindowFixture first;
+            for (int i = 0; i < 12; ++i) {
+                const QString picture = path("r%1.bmp").arg(i);
+                WriteFile(picture.toStdString(), GradientBmp(8 + i, 8));
+                first.drop({picture});
+            }
+            first.drop({path("r5.bmp")});
+            first.drop({path("missing.bmp")});
+        }
+        WindowFixture w;
+        auto* recent = w.form->findChild<QMenu*>(QStringLiteral("recentmenu"));
+        QStringList listed;
+        for (QAction* item : recent->actions()) listed << item->text();
+        QCOMPARE(listed, (QStringList{path("r5.bmp"), path("r11.bmp"), path("r10.bmp"), path("r9.bmp"), path("r8.bmp"),
+                                      path("r7.bmp"), path("r6.bmp"), path("r4.bmp"), path("r3.bmp"), path("r2.bmp")}));
+        recent->actions().at(2)->trigger();
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("r10.bmp \u2014 Greyport"));
+        QCOMPARE(w.form->conversion().picture().width(), 18);
+    }
+
+    void copyAsCommandLine() {
+        WindowFixture w;
+        w.drop({path("LadyBird.bmp")});
+        w.controls.brighttrack->setValue(140);
+        w.controls.rotatebutton->click();
+        actionOf(*w.form, "copycommandaction")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("greyport-cli convert %1 --rotate 1 --brightness 140").arg(path("LadyBird.bmp")));
+    }
+
+    // The tips carry the sliders' values; a double-click puts one back to 128.
+    void slidersShowTheirValueAndDoubleClickResets() {
+        WindowFixture w;
+        w.drop({path("LadyBird.bmp")});
+        QSlider* track = w.controls.conttrack;
+        track->setValue(40);
+        QVERIFY2(track->toolTip().startsWith(QStringLiteral("Contrast 40:")), qPrintable(track->toolTip()));
+        QTest::mouseDClick(track, Qt::LeftButton, Qt::NoModifier, QPoint(track->width() / 2, 4));
+        QCOMPARE(track->value(), 128);
+        QVERIFY(w.controls.contimage->toolTip().startsWith(QStringLiteral("Contrast 128:")));
+        QVERIFY(w.controls.brighttrack->toolTip().startsWith(QStringLiteral("Brightness 128:")));
+    }
+};
+
+QTEST_MAIN(WindowMenusTest)
+#include "window_menus_test.moc"
