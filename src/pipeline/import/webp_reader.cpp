@@ -13,6 +13,7 @@
 
 #include "pipeline/import/exif_orientation.h"
 #include "pipeline/import/grey_rows.h"
+#include "pipeline/picture_size.h"
 #include "platform/error.h"
 #include "platform/releasable_buffer.h"
 
@@ -25,6 +26,19 @@ namespace {
 // the next step writes more.
 constexpr std::size_t kStepBytes = 16 * 1024;
 
+// libwebp's lossless decoder keeps the whole frame as 4-byte ARGB pixels
+// until it is done, and a small file decodes in the one call that also
+// writes every row of our RGB(A) copy (the library offers no grey output and
+// no row callback for it), then the grey picture follows: up to 9 bytes a
+// pixel at once, and some 20 ns a pixel. A frame of more pixels than this is
+// refused by the picture's size: 40 million, which keeps to about 400 MB and
+// 1.5 s; it refuses lossless photographs of more than 40 megapixels (7744 x
+// 5164 is 40 million), which lossy WebP, JPEG and PNG still carry.
+constexpr std::int64_t kMaxLosslessPixels = 40'000'000;
+
+// WebPBitstreamFeatures::format of a lossless frame.
+constexpr int kLosslessFormat = 2;
+
 const char* StatusText(VP8StatusCode status) {
     switch (status) {
     case VP8_STATUS_OUT_OF_MEMORY: return "out of memory";
@@ -32,13 +46,27 @@ const char* StatusText(VP8StatusCode status) {
     case VP8_STATUS_BITSTREAM_ERROR: return "bitstream error";
     case VP8_STATUS_UNSUPPORTED_FEATURE: return "unsupported feature";
     case VP8_STATUS_SUSPENDED: return "suspended";
-    case VP8_STATUS_USER_ABORT: return "user abort";
     case VP8_STATUS_NOT_ENOUGH_DATA: return "not enough data";
     default: return "unknown status";
     }
 }
 
-[[noreturn]] void Fail(VP8StatusCode status) { throw Error(std::string("WebP error: ") + StatusText(status)); }
+// The decoder stops with a user abort when rows of a lossy picture fail
+// after its headers, as a damaged alpha chunk makes them; this program never
+// aborts a decode of its own.
+[[noreturn]] void Fail(VP8StatusCode status) {
+    if (status == VP8_STATUS_USER_ABORT) throw Error("WebP image is not valid");
+    throw Error(std::string("WebP error: ") + StatusText(status));
+}
+
+// Refuses a lossless frame of the bytes, width x height pixels, past the
+// budget, naming the picture's size.
+void checkLosslessBudget(const std::uint8_t* data, std::size_t size, std::int64_t pixels, int width, int height) {
+    WebPBitstreamFeatures frame{};
+    if (WebPGetFeatures(data, size, &frame) == VP8_STATUS_OK && frame.format == kLosslessFormat &&
+        pixels > kMaxLosslessPixels)
+        RefusePictureSize(width, height);
+}
 
 struct DemuxDelete {
     void operator()(WebPDemuxer* demux) const { WebPDemuxDelete(demux); }
@@ -62,6 +90,9 @@ public:
     explicit WebpDecoder(InputBytes bytes) : bytes_(std::move(bytes)) {
         const VP8StatusCode status = WebPGetFeatures(bytes_.span().data(), bytes_.span().size(), &features_);
         if (status != VP8_STATUS_OK) Fail(status);
+        if (!features_.has_animation)
+            checkLosslessBudget(bytes_.span().data(), bytes_.span().size(),
+                                std::int64_t{features_.width} * features_.height, width(), height());
         orientation_ = orientationTag();
     }
 
@@ -102,6 +133,7 @@ private:
         // The demuxer already keeps frames inside the canvas; the rows below
         // are written by these numbers, so they are checked here as well.
         if (first.x + first.width > width() || first.y + first.height > height()) Fail(VP8_STATUS_BITSTREAM_ERROR);
+        checkLosslessBudget(first.data, first.size, std::int64_t{first.width} * first.height, width(), height());
         return first;
     }
 
