@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/picture_folder.h"
 #include "conversion/picture_files.h"
+#include "conversion/stored_addin.h"
 #include "platform/paths.h"
 
 namespace greyport {
@@ -67,6 +68,10 @@ void refuseOverlaps(const std::vector<PictureJob>& jobs) {
                 throw UsageError(job.input + " would write " + *output + " over the picture " + input->second->input);
             const auto [earlier, added] = written.emplace(identity, &job);
             if (!added) throw UsageError(earlier->second->input + " and " + job.input + " would both write " + *output);
+            // A file of the user's own is not lost to an output; an add-in
+            // is what a conversion writes, and a device or FIFO loses nothing.
+            if (IsRegularFile(*output) && !HoldsAddin(*output))
+                throw UsageError(job.input + " would write over " + *output + ", which is not an add-in");
         }
     }
 }

@@ -8,6 +8,18 @@
 
 namespace greyport {
 
+// Which of the render settings the command line names. An add-in converted
+// again takes its round-trip settings (RoundTripSettings) for the others.
+struct GivenSettings {
+    bool stretch = false;
+    bool resample = false;
+    bool linearLight = false;
+    bool dither = false;
+    bool serpentine = false;
+    bool brightness = false;
+    bool contrast = false;
+};
+
 // One `convert` run: the pictures and what to do with each, as a freshly
 // opened window would do it unless told otherwise. A text left unset takes
 // what a drop of the picture proposes.
@@ -17,6 +29,7 @@ struct ConvertRequest {
     std::optional<std::string> title;
     std::optional<std::string> description;
     RenderSettings render;
+    GivenSettings given;
     bool invert = false;
     int rotations = 0;
     bool autoOrient = false;  // turn pictures upright by their EXIF orientation, as the window does not

@@ -53,4 +53,13 @@ void StoredAddin::SavePreviewPng(const std::string& path, int scale) const { Rep
 
 void StoredAddin::SaveIconPng(const std::string& path) const { ReplaceFile(path, IconPng()); }
 
+bool HoldsAddin(const std::string& path) {
+    try {
+        StoredAddin::Read(path);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace greyport

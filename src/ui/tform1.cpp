@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QSlider>
 
+#include <utility>
+
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
@@ -93,6 +95,9 @@ void TForm1::WMDropFiles(const std::string& path) {
             presenter_->showInformation(fromUtf8(opened.message));
             return;
         }
+        // An add-in is shown, and saved unless the user changes them, with
+        // the settings that give back its own picture.
+        if (opened.addin) showSettings(RoundTripSettings());
         FullRender();
         enableControls();
         showProposedTexts();
@@ -187,6 +192,24 @@ StretchMode TForm1::checkedStretch() const {
     if (stretchfit->isChecked()) return StretchMode::Fit;
     if (stretchfit45->isChecked()) return StretchMode::Fit45;
     return StretchMode::Full;
+}
+
+// The controls' handlers render as each control changes; the picture is
+// rendered once more with all of them by the caller.
+void TForm1::showSettings(const RenderSettings& settings) {
+    const std::pair<QRadioButton*, StretchMode> stretches[] = {{stretchnone, StretchMode::None},
+                                                               {stretch45, StretchMode::Aspect45},
+                                                               {stretchfit, StretchMode::Fit},
+                                                               {stretchfit45, StretchMode::Fit45},
+                                                               {stretchfull, StretchMode::Full}};
+    for (const auto& [radio, stretch] : stretches)
+        if (stretch == settings.stretch) radio->setChecked(true);
+    const std::pair<QRadioButton*, DitherMode> dithers[] = {
+        {dithernone, DitherMode::None}, {ditherpattern, DitherMode::Pattern}, {ditherrandom, DitherMode::Random}};
+    for (const auto& [radio, dither] : dithers)
+        if (dither == settings.tone.dither) radio->setChecked(true);
+    brighttrack->setValue(settings.tone.brightness);
+    conttrack->setValue(settings.tone.contrast);
 }
 
 ToneSettings TForm1::tone() const {

@@ -88,6 +88,7 @@ private:
     void paintScreenNow();
     StretchMode checkedStretch() const;
     ToneSettings tone() const;
+    void showSettings(const RenderSettings& settings);
 
     BitmapView* screen;
     QLineEdit* titleedit;

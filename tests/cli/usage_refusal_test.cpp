@@ -94,7 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"WindowWithTwoPictures", Program::Window, {"a.jpg", "b.jpg"},
                     windowRefusal("one PICTURE at most can be opened; 2 were given.")},
         RefusalCase{"WindowWithUnknownOption", Program::Window, {"--bogus", "a.jpg"},
-                    windowRefusal("Unknown option 'bogus'.")}),
+                    windowRefusal("Unknown option 'bogus'.")},
+        // Arguments are quoted as given; their control characters reach the
+        // terminal escaped (the full stop goes by the last character as
+        // given, here the BEL that ends a retitling).
+        RefusalCase{"ControlsInAnUnknownOption", Program::Cli, {"convert", "x.bmp", "--x\x1B]0;t\x07"},
+                    cliRefusal("The following argument was not expected: --x\\033]0;t\\a")},
+        RefusalCase{"ControlsInClashingNames", Program::Cli, {"convert", "a\nb/x.bmp", "a\nb/x.gif"},
+                    cliRefusal("a\\nb/x.bmp and a\\nb/x.gif would both write a\\nb/x.adn.")},
+        RefusalCase{"WindowWithControlsInAnOption", Program::Window, {"--x\x1B[2J"},
+                    windowRefusal("Unknown option 'x\\033[2J'.")}),
     [](const auto& row) { return row.param.name; });
 
 }  // namespace
