@@ -152,16 +152,16 @@ TEST(WebpReader, BrokenFilesFailWithTheLibrarysStatus) {
 }
 
 // A file of few bytes may claim a lossless picture whose decoding holds
-// gigabytes; above 40 million pixels it is refused by its size as soon as it
+// gigabytes; above 50 million pixels it is refused by its size as soon as it
 // is loaded, in an animation as soon as its first frame is reached.
 TEST(WebpReader, LosslessPicturesPastTheBudgetAreRefusedBeforeDecoding) {
-    EXPECT_NO_THROW(LoadWebp(FlatLossless(8000, 5000)));
+    EXPECT_NO_THROW(LoadWebp(FlatLossless(10000, 5000)));
     struct {
         const char* name;
         FileBytes bytes;
         std::string message;
     } cases[] = {
-        {"a pixel past the budget", FlatLossless(8000, 5001), "Picture too large: 8000 x 5001 pixels"},
+        {"a row past the budget", FlatLossless(10000, 5001), "Picture too large: 10000 x 5001 pixels"},
         {"the largest the format holds", FlatLossless(16384, 16384), "Picture too large: 16384 x 16384 pixels"},
     };
     for (const auto& c : cases) {
@@ -172,15 +172,15 @@ TEST(WebpReader, LosslessPicturesPastTheBudgetAreRefusedBeforeDecoding) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.name;
         }
     }
-    const FileBytes animation = Animate(8000, 5002, {{FlatLossless(8000, 5001), 0, 0}, {FlatLossless(2, 2), 0, 0}});
+    const FileBytes animation = Animate(10000, 5002, {{FlatLossless(10000, 5001), 0, 0}, {FlatLossless(2, 2), 0, 0}});
     const std::unique_ptr<PictureDecoder> decoder = LoadWebp(animation);
     Bitmap target;
-    target.setSize(8000, 5002);
+    target.setSize(10000, 5002);
     try {
         decoder->drawInto(target);
         ADD_FAILURE() << "the animation's first frame was drawn";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Picture too large: 8000 x 5002 pixels");
+        EXPECT_EQ(std::string(e.what()), "Picture too large: 10000 x 5002 pixels");
     }
 }
 

@@ -29,12 +29,14 @@ constexpr std::size_t kStepBytes = 16 * 1024;
 // libwebp's lossless decoder keeps the whole frame as 4-byte ARGB pixels
 // until it is done, and a small file decodes in the one call that also
 // writes every row of our RGB(A) copy (the library offers no grey output and
-// no row callback for it), then the grey picture follows: up to 9 bytes a
-// pixel at once, and some 20 ns a pixel. A frame of more pixels than this is
-// refused by the picture's size: 40 million, which keeps to about 400 MB and
-// 1.5 s; it refuses lossless photographs of more than 40 megapixels (7744 x
-// 5164 is 40 million), which lossy WebP, JPEG and PNG still carry.
-constexpr std::int64_t kMaxLosslessPixels = 40'000'000;
+// no row callback for it); the grey picture follows. That is up to 9 bytes a
+// pixel at once: a frame of more pixels than this is refused by the
+// picture's size. At the line, 8000 x 6250 with alpha and three transforms,
+// the command-line tool peaks at 445 MB in 1.5 s; a 16383 x 16383 frame of
+// 32 bytes took 9 s and 2.1 GB before. Refused are lossless pictures of more
+// than 50 megapixels (a 48-megapixel 8000 x 6000 photograph still passes),
+// which lossy WebP, JPEG and PNG still carry.
+constexpr std::int64_t kMaxLosslessPixels = 50'000'000;
 
 // WebPBitstreamFeatures::format of a lossless frame.
 constexpr int kLosslessFormat = 2;
