@@ -60,7 +60,7 @@ bool HoldsAddin(const std::string& path) {
     try {
         const InputFile file = InputFile::Open(path);
         if (file.size() > kLargestAddin) return false;
-        StoredAddin{file.Read().bytes()};
+        [[maybe_unused]] const StoredAddin addin(file.Read().bytes());
         return true;
     } catch (const std::exception&) {
         return false;
