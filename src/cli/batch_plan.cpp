@@ -6,6 +6,7 @@
 #include "cli/picture_folder.h"
 #include "conversion/error_text.h"
 #include "conversion/picture_files.h"
+#include "conversion/stored_addin.h"
 #include "platform/paths.h"
 
 namespace greyport {
@@ -68,6 +69,10 @@ void refuseOverlaps(const std::vector<PictureJob>& jobs) {
                 throw UsageError(job.input + " would write " + *output + " over the picture " + input->second->input);
             const auto [earlier, added] = written.emplace(identity, &job);
             if (!added) throw UsageError(BothWriteText(earlier->second->input, job.input, *output));
+            // A file of the user's own is not lost to an output; an add-in
+            // is what a conversion writes, and a device or FIFO loses nothing.
+            if (IsRegularFile(*output) && !HoldsAddin(*output))
+                throw UsageError(job.input + " would write over " + *output + ", which is not an add-in");
         }
     }
 }

@@ -27,9 +27,10 @@ public:
 // the inputs as given, a folder standing for the pictures directly in it (and
 // in its sub-folders when recursive), in name order, its files of unknown
 // type left out. Throws UsageError when -o names a file but there is not
-// exactly one picture, or when two pictures would write the same file or one
+// exactly one picture, when two pictures would write the same file or one
 // would overwrite another's picture (an add-in may be converted again in its
-// own place); all of this before any picture is read.
+// own place), or when a file would replace a regular file that is not an
+// add-in; all of this before any picture is read.
 std::vector<PictureJob> PlanBatch(const ConvertRequest& request);
 
 }  // namespace greyport

@@ -89,7 +89,9 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request) {
     convert
         .add_option("INPUT", request.inputs,
                     "Pictures to convert, one add-in each: BMP, GIF, JPEG, PNG or WebP files, or add-ins to convert "
-                    "again; or folders of pictures (files of other types and add-ins in a folder are skipped)")
+                    "again (which keep their picture as it is: stretch none, dither none and the other settings "
+                    "neutral, unless an option says otherwise); or folders of pictures (files of other types and "
+                    "add-ins in a folder are skipped)")
         ->required();
     convert.add_option("-o,--output", request.output,
                        "Where to write the add-in (only with a single picture), or an existing folder or one ending "
@@ -203,6 +205,19 @@ std::string refuseOutputForInputs(const ConvertRequest& request) {
     return "-o can name the add-in of a single INPUT only; " + std::to_string(request.inputs.size()) + " were given";
 }
 
+// Which render settings the command line named, so that an add-in takes its
+// round-trip settings for the others.
+GivenSettings givenIn(const CLI::App& convert) {
+    const auto given = [&](const char* name) { return convert.get_option(name)->count() > 0; };
+    return {.stretch = given("--stretch"),
+            .resample = given("--resample"),
+            .linearLight = given("--linear"),
+            .dither = given("--dither"),
+            .serpentine = given("--serpentine"),
+            .brightness = given("--brightness"),
+            .contrast = given("--contrast")};
+}
+
 constexpr std::string_view kProgram = "greyport-cli";
 
 // The arguments as CLI11 takes them, last first. CLI11 reads "--title=" as a
@@ -268,6 +283,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     for (const std::string& refusal :
          {refuseOutputForInputs(request), IdleSettingRefusal(request.render), refuseLevelsWithTone(*convert, request)})
         if (!refusal.empty()) return RefuseCommandLine(refusal);
+    request.given = givenIn(*convert);
     return request;
 }
 

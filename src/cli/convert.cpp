@@ -1,6 +1,8 @@
 #include "cli/convert.h"
 
 #include <exception>
+#include <functional>
+#include <vector>
 
 #include "conversion/conversion.h"
 #include "conversion/error_text.h"
@@ -18,26 +20,70 @@ AddinTexts textsFor(const ConvertRequest& request, AddinTexts proposed, const Pi
     return proposed;
 }
 
+// The request's settings for a picture; an add-in takes its round-trip
+// settings where the command line names none, so that it comes back as it was.
+RenderSettings renderFor(const ConvertRequest& request, bool addin) {
+    if (!addin) return request.render;
+    const RenderSettings& asked = request.render;
+    const GivenSettings& given = request.given;
+    RenderSettings render = RoundTripSettings();
+    if (given.stretch) render.stretch = asked.stretch;
+    if (given.resample) render.sampling.resample = asked.sampling.resample;
+    if (given.linearLight) render.sampling.linearLight = asked.sampling.linearLight;
+    if (given.dither) render.tone.dither = asked.tone.dither;
+    if (given.serpentine) render.tone.serpentine = asked.tone.serpentine;
+    if (given.brightness) render.tone.brightness = asked.tone.brightness;
+    if (given.contrast) render.tone.contrast = asked.tone.contrast;
+    render.crop = asked.crop;  // none unless given
+    return render;
+}
+
+// One file a job writes and how.
+struct Output {
+    const std::string& path;
+    std::function<void()> write;
+};
+
+// Writes the outputs in turn. On a failure the ones this job made are
+// removed again, so that no part of a failed job is left behind (a file
+// replaced keeps its new bytes); the failure names the file that failed.
+std::string writeAll(const std::vector<Output>& outputs) {
+    std::vector<const std::string*> made;
+    for (const Output& output : outputs) {
+        const bool existed = Exists(output.path);
+        try {
+            output.write();
+        } catch (...) {
+            for (const std::string* path : made) RemoveQuietly(*path);
+            return WriteFailureText(output.path, std::current_exception());
+        }
+        if (!existed) made.push_back(&output.path);
+    }
+    return {};
+}
+
 // With auto levels, the tone is the one chosen from the layout, and the
 // picture is rendered once, as without.
-void render(const ConvertRequest& request, Conversion& conversion) {
-    if (!request.autoLevels) return conversion.FullRender(request.render);
-    conversion.LayOut(request.render);
-    ToneSettings tone = request.render.tone;
+void render(const RenderSettings& settings, bool autoLevels, Conversion& conversion) {
+    if (!autoLevels) return conversion.FullRender(settings);
+    conversion.LayOut(settings);
+    ToneSettings tone = settings.tone;
     const ToneLevels levels = conversion.AutoLevels();
     tone.brightness = levels.brightness;
     tone.contrast = levels.contrast;
     conversion.Render(tone);
 }
 
-void convert(const PictureJob& job, const ConvertRequest& request, Conversion& conversion) {
+std::string convert(const PictureJob& job, const ConvertRequest& request, bool addin, Conversion& conversion) {
     for (const PictureEdit edit : request.edits.sequence()) conversion.Apply(edit);
-    render(request, conversion);
+    render(renderFor(request, addin), request.autoLevels, conversion);
     conversion.SetTexts(textsFor(request, conversion.texts(), job));
     if (job.makeFolder) MakeFoldersFor(job.addin);  // a folder that cannot be made fails the save
-    conversion.Save();
-    if (!job.preview.empty()) conversion.SavePreviewPng(job.preview, request.previewScale);
-    if (!job.icon.empty()) conversion.SaveIconPng(job.icon);
+    std::vector<Output> outputs = {{job.addin, [&] { conversion.Save(); }}};
+    if (!job.preview.empty())
+        outputs.push_back({job.preview, [&] { conversion.SavePreviewPng(job.preview, request.previewScale); }});
+    if (!job.icon.empty()) outputs.push_back({job.icon, [&] { conversion.SaveIconPng(job.icon); }});
+    return writeAll(outputs);
 }
 
 }  // namespace
@@ -49,11 +95,10 @@ std::string ConvertPicture(const PictureJob& job, const ConvertRequest& request)
         Conversion conversion;
         const OpenOutcome opened = conversion.Open(job.input, OpenSettings{.autoOrient = request.autoOrient});
         if (opened.kind != OpenOutcome::Kind::Opened) return opened.message;
-        convert(job, request, conversion);
+        return convert(job, request, opened.addin, conversion);
     } catch (...) {
         return FailureText(std::current_exception());
     }
-    return {};
 }
 
 }  // namespace greyport

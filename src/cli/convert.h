@@ -8,10 +8,12 @@
 namespace greyport {
 
 // Converts one picture as a window just opened would: open, invert if asked,
-// the quarter turns, one full render with the dither generator at its start,
+// the quarter turns, one full render with the dither generator at its start
+// (an add-in with its round-trip settings where the request names none),
 // then the add-in saved where the job says, and the preview and icon
 // pictures beside it when asked for. Returns the text the user is shown when
-// it fails (an unknown type included), empty when everything was written.
+// it fails (an unknown type included; a failed write names its file and
+// leaves none of the files the job made), empty when everything was written.
 // Safe to run for several jobs at once.
 std::string ConvertPicture(const PictureJob& job, const ConvertRequest& request);
 

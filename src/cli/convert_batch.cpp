@@ -10,6 +10,7 @@
 #include "cli/ordered_batch.h"
 #include "cli/progress_line.h"
 #include "conversion/error_text.h"
+#include "conversion/terminal_text.h"
 #include "platform/processors.h"
 #include "platform/terminal.h"
 
@@ -39,14 +40,14 @@ int RunConvert(const ConvertRequest& request) {
     callbacks.report = [&](std::size_t i, const std::string& failure) {
         if (failure.empty()) return;
         ++failed;
-        const std::string message = jobs[i].input + ": " + failure;
+        const std::string message = TerminalText(jobs[i].input + ": " + failure);
         if (progress)
             progress->Print(message);
         else
             std::cerr << message << "\n";
     };
     callbacks.watch = [&](const BatchState& state) {
-        if (progress) progress->Show(state, jobs[state.latest].input);
+        if (progress) progress->Show(state, TerminalText(jobs[state.latest].input));
     };
     RunOrdered(jobs.size(), request.jobs != 0 ? request.jobs : AvailableProcessors(), callbacks);
 

@@ -9,6 +9,18 @@
 
 namespace greyport {
 
+// Which of the render settings the command line names. An add-in converted
+// again takes its round-trip settings (RoundTripSettings) for the others.
+struct GivenSettings {
+    bool stretch = false;
+    bool resample = false;
+    bool linearLight = false;
+    bool dither = false;
+    bool serpentine = false;
+    bool brightness = false;
+    bool contrast = false;
+};
+
 // One `convert` run: the pictures and what to do with each, as a freshly
 // opened window would do it unless told otherwise. A text left unset takes
 // what a drop of the picture proposes.
@@ -18,6 +30,7 @@ struct ConvertRequest {
     std::optional<std::string> title;
     std::optional<std::string> description;
     RenderSettings render;
+    GivenSettings given;
     ReducedEdits edits;      // made in their fixed order, before the layout
     bool autoLevels = false;  // brightness and contrast chosen from each picture's layout
     bool autoOrient = false;  // turn pictures upright by their EXIF orientation, as the window does not

@@ -9,6 +9,7 @@
 #include "cli/report_text.h"
 #include "conversion/error_text.h"
 #include "conversion/stored_addin.h"
+#include "conversion/terminal_text.h"
 
 namespace greyport {
 
@@ -22,14 +23,14 @@ int RunInspect(const InspectRequest& request) {
             if (request.json)
                 files.push_back(ReportAsJson(file, report));
             else
-                std::cout << ReportAsText(file, report) << "\n";
+                std::cout << ReportAsText(TerminalText(file), report) << "\n";
         } catch (...) {
             status = kExitSomeFailed;
             const std::string failure = FailureText(std::current_exception());
             if (request.json)
                 files.push_back(FailureAsJson(file, failure));
             else
-                std::cerr << file << ": " << failure << "\n";
+                std::cerr << TerminalText(file + ": " + failure) << "\n";
         }
     }
     if (request.json) std::cout << files.dump(2) << "\n";

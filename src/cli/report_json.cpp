@@ -1,6 +1,6 @@
 #include "cli/report_json.h"
 
-#include "cli/valid_utf8.h"
+#include "conversion/valid_utf8.h"
 
 namespace greyport {
 

@@ -11,6 +11,13 @@
 
 namespace greyport {
 
+RenderSettings RoundTripSettings() {
+    return {.stretch = StretchMode::None,
+            .tone = {.brightness = 128, .contrast = 128, .dither = DitherMode::None, .serpentine = false},
+            .sampling = {.resample = Resample::Nearest, .linearLight = false},
+            .crop = std::nullopt};
+}
+
 Conversion::Conversion(std::int64_t maxPicturePixels) : maxPicturePixels_(maxPicturePixels) {}
 
 OpenOutcome Conversion::Open(const std::string& path, const OpenSettings& settings) {
@@ -37,7 +44,7 @@ OpenOutcome Conversion::open(const std::string& path, const OpenSettings& settin
         if (settings.autoOrient) Orient(images_.sourcebitmap, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
         proposedTexts_ = ProposedTexts({}, path, extension, notes);
-        return {OpenOutcome::Kind::Opened, {}};
+        return {OpenOutcome::Kind::Opened, {}, notes.texts.has_value()};
     } catch (...) {
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
     }

@@ -19,12 +19,23 @@
 namespace greyport {
 
 // How opening a picture ended. message is the information box's text for an
-// unknown type and the error text the user sees for a failure.
+// unknown type and the error text the user sees for a failure. addin tells
+// that the picture opened is an add-in's own screen, which renders back to
+// itself with RoundTripSettings.
 struct OpenOutcome {
     enum class Kind { Opened, UnknownType, Failed };
     Kind kind;
     std::string message;
+    bool addin = false;
 };
+
+// The settings under which an add-in opened again saves back its own screen
+// and icon, byte for byte: its 240 x 120 four-grey screen placed as it is
+// (stretch None, nearest sampling, no linear light), greys kept (brightness
+// and contrast 128) and no dither. A front end shows them once an add-in is
+// opened, so that what it saves is what was opened unless the user changes
+// them.
+RenderSettings RoundTripSettings();
 
 // How a picture is opened.
 struct OpenSettings {

@@ -3,6 +3,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "conversion/terminal_text.h"
+
 namespace greyport {
 
 namespace {
@@ -32,9 +34,13 @@ std::string ErrorBoxText(const std::string& message) {
 
 std::string FailureText(const std::exception_ptr& failure) { return ErrorBoxText(messageOf(failure)); }
 
+std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure) {
+    return ErrorBoxText("Cannot write file " + path + ": " + messageOf(failure));
+}
+
 std::string UsageRefusalText(std::string_view program, const std::string& message) {
     const std::string name(program);
-    return name + ": " + ErrorBoxText(message) + "\nTry '" + name + " --help' for more information.\n";
+    return name + ": " + TerminalText(ErrorBoxText(message)) + "\nTry '" + name + " --help' for more information.\n";
 }
 
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output) {

@@ -21,12 +21,18 @@ std::string FailureText(const std::exception_ptr& failure);
 // write the same file: "a.jpg and a.png would both write a.adn".
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output);
 
+// The text for a failure to write the file at path, naming it, as a front
+// end that writes several files tells which one failed:
+//   Cannot write file out/x.adn: Invalid filename.
+std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure);
+
 // The exit status of a program that refused its command line.
 inline constexpr int kExitUsage = 2;
 
 // What greyport-cli and the window program print on standard error when
 // they refuse their command line: the program's name, the message through
-// ErrorBoxText, and where to read how the program is used, e.g.
+// ErrorBoxText and TerminalText (it may quote any argument), and where to
+// read how the program is used, e.g.
 //   greyport-cli: INPUT is required.
 //   Try 'greyport-cli --help' for more information.
 std::string UsageRefusalText(std::string_view program, const std::string& message);

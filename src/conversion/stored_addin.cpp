@@ -53,4 +53,18 @@ void StoredAddin::SavePreviewPng(const std::string& path, int scale) const { Rep
 
 void StoredAddin::SaveIconPng(const std::string& path) const { ReplaceFile(path, IconPng()); }
 
+bool HoldsAddin(const std::string& path) {
+    // Far past the texts of any add-in: a large file is no add-in, and is not
+    // read to find that out.
+    constexpr std::size_t kLargestAddin = std::size_t{1} << 20;
+    try {
+        const InputFile file = InputFile::Open(path);
+        if (file.size() > kLargestAddin) return false;
+        [[maybe_unused]] const StoredAddin addin(file.Read().bytes());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace greyport

@@ -69,4 +69,8 @@ private:
     std::vector<std::uint8_t> program_;
 };
 
+// True when the file at path reads as an add-in: the one kind of file a
+// conversion's outputs may replace, besides the files the same run writes.
+bool HoldsAddin(const std::string& path);
+
 }  // namespace greyport

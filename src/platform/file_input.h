@@ -36,6 +36,8 @@ public:
     // behind a link), without waiting on it or reading from it.
     static InputFile Open(const std::string& path);
 
+    std::size_t size() const { return size_; }
+
     // The bytes the file held at the open. Throws Error("Stream read error")
     // when the file has become shorter since or a read fails, and
     // std::bad_alloc when its size cannot be had in memory.

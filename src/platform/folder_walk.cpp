@@ -16,7 +16,10 @@ void collect(const fs::path& folder, const fs::path& subFolder, bool recursive, 
     });
     for (const fs::directory_entry& entry : entries) {
         const fs::path name = entry.path().filename();
-        if (entry.is_directory()) {
+        // A link that cannot be followed (one that loops) is met like a
+        // file: opening it fails for it alone.
+        std::error_code unfollowable;
+        if (entry.is_directory(unfollowable)) {
             if (recursive && !entry.is_symlink()) collect(folder, subFolder / name, recursive, files);
         } else {
             files.push_back({(folder / (subFolder / name)).string(), subFolder.string(), name.string()});

@@ -27,7 +27,7 @@ private:
 // names; with recursive, what its sub-folders hold too, each sub-folder's
 // files in the place of its name. Links to folders are not followed, so a
 // link back up cannot loop; any other link is met like a file, also one that
-// leads nowhere. Throws UnreadableFolder.
+// leads nowhere or loops. Throws UnreadableFolder.
 std::vector<FolderFile> FilesIn(const std::string& folder, bool recursive);
 
 }  // namespace greyport

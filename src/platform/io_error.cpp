@@ -18,6 +18,7 @@ const char* namedMessage(int code) {
         case IoError::kTooManyOpenFiles: return "Too many open files";
         case IoError::kAccessDenied: return "File access denied";
         case IoError::kDiskFull: return "Disk full";
+        case IoError::kNoReader: return "Nothing is reading the file";
         default: return nullptr;
     }
 }
@@ -51,6 +52,8 @@ int IoCodeFor(int hostError) {
         case EFBIG:
         case EDQUOT:
             return IoError::kDiskFull;
+        case ENXIO:
+            return IoError::kNoReader;
         default:
             return namedMessage(hostError) != nullptr ? kMovedHostErrorBase + hostError : hostError;
     }

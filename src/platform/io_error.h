@@ -16,6 +16,7 @@ public:
     static constexpr int kTooManyOpenFiles = 4;   // "Too many open files"
     static constexpr int kAccessDenied = 5;       // "File access denied"
     static constexpr int kDiskFull = 101;         // "Disk full": fewer bytes written than asked
+    static constexpr int kNoReader = 152;         // "Nothing is reading the file": a FIFO without a reader
 
     explicit IoError(int code);
     int code() const { return code_; }
@@ -27,7 +28,8 @@ private:
 // The one place where the host's error numbers become IoError codes:
 // kInvalidFilename for a path that names no reachable place, kTooManyOpenFiles,
 // kAccessDenied also for a read-only file system or a folder where a file
-// belongs, kDiskFull also for an over-large file. Other host numbers are kept,
+// belongs, kDiskFull also for an over-large file, kNoReader for a FIFO (or a
+// device) that nothing takes the bytes from. Other host numbers are kept,
 // moved clear of the named codes where they coincide with one.
 int IoCodeFor(int hostError);
 

@@ -12,6 +12,21 @@ bool IsFolder(const std::string& path) {
     return fs::is_directory(path, unknown);
 }
 
+bool IsRegularFile(const std::string& path) {
+    std::error_code unknown;
+    return fs::is_regular_file(path, unknown);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code unknown;
+    return fs::exists(fs::symlink_status(path, unknown));
+}
+
+void RemoveQuietly(const std::string& path) noexcept {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
 std::string FileIdentity(const std::string& path) {
     std::error_code ignored;
     const fs::path absolute = fs::absolute(path, ignored);

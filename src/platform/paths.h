@@ -8,6 +8,17 @@ namespace greyport {
 // leads nowhere or the system cannot tell.
 bool IsFolder(const std::string& path);
 
+// True when the path leads to a regular file, through any links; false when
+// it leads to anything else, nowhere, or the system cannot tell.
+bool IsRegularFile(const std::string& path);
+
+// True when there is an entry at path, also a link that leads nowhere.
+bool Exists(const std::string& path);
+
+// Removes the entry at path, reporting nothing: used on the way out of a
+// failure.
+void RemoveQuietly(const std::string& path) noexcept;
+
 // The same text for every spelling of one file's path, as far as can be told
 // before anything is written: absolute, with links, "." and ".." resolved
 // through the part of the path that exists.

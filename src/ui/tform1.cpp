@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
@@ -119,6 +121,9 @@ void TForm1::WMDropFiles(const std::string& path) {
             return;
         }
         rememberOpened(path, upright);
+        // An add-in is shown, and saved unless the user changes them, with
+        // the settings that give back its own picture.
+        if (opened.addin) showSettings(RoundTripSettings(), false);
         FullRender();
         enableControls();
         showProposedTexts();

@@ -125,6 +125,10 @@ private:
     StretchMode checkedStretch() const;
     ToneSettings tone() const;
     Sampling sampling() const;
+    // Shows the settings on the controls, the panel's among them. Their
+    // handlers may render as each control changes; the caller renders once
+    // more with all of them.
+    void showSettings(const RenderSettings& settings, bool upright);
 
     BitmapView* screen;
     QLineEdit* titleedit;

@@ -72,22 +72,24 @@ void TForm1::uncheckRadios(const std::vector<QRadioButton*>& radios) {
 
 // Set on the controls before the handlers are attached, as the stored
 // settings are, so nothing renders before a picture is open.
-void TForm1::applyStart(const WindowStart& start) {
-    brighttrack->setValue(start.render.tone.brightness);
-    conttrack->setValue(start.render.tone.contrast);
+void TForm1::applyStart(const WindowStart& start) { showSettings(start.render, start.upright); }
+
+void TForm1::showSettings(const RenderSettings& settings, bool upright) {
+    brighttrack->setValue(settings.tone.brightness);
+    conttrack->setValue(settings.tone.contrast);
     const auto stretches = stretchRadios();
-    if (QRadioButton* radio = radioOf(stretches, start.render.stretch)) {
+    if (QRadioButton* radio = radioOf(stretches, settings.stretch)) {
         radio->setChecked(true);
     } else {
         uncheckRadios(buttonsOf(stretches));
     }
     const auto dithers = ditherRadios();
-    if (QRadioButton* radio = radioOf(dithers, start.render.tone.dither)) {
+    if (QRadioButton* radio = radioOf(dithers, settings.tone.dither)) {
         radio->setChecked(true);
     } else {
         uncheckRadios(buttonsOf(dithers));
     }
-    panel_->apply(start.render, start.upright);
+    panel_->apply(settings, upright);
 }
 
 void TForm1::attachPanel() {

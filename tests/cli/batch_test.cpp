@@ -136,6 +136,63 @@ TEST_F(BatchTest, ANameTooLongToLookAtIsOneFailedPicture) {
     EXPECT_TRUE(fs::exists(path("b.adn")));
 }
 
+// A link that leads to itself is one picture that cannot be opened; the
+// rest of its folder converts.
+TEST_F(BatchTest, ALoopingLinkInAFolderIsOneFailedPicture) {
+    picture("pics/a.bmp", 1);
+    fs::create_symlink("loop.jpg", path("pics/loop.jpg"));
+    const CliRun run = RunCli(convert({path("pics")}));
+    EXPECT_EQ(run.status, 1);
+    const std::string loop = path("pics/loop.jpg");
+    EXPECT_EQ(run.err, loop + ": Cannot open file " + loop + ".\n1 converted, 1 failed\n");
+    EXPECT_TRUE(fs::exists(path("pics/a.adn")));
+}
+
+// A preview, an icon or an add-in never replaces a file of the user's own
+// (one that does not read as an add-in): the run is refused before any
+// work, naming it. An add-in is replaced.
+TEST_F(BatchTest, WritesOverAnAddinButNotOverAFileOfTheUsersOwn) {
+    const std::string a = picture("a.bmp", 1);
+    const struct {
+        const char* name;
+        const char* own;
+        std::vector<std::string> options;
+    } cases[] = {
+        {"preview", "a.png", {"--preview"}},
+        {"icon", "a.icon.png", {"--icon"}},
+        {"add-in", "notes.adn", {"-o", "notes.adn"}},
+    };
+    for (const auto& c : cases) {
+        test::WriteFile(path(c.own), {'m', 'i', 'n', 'e'});
+        std::vector<std::string> args{a};
+        for (const std::string& option : c.options) args.push_back(option.ends_with(".adn") ? path(option) : option);
+        const CliRun run = RunCli(convert(args));
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_EQ(run.err, "greyport-cli: " + a + " would write over " + path(c.own) +
+                               ", which is not an add-in.\nTry 'greyport-cli --help' for more information.\n")
+            << c.name;
+        EXPECT_EQ(test::ReadFile(path(c.own)), (test::Bytes{'m', 'i', 'n', 'e'})) << c.name;
+        EXPECT_FALSE(fs::exists(path("a.adn"))) << c.name;
+        fs::remove(path(c.own));
+    }
+    ASSERT_EQ(RunCli(convert({a})).status, 0);
+    const CliRun again = RunCli(convert({a}));
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+// The icon's name is four bytes longer than the add-in's and the preview's:
+// past the system's 255 bytes for a name it cannot be written, and the job
+// leaves neither of the others behind.
+TEST_F(BatchTest, AJobThatFailsToWriteOneFileLeavesNoneItMade) {
+    const std::string stem = path(std::string(250, 's'));
+    test::WriteGradientBmp(stem + ".bmp", 30, 20);
+    const CliRun run = RunCli(convert({stem + ".bmp", "--preview", "--icon"}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, stem + ".bmp: Cannot write file " + stem + ".icon.png: Invalid filename.\n0 converted, 1 failed\n");
+    EXPECT_FALSE(fs::exists(stem + ".adn"));
+    EXPECT_FALSE(fs::exists(stem + ".png"));
+}
+
 struct RefusalCase {
     const char* name;
     std::vector<std::string> args;  // paths relative to the test folder, which holds a.bmp, a.gif and pics/

@@ -7,6 +7,8 @@
 #include <regex>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "cli/run_cli.h"
 #include "cli/window_session.h"
 #include "conversion/conversion.h"
@@ -150,6 +152,50 @@ TEST_F(ConvertTest, ReportsEachFailedPictureAndConvertsTheRest) {
     EXPECT_FALSE(fs::exists(folder / "photo.adn"));
 }
 
+// A FIFO that nothing reads fails at once, in words, naming it.
+TEST_F(ConvertTest, NamesADestinationThatNothingReads) {
+    const std::string fifo = (folder / "pipe.adn").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    const CliRun run = RunCli(convert({picture, "-o", fifo}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, picture + ": Cannot write file " + fifo + ": Nothing is reading the file.\n0 converted, 1 failed\n");
+}
+
+// An add-in converted again with no options is the same file; an option
+// given still counts, the other settings staying those that keep the picture.
+TEST_F(ConvertTest, AnAddinConvertedAgainKeepsItsPictureUnlessAnOptionChangesIt) {
+    const std::string addin = (folder / "harbourview.adn").string();
+    ASSERT_EQ(RunCli(convert({picture})).status, 0);
+    const Bytes original = readFile(addin);
+    const std::string copy = (folder / "copy.adn").string();
+    ASSERT_EQ(RunCli(convert({addin, "-o", copy})).status, 0);
+    EXPECT_EQ(readFile(copy), original);
+
+    const std::string darker = (folder / "darker.adn").string();
+    const std::string spelledOut = (folder / "spelled.adn").string();
+    ASSERT_EQ(RunCli(convert({addin, "-o", darker, "--brightness", "200"})).status, 0);
+    ASSERT_EQ(RunCli(convert({addin, "-o", spelledOut, "--brightness", "200", "--stretch", "none", "--dither", "none"}))
+                  .status,
+              0);
+    EXPECT_NE(readFile(darker), original);
+    EXPECT_EQ(readFile(darker), readFile(spelledOut));
+}
+
+// In a batch each add-in comes back as it was and each other picture takes
+// the usual settings.
+TEST_F(ConvertTest, ABatchGivesAddinsTheirOwnSettingsAndPicturesTheUsualOnes) {
+    ASSERT_EQ(RunCli(convert({picture})).status, 0);
+    const std::string addin = (folder / "harbourview.adn").string();
+    const std::string other = (folder / "quay.bmp").string();
+    WriteGradientBmp(other, 33, 70);
+    const std::string out = (folder / "out").string() + "/";
+    ASSERT_EQ(RunCli(convert({addin, other, "-o", out})).status, 0);
+    EXPECT_EQ(readFile(out + "harbourview.adn"), readFile(addin));
+    WindowSession window;
+    window.title = "quay";
+    EXPECT_EQ(readFile(out + "quay.adn"), window.addinOf(other));
+}
+
 struct FailureCase {
     const char* name;
     const char* input;     // made in the test folder; "harbourview.bmp" is the good picture
@@ -174,8 +220,9 @@ TEST_P(ConvertFailureTest, ReportsTheFailureInTheWordsOfTheErrorBox) {
 
     const CliRun run = RunCli(convert(args));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, input + ": " + std::regex_replace(c.message, std::regex("PATH"), input) +
-                           "\n0 converted, 1 failed\n");
+    const std::string message =
+        std::regex_replace(std::regex_replace(c.message, std::regex("PATH"), input), std::regex("FOLDER"), folder.string());
+    EXPECT_EQ(run.err, input + ": " + message + "\n0 converted, 1 failed\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"CropOutsideTurned", "harbourview.bmp", nullptr, {"--rotate", "1", "--crop", "0,0,61,37"},
                                   "Crop 0,0,61,37 is not inside the picture (37 x 61 pixels)"},
                       FailureCase{"SaveFailure", "harbourview.bmp", nullptr, {"-o", "FOLDER/absent/x.adn"},
-                                  "Invalid filename."}),
+                                  "Cannot write file FOLDER/absent/x.adn: Invalid filename."}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
 struct UsageCase {

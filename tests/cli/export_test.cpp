@@ -43,6 +43,13 @@ TEST_F(ExportTest, NamesAFileThatIsNoAddinAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(path("picture.png")));
 }
 
+// A picture that cannot be written is named, not the add-in that was read.
+TEST_F(ExportTest, NamesTheFileItCannotWrite) {
+    const CliRun run = RunCli({"export", path("cove.adn"), "-o", path("missing/picture.png")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, path("cove.adn") + ": Cannot write file " + path("missing/picture.png") + ": Invalid filename.\n");
+}
+
 TEST_F(ExportTest, NeedsAnOutput) {
     const CliRun run = RunCli({"export", path("cove.adn")});
     EXPECT_EQ(run.status, 2);

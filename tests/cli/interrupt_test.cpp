@@ -52,8 +52,10 @@ TEST_P(InterruptTest, RemovesTheTemporaryFilesAndEndsAsTheSignalAsks) {
     const std::string first = (temp.path() / "first.bmp").string(), second = (temp.path() / "second.bmp").string();
     test::WriteGradientBmp(first, 30, 20);
     test::WriteGradientBmp(second, 20, 30);
-    const test::Bytes old = {'o', 'l', 'd'};
-    test::WriteFile((temp.path() / "first.adn").string(), old);
+    // An add-in of the other picture stands where the first one's goes: an
+    // output replaces only an add-in.
+    ASSERT_EQ(RunCli({"convert", second, "-o", (temp.path() / "first.adn").string()}).status, 0);
+    const test::Bytes old = test::ReadFile((temp.path() / "first.adn").string());
 
     const pid_t cli = startStoppingBeforeRename({"convert", "-j", "2", first, second});
     int status = 0;

@@ -51,6 +51,18 @@ TEST_F(ProgressTest, RewritesOneLineOnATerminalAndLeavesTheMessagesAndTheSummary
     EXPECT_EQ(screenAfter(run.out), missing + ": Cannot open file " + missing + ".\n2 converted, 1 failed\n");
 }
 
+// A name that would clear the screen is shown escaped, in the progress line
+// and in its message alike.
+TEST_F(ProgressTest, ShowsControlCharactersOfANameEscaped) {
+    const std::string clearing = (temp.path() / "a\x1B[2Jb.bmp").string();
+    const std::string shown = temp.path().string() + "/a\\033[2Jb.bmp";
+    const CliRun run = RunCliOnTerminal({"convert", "-j", "1", clearing, first});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.find("\x1B[2J"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("/a\\033[2Jb.bmp\r\x1B[K[1/2]"), std::string::npos) << run.out;
+    EXPECT_EQ(screenAfter(run.out), shown + ": Cannot open file " + shown + ".\n1 converted, 1 failed\n");
+}
+
 TEST_F(ProgressTest, QuietLeavesOnlyTheMessagesAndTheSummary) {
     const CliRun run = RunCliOnTerminal({"convert", "-q", first, missing});
     EXPECT_EQ(run.status, 1);

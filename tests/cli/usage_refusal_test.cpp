@@ -116,7 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"WindowContrastAbove256", Program::Window, {"--contrast", "300"},
                     windowRefusal("--contrast: Value 300 not in range 0 to 256.")},
         RefusalCase{"WindowLinearWithoutArea", Program::Window, {"--linear", "a.jpg"},
-                    windowRefusal("--linear averages in linear light and needs --resample area.")}),
+                    windowRefusal("--linear averages in linear light and needs --resample area.")},
+        // Arguments are quoted as given; their control characters reach the
+        // terminal escaped (the full stop goes by the last character as
+        // given, here the BEL that ends a retitling).
+        RefusalCase{"ControlsInAnUnknownOption", Program::Cli, {"convert", "x.bmp", "--x\x1B]0;t\x07"},
+                    cliRefusal("The following argument was not expected: --x\\033]0;t\\a")},
+        RefusalCase{"ControlsInClashingNames", Program::Cli, {"convert", "a\nb/x.bmp", "a\nb/x.gif"},
+                    cliRefusal("a\\nb/x.bmp and a\\nb/x.gif would both write a\\nb/x.adn.")},
+        RefusalCase{"WindowWithControlsInAnOption", Program::Window, {"--x\x1B[2J"},
+                    windowRefusal("Unknown option 'x\\033[2J'.")}),
     [](const auto& row) { return row.param.name; });
 
 }  // namespace

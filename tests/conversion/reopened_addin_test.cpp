@@ -38,10 +38,21 @@ TEST_F(ReopenedAddinTest, SavesBackTheSamePlanesWithoutStretchDitherOrToneChange
     const std::string addin = MakeAddin("Hafen", "Abendlicht");
     const Bytes original = test::ReadFile(addin);
     Conversion again;
-    ASSERT_EQ(again.Open(addin).kind, OpenOutcome::Kind::Opened);
-    again.FullRender({StretchMode::None, {128, 128, DitherMode::None}});
+    const OpenOutcome opened = again.Open(addin);
+    ASSERT_EQ(opened.kind, OpenOutcome::Kind::Opened);
+    EXPECT_TRUE(opened.addin);
+    again.FullRender(RoundTripSettings());
     EXPECT_EQ(PlanesOf(again.Assemble()), PlanesOf(original));
     EXPECT_EQ(again.Assemble(), original);
+}
+
+TEST_F(ReopenedAddinTest, APictureOpenedIsNoAddin) {
+    const std::string picture = (folder.path() / "gradient.bmp").string();
+    test::WriteGradientBmp(picture, 9, 5);
+    Conversion conversion;
+    const OpenOutcome opened = conversion.Open(picture);
+    ASSERT_EQ(opened.kind, OpenOutcome::Kind::Opened);
+    EXPECT_FALSE(opened.addin);
 }
 
 TEST_F(ReopenedAddinTest, ItsOwnTextsReplaceBothTextsAndItIsItsOwnDestination) {

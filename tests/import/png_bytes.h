@@ -146,6 +146,24 @@ inline FileBytes WithClaimedSize(FileBytes png, std::uint32_t width, std::uint32
     return png;
 }
 
+// The file with count tEXt chunks put in before the chunk at index "before".
+inline FileBytes WithTexts(const FileBytes& png, std::size_t before, int count) {
+    const Chunk place = ChunksOf(png).at(before);
+    FileBytes out(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(place.offset));
+    static constexpr char kText[] = "Comment\0made at test time";
+    const auto length = static_cast<std::uint32_t>(sizeof kText - 1);
+    for (int i = 0; i < count; ++i) {
+        const std::size_t at = out.size();
+        out.resize(at + 12 + length);
+        PutBig32(&out[at], length);
+        std::memcpy(&out[at + 4], "tEXt", 4);
+        std::memcpy(&out[at + 8], kText, length);
+        FixCrc(out, {at, length, "tEXt"});
+    }
+    out.insert(out.end(), png.begin() + static_cast<std::ptrdiff_t>(place.offset), png.end());
+    return out;
+}
+
 // All pixel data in one IDAT chunk, as many writers store it.
 inline FileBytes WithOneIdat(const FileBytes& png) {
     FileBytes out(png.begin(), png.begin() + 8);

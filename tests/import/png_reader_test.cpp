@@ -214,6 +214,23 @@ TEST(PngReader, DataPastThePictureIsNotRead) {
     EXPECT_EQ(picture.pixel(7, 4), GreyRef(210, 80, 0));
 }
 
+// Text chunks say nothing about the pixels, however many a file holds.
+TEST(PngReader, ThousandsOfTextChunksAreNoReasonToRefuse) {
+    const FileBytes png = MakePng(Recipe(4, 2), [](int x, int y) { return std::array<int, 4>{x * 60, y * 90, 30}; });
+    ASSERT_EQ(ChunksOf(png)[1].type, "IDAT");
+    const struct {
+        const char* name;
+        FileBytes bytes;
+    } cases[] = {
+        {"before the pixels", WithTexts(png, 1, 3000)},
+        {"after the pixels", WithTexts(png, ChunksOf(png).size() - 1, 3000)},
+    };
+    for (const auto& c : cases) {
+        const Bitmap picture = Draw(c.bytes);
+        EXPECT_EQ(picture.pixel(3, 1), GreyRef(180, 90, 30)) << c.name;
+    }
+}
+
 TEST(PngReader, DamageBeforeTheFirstRowFailsWithTheDecodersMessage) {
     PngRecipe recipe = Recipe(8, 4, SPNG_COLOR_TYPE_INDEXED);
     recipe.palette = kPalette;

@@ -90,6 +90,42 @@ inline FileBytes Animate(int width, int height, const std::vector<AnimationFrame
     return bytes;
 }
 
+// A lossless file of width x height white pixels in some 40 bytes: every
+// code of its one prefix-code group has a single symbol, so the pixels take
+// no bits at all. A small file that claims a huge picture.
+inline FileBytes FlatLossless(int width, int height) {
+    std::vector<std::uint8_t> bits;  // one bit an element, least significant first
+    const auto put = [&](std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bits.push_back(static_cast<std::uint8_t>(value >> i & 1));
+    };
+    put(static_cast<std::uint32_t>(width - 1), 14);
+    put(static_cast<std::uint32_t>(height - 1), 14);
+    put(0, 1);  // no alpha
+    put(0, 3);  // version
+    put(0, 1);  // no transform
+    put(0, 1);  // no colour cache
+    put(0, 1);  // one prefix-code group
+    // Green, red, blue and alpha: a simple code of one 8-bit symbol, 255.
+    for (int code = 0; code < 4; ++code) put(0b1'0'1, 3), put(255, 8);
+    put(0b0'0'1, 3), put(0, 1);  // distance: one 1-bit symbol, 0
+    FileBytes chunk = {0x2F};
+    for (std::size_t i = 0; i < bits.size(); i += 8) {
+        std::uint8_t byte = 0;
+        for (std::size_t j = 0; j < 8 && i + j < bits.size(); ++j) byte |= static_cast<std::uint8_t>(bits[i + j] << j);
+        chunk.push_back(byte);
+    }
+    if (chunk.size() % 2 != 0) chunk.push_back(0);
+    const auto le32 = [](FileBytes& out, std::size_t value) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    FileBytes file = {'R', 'I', 'F', 'F'};
+    le32(file, 4 + 8 + chunk.size());
+    file.insert(file.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', 'L'});
+    le32(file, chunk.size());
+    file.insert(file.end(), chunk.begin(), chunk.end());
+    return file;
+}
+
 // The file with an EXIF chunk of the given content.
 inline FileBytes WithExif(const FileBytes& webp, const std::vector<std::uint8_t>& exif) {
     const WebPData in{webp.data(), webp.size()};

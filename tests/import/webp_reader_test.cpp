@@ -118,6 +118,17 @@ TEST(WebpReader, CutFileKeepsTheRowsDecodedAndLeavesTheRestWhite) {
     }
 }
 
+// A lossy file with alpha whose alpha chunk names no compression method
+// there is (its header byte's low two bits, 3).
+FileBytes DamagedAlpha() {
+    FileBytes webp = EncodeWebp({.width = 8, .height = 8, .lossless = false, .alpha = true}, Pattern);
+    const std::string text(webp.begin(), webp.end());
+    const std::size_t alph = text.find("ALPH");
+    if (alph == std::string::npos) throw std::runtime_error("test WebP has no alpha chunk");
+    webp[alph + 8] |= 0x03;
+    return webp;
+}
+
 TEST(WebpReader, BrokenFilesFailWithTheLibrarysStatus) {
     const FileBytes webp = EncodeWebp({.width = 8, .height = 8, .lossless = false, .alpha = false}, Pattern);
     FileBytes notWebp = webp;
@@ -135,8 +146,42 @@ TEST(WebpReader, BrokenFilesFailWithTheLibrarysStatus) {
         {"not a WebP", notWebp, "WebP error: bitstream error"},
         {"no pixel data", FileBytes(webp.begin(), webp.begin() + 40), "WebP error: not enough data"},
         {"bad start code", badStartCode, "WebP error: bitstream error"},
+        {"damaged alpha chunk", DamagedAlpha(), "WebP image is not valid"},
     };
     for (const auto& c : cases) EXPECT_EQ(Failure(c.bytes), c.message) << c.name;
+}
+
+// A file of few bytes may claim a lossless picture whose decoding holds
+// gigabytes; above 50 million pixels it is refused by its size as soon as it
+// is loaded, in an animation as soon as its first frame is reached.
+TEST(WebpReader, LosslessPicturesPastTheBudgetAreRefusedBeforeDecoding) {
+    EXPECT_NO_THROW(LoadWebp(FlatLossless(10000, 5000)));
+    struct {
+        const char* name;
+        FileBytes bytes;
+        std::string message;
+    } cases[] = {
+        {"a row past the budget", FlatLossless(10000, 5001), "Picture too large: 10000 x 5001 pixels"},
+        {"the largest the format holds", FlatLossless(16384, 16384), "Picture too large: 16384 x 16384 pixels"},
+    };
+    for (const auto& c : cases) {
+        try {
+            LoadWebp(c.bytes);
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+        }
+    }
+    const FileBytes animation = Animate(10000, 5002, {{FlatLossless(10000, 5001), 0, 0}, {FlatLossless(2, 2), 0, 0}});
+    const std::unique_ptr<PictureDecoder> decoder = LoadWebp(animation);
+    Bitmap target;
+    target.setSize(10000, 5002);
+    try {
+        decoder->drawInto(target);
+        ADD_FAILURE() << "the animation's first frame was drawn";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Picture too large: 10000 x 5002 pixels");
+    }
 }
 
 }  // namespace

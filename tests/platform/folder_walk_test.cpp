@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder as a camera card and a user leave it: names in mixed case, nested
-// sub-folders, a link back up, a link to a file and one that leads nowhere.
+// sub-folders, a link back up, a link to a file, one that leads nowhere and
+// one that leads to itself.
 class FolderWalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,6 +28,7 @@ protected:
         fs::create_directory_symlink("..", temp.path() / "m/up");
         fs::create_symlink("a.jpg", temp.path() / "linked.jpg");
         fs::create_symlink("gone.jpg", temp.path() / "dead.jpg");
+        fs::create_symlink("loop.jpg", temp.path() / "loop.jpg");
     }
 
     // subFolder and name of every file met, as "sub/folder|name".
@@ -41,13 +43,13 @@ protected:
 
 TEST_F(FolderWalkTest, MeetsTheFilesDirectlyInTheFolderInByteOrderOfTheirNames) {
     EXPECT_EQ(met(FilesIn(temp.path().string(), false)),
-              (std::vector<std::string>{"|B.jpg", "|a.jpg", "|b.jpg", "|dead.jpg", "|linked.jpg"}));
+              (std::vector<std::string>{"|B.jpg", "|a.jpg", "|b.jpg", "|dead.jpg", "|linked.jpg", "|loop.jpg"}));
 }
 
 TEST_F(FolderWalkTest, MeetsSubFoldersInThePlaceOfTheirNamesWithoutFollowingALinkBackUp) {
     EXPECT_EQ(met(FilesIn(temp.path().string(), true)),
               (std::vector<std::string>{"|B.jpg", "|a.jpg", "|b.jpg", "c|z.bmp", "|dead.jpg", "|linked.jpg",
-                                        "m/n|y.gif", "m|x.png"}));
+                                        "|loop.jpg", "m/n|y.gif", "m|x.png"}));
 }
 
 // The path is the folder as given with the sub-folder and the name, so the

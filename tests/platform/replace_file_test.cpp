@@ -235,7 +235,7 @@ const DestinationCase kDestinations[] = {
          EXPECT_EQ(mkfifo(fifo.c_str(), 0666), 0);
          return fifo.string();
      },
-     stayAsIs, ENXIO, [](const Scene& s) { EXPECT_TRUE(S_ISFIFO(statOf(s.path).st_mode)); }},
+     stayAsIs, IoError::kNoReader, [](const Scene& s) { EXPECT_TRUE(S_ISFIFO(statOf(s.path).st_mode)); }},
     {"LinkIntoAnotherFolderStaysALink",
      always,
      [](Scene& s) {

@@ -180,6 +180,34 @@ private slots:
         QCOMPARE(contentsOf(saved), expected);
     }
 
+    // An add-in opened again in a window whose controls were moved shows the
+    // settings that keep its picture, and saving it unchanged writes the
+    // same bytes.
+    void anAddinOpenedAgainSavesBackItsOwnBytes() {
+        WindowFixture w;
+        load(w);
+        const Controls c = ControlsOf(*w.form);
+        const QString addin = dir_.filePath("again.adn");
+        c.destedit->setText(addin);
+        QTest::mouseClick(c.savebutton, Qt::LeftButton);
+        const QByteArray original = contentsOf(addin);
+        QVERIFY(!original.isEmpty());
+
+        QTest::mouseClick(c.stretchfull, Qt::LeftButton);
+        QTest::mouseClick(c.ditherrandom, Qt::LeftButton);
+        c.brighttrack->setValue(100);
+        c.conttrack->setValue(40);
+        w.drop({addin});
+        QVERIFY(c.stretchnone->isChecked());
+        QVERIFY(c.dithernone->isChecked());
+        QCOMPARE(c.brighttrack->value(), 128);
+        QCOMPARE(c.conttrack->value(), 128);
+        QCOMPARE(c.destedit->text(), addin);
+        QTest::mouseClick(c.savebutton, Qt::LeftButton);
+        QVERIFY(w.boxes->errors.isEmpty());
+        QCOMPARE(contentsOf(addin), original);
+    }
+
     void saveFailureShowsTheErrorBox_data() {
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("expected");

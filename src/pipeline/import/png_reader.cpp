@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 
 #include "pipeline/import/exif_orientation.h"
 #include "pipeline/import/png_greys.h"
+#include "pipeline/import/png_stream.h"
 #include "platform/error.h"
 
 namespace greyport {
@@ -67,11 +67,11 @@ private:
     void start() {
         ctx_.reset(spng_ctx_new(0));
         if (!ctx_) throw std::bad_alloc();
-        unread_ = {bytes_.span().data(), bytes_.span().size()};
+        stream_ = PngStream(bytes_.span());
         // A stream rather than a buffer: the decoder then reads the pixel data
         // in small pieces, so a file cut inside a large chunk still gives the
         // rows before the cut.
-        Check(spng_set_png_stream(ctx_.get(), readStream, &unread_));
+        Check(spng_set_png_stream(ctx_.get(), readStream, &stream_));
         Check(spng_set_chunk_limits(ctx_.get(), kMaxChunkBytes, kMaxChunkCache));
         Check(spng_get_ihdr(ctx_.get(), &ihdr_));
         const int plte = spng_get_plte(ctx_.get(), &plte_);
@@ -87,18 +87,8 @@ private:
         started_ = false;
     }
 
-    struct Unread {
-        const std::uint8_t* data;
-        std::size_t size;
-    };
-
     static int readStream(spng_ctx*, void* user, void* destination, std::size_t length) {
-        auto* unread = static_cast<Unread*>(user);
-        if (length > unread->size) return SPNG_IO_EOF;
-        std::memcpy(destination, unread->data, length);
-        unread->data += length;
-        unread->size -= length;
-        return 0;
+        return static_cast<PngStream*>(user)->Read(static_cast<std::uint8_t*>(destination), length) ? 0 : SPNG_IO_EOF;
     }
 
     // Decodes scanline after scanline into the picture's rows. An error
@@ -135,7 +125,7 @@ private:
     }
 
     InputBytes bytes_;
-    Unread unread_{};
+    PngStream stream_{{}};
     std::unique_ptr<spng_ctx, ContextFree> ctx_;
     spng_ihdr ihdr_{};
     spng_plte plte_{};

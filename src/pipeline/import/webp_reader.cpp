@@ -13,6 +13,7 @@
 
 #include "pipeline/import/exif_orientation.h"
 #include "pipeline/import/grey_rows.h"
+#include "pipeline/picture_size.h"
 #include "platform/error.h"
 #include "platform/releasable_buffer.h"
 
@@ -25,6 +26,21 @@ namespace {
 // the next step writes more.
 constexpr std::size_t kStepBytes = 16 * 1024;
 
+// libwebp's lossless decoder keeps the whole frame as 4-byte ARGB pixels
+// until it is done, and a small file decodes in the one call that also
+// writes every row of our RGB(A) copy (the library offers no grey output and
+// no row callback for it); the grey picture follows. That is up to 9 bytes a
+// pixel at once: a frame of more pixels than this is refused by the
+// picture's size. At the line, 8000 x 6250 with alpha and three transforms,
+// the command-line tool peaks at 445 MB in 1.5 s; a 16383 x 16383 frame of
+// 32 bytes took 9 s and 2.1 GB before. Refused are lossless pictures of more
+// than 50 megapixels (a 48-megapixel 8000 x 6000 photograph still passes),
+// which lossy WebP, JPEG and PNG still carry.
+constexpr std::int64_t kMaxLosslessPixels = 50'000'000;
+
+// WebPBitstreamFeatures::format of a lossless frame.
+constexpr int kLosslessFormat = 2;
+
 const char* StatusText(VP8StatusCode status) {
     switch (status) {
     case VP8_STATUS_OUT_OF_MEMORY: return "out of memory";
@@ -32,13 +48,27 @@ const char* StatusText(VP8StatusCode status) {
     case VP8_STATUS_BITSTREAM_ERROR: return "bitstream error";
     case VP8_STATUS_UNSUPPORTED_FEATURE: return "unsupported feature";
     case VP8_STATUS_SUSPENDED: return "suspended";
-    case VP8_STATUS_USER_ABORT: return "user abort";
     case VP8_STATUS_NOT_ENOUGH_DATA: return "not enough data";
     default: return "unknown status";
     }
 }
 
-[[noreturn]] void Fail(VP8StatusCode status) { throw Error(std::string("WebP error: ") + StatusText(status)); }
+// The decoder stops with a user abort when rows of a lossy picture fail
+// after its headers, as a damaged alpha chunk makes them; this program never
+// aborts a decode of its own.
+[[noreturn]] void Fail(VP8StatusCode status) {
+    if (status == VP8_STATUS_USER_ABORT) throw Error("WebP image is not valid");
+    throw Error(std::string("WebP error: ") + StatusText(status));
+}
+
+// Refuses a lossless frame of the bytes, width x height pixels, past the
+// budget, naming the picture's size.
+void checkLosslessBudget(const std::uint8_t* data, std::size_t size, std::int64_t pixels, int width, int height) {
+    WebPBitstreamFeatures frame{};
+    if (WebPGetFeatures(data, size, &frame) == VP8_STATUS_OK && frame.format == kLosslessFormat &&
+        pixels > kMaxLosslessPixels)
+        RefusePictureSize(width, height);
+}
 
 struct DemuxDelete {
     void operator()(WebPDemuxer* demux) const { WebPDemuxDelete(demux); }
@@ -62,6 +92,9 @@ public:
     explicit WebpDecoder(InputBytes bytes) : bytes_(std::move(bytes)) {
         const VP8StatusCode status = WebPGetFeatures(bytes_.span().data(), bytes_.span().size(), &features_);
         if (status != VP8_STATUS_OK) Fail(status);
+        if (!features_.has_animation)
+            checkLosslessBudget(bytes_.span().data(), bytes_.span().size(),
+                                std::int64_t{features_.width} * features_.height, width(), height());
         orientation_ = orientationTag();
     }
 
@@ -102,6 +135,7 @@ private:
         // The demuxer already keeps frames inside the canvas; the rows below
         // are written by these numbers, so they are checked here as well.
         if (first.x + first.width > width() || first.y + first.height > height()) Fail(VP8_STATUS_BITSTREAM_ERROR);
+        checkLosslessBudget(first.data, first.size, std::int64_t{first.width} * first.height, width(), height());
         return first;
     }
 

@@ -1,4 +1,4 @@
-#include "cli/valid_utf8.h"
+#include "conversion/valid_utf8.h"
 
 #include <gtest/gtest.h>
 

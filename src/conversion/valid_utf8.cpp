@@ -1,4 +1,4 @@
-#include "cli/valid_utf8.h"
+#include "conversion/valid_utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +9,9 @@ namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
-// The length of the well-formed sequence at pos, or 0 when there is none.
-std::size_t sequenceAt(const std::string& text, std::size_t pos) {
+}  // namespace
+
+std::size_t Utf8SequenceAt(const std::string& text, std::size_t pos) {
     const auto lead = static_cast<std::uint8_t>(text[pos]);
     if (lead < 0x80) return 1;
     std::size_t length = 0;
@@ -34,13 +35,11 @@ std::size_t sequenceAt(const std::string& text, std::size_t pos) {
     return code < least || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
-}  // namespace
-
 std::string ValidUtf8(const std::string& bytes) {
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t pos = 0; pos < bytes.size();) {
-        const std::size_t length = sequenceAt(bytes, pos);
+        const std::size_t length = Utf8SequenceAt(bytes, pos);
         if (length == 0) {
             text += kReplacement;
             ++pos;
