@@ -215,9 +215,9 @@ async function step(button, op, request = {}) {
   shown(answer, true);
 }
 
-async function askShown(op, request) {
+async function askShown(op, request, withSettings = true) {
   showMessage('');
-  shown(await worker.ask(op, request), true);
+  shown(await worker.ask(op, request), withSettings);
 }
 
 // Typing in an edit box keeps Ctrl+Z for the box's own undo.
@@ -263,7 +263,9 @@ function attachHandlers() {
   $('undobutton').addEventListener('click', busyWith(() => step($('undobutton'), 'undo')));
   $('redobutton').addEventListener('click', busyWith(() => step($('redobutton'), 'redo')));
   $('autolevelsbutton').addEventListener('click', busyWith(() => askShown('autoLevels', { settings: settings() })));
-  $('crop').addEventListener('change', busyWith(() => askShown('crop', { fields: cropFields() })));
+  // Fields left empty stay so, meaning the rest of the picture, so that the
+  // crop can be written a field at a time.
+  $('crop').addEventListener('change', busyWith(() => askShown('crop', { fields: cropFields() }, false)));
   $('screen').addEventListener('wheel', (event) => {
     if (pictureControls.disabled) return;
     event.preventDefault();
