@@ -249,13 +249,13 @@ function attachHandlers() {
   $('serpentine').addEventListener('change', render);
   $('brightness').addEventListener('input', render);
   $('contrast').addEventListener('input', render);
-  // A slider let go of is a step to undo; its moves on the way are not.
+  // A slider let go of is a step to undo, its moves on the way are not; a
+  // new tone is one too.
   const record = busyWith(() => {
     if (pictureControls.disabled) return null;
     return worker.ask('record', { settings: settings() }).then((answer) => shown(answer));
   });
-  $('brightness').addEventListener('change', record);
-  $('contrast').addEventListener('change', record);
+  for (const control of ['brightness', 'contrast', 'dither', 'serpentine']) $(control).addEventListener('change', record);
   const edits = [['invertbutton', 'invert'], ['rotatebutton', 'rotate'], ['rotateclockwisebutton', 'rotate-clockwise'],
                  ['fliphbutton', 'flip-h'], ['flipvbutton', 'flip-v']];
   for (const [button, name] of edits)
@@ -265,11 +265,11 @@ function attachHandlers() {
   $('autolevelsbutton').addEventListener('click', busyWith(() => askShown('autoLevels', { settings: settings() })));
   // Fields left empty stay so, meaning the rest of the picture, so that the
   // crop can be written a field at a time.
-  $('crop').addEventListener('change', busyWith(() => askShown('crop', { fields: cropFields() }, false)));
+  $('crop').addEventListener('change', busyWith(() => askShown('crop', { fields: cropFields(), settings: settings() }, false)));
   $('screen').addEventListener('wheel', (event) => {
     if (pictureControls.disabled) return;
     event.preventDefault();
-    busyWith(() => askShown('zoomCrop', { steps: event.deltaY < 0 ? 1 : -1 }))();
+    busyWith(() => askShown('zoomCrop', { steps: event.deltaY < 0 ? 1 : -1, settings: settings() }))();
   }, { passive: false });
   $('savebutton').addEventListener('click', busyWith(save));
   $('titleedit').addEventListener('input', withoutControlCharacters);

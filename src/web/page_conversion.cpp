@@ -121,17 +121,17 @@ val PageConversion::record(const val& settings) {
     return inEffect(val::object());
 }
 
-val PageConversion::crop(const val& fields) {
+val PageConversion::crop(const val& fields, const val& settings) {
     return inEffect(guarded([&] {
-        RenderSettings render = history_.value().settings();
+        RenderSettings render = RenderSettingsOf(settings);
         render.crop = CropOf(fields, conversion_.picture().width(), conversion_.picture().height());
         show(render);
     }));
 }
 
-val PageConversion::zoomCrop(int steps) {
+val PageConversion::zoomCrop(int steps, const val& settings) {
     return inEffect(guarded([&] {
-        RenderSettings render = history_.value().settings();
+        RenderSettings render = withCrop(settings);
         const int width = conversion_.picture().width(), height = conversion_.picture().height();
         render.crop = ZoomedCrop(render.crop.value_or(WholePicture(width, height)), steps, width, height);
         show(render);

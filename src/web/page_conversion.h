@@ -35,11 +35,11 @@ public:
     emscripten::val render(const emscripten::val& settings);
     emscripten::val record(const emscripten::val& settings);
     // fields: the page's four crop fields (CropOf), taken in the picture as
-    // it is now.
-    emscripten::val crop(const emscripten::val& fields);
+    // it is now, with the controls' settings.
+    emscripten::val crop(const emscripten::val& fields, const emscripten::val& settings);
     // The crop zoomed about its centre (ZoomedCrop) from the whole picture
     // when there is none.
-    emscripten::val zoomCrop(int steps);
+    emscripten::val zoomCrop(int steps, const emscripten::val& settings);
     // Brightness and contrast chosen from the settings' layout.
     emscripten::val autoLevels(const emscripten::val& settings);
     // edit: "invert", "rotate", "rotate-clockwise", "flip-h" or "flip-v".

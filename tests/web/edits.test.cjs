@@ -30,6 +30,7 @@ test('the crop turns with the picture; Ctrl+Z, Ctrl+Shift+Z and the buttons undo
   assert.ok(await page.isDisabled('#undobutton'));
   await set(page, { dither: 'none' });
   await setCrop(page, [10, 20, 100, 50]);
+  await showsCli(page, ['--dither', 'none', '--crop', '10,20,100,50']);
   await page.click('#rotatebutton');
   await settled(page);
   // A quarter turn counter-clockwise of 300 x 170: (x, y) goes to (y, 299 - x).
@@ -75,5 +76,17 @@ test('a new step after undoing drops the steps undone, and Ctrl+Z in a text box 
   await page.keyboard.press('Control+Z');
   await settled(page);
   await showsCli(page, ['--flip', 'v']);
+  await page.close();
+});
+
+test('the wheel on the preview zooms the crop about its centre', async () => {
+  const page = await openPage(browser);
+  await open(page, picture);
+  await page.hover('#screen');
+  await page.mouse.wheel(0, -100);
+  await settled(page);
+  // 4/5 of 300 x 170 each way, rounded down, centred: 240 x 136 at 30, 17.
+  assert.deepEqual(await cropShown(page), ['30', '17', '240', '136']);
+  await showsCli(page, ['--crop', '30,17,240,136']);
   await page.close();
 });
