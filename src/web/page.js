@@ -12,7 +12,10 @@ const pictureControls = $('picture');
 // add-in's own name.
 let destination = '';
 
-// What an add-in opened again needs to give back its own picture unchanged.
+const kCropFields = { x: 'cropx', y: 'cropy', width: 'cropwidth', height: 'cropheight' };
+
+// What an add-in opened again needs to give back its own picture unchanged
+// (the crop starts as none with every picture).
 const kNeutral = { stretch: 'none', dither: 'none', resample: 'nearest', brightness: 128, contrast: 128,
                    linear: false, serpentine: false };
 
@@ -35,7 +38,17 @@ function showSettings(values) {
   $('contrast').value = values.contrast;
   $('linear').checked = values.linear;
   $('serpentine').checked = values.serpentine;
+  if (values.crop !== undefined)
+    for (const [field, id] of Object.entries(kCropFields)) $(id).value = values.crop ? values.crop[field] : '';
   followAllowances();
+}
+
+// The crop fields as the conversion takes them: a number each, null where empty.
+function cropFields() {
+  const fields = {};
+  for (const [field, id] of Object.entries(kCropFields))
+    fields[field] = $(id).value === '' ? null : Number($(id).value);
+  return fields;
 }
 
 function texts() {
@@ -104,13 +117,22 @@ function paint(canvas, view, scale) {
   context.putImageData(image, 0, 0);
 }
 
-// Shows what a step of the worker gave back: the new views, or its failure.
-function shown(answer) {
+// Shows what a step of the worker gave back: the new views, or its failure,
+// and what can be undone. The settings in effect are shown after the steps
+// that choose them (withSettings); a layout for a control's change leaves
+// them, as a slider may have moved on meanwhile.
+function shown(answer, withSettings = false) {
   if (!answer) return;
+  if (answer.canUndo !== undefined) {
+    $('undobutton').disabled = !answer.canUndo;
+    $('redobutton').disabled = !answer.canRedo;
+  }
+  if (answer.settings && (withSettings || answer.failure)) showSettings(answer.settings);
   if (answer.failure) {
     showMessage(answer.failure);
     return;
   }
+  if (!answer.screen) return;
   paint($('screen'), answer.screen, 2);
   paint($('ico'), answer.ico, 1);
 }
@@ -128,7 +150,7 @@ async function openPicture(file) {
   }
   destination = answer.texts.destination;
   if (file.name.toLowerCase().endsWith('.adn')) showSettings(kNeutral);
-  shown(await worker.ask('fullRender', { settings: settings() }));
+  shown(await worker.ask('fullRender', { settings: settings() }), true);
   $('titleedit').value = answer.texts.title;
   $('descripedit').value = answer.texts.description;
   $('prompt').hidden = true;
@@ -181,13 +203,26 @@ async function save() {
   else download(answer.addin, baseName(destination), 'application/x-organiser-addin');
 }
 
-async function edit(op, button) {
+// A step that may take long (an edit, or undoing or redoing one) tells its
+// progress on its button.
+async function step(button, op, request = {}) {
+  showMessage('');
   const caption = button.textContent;
-  const answer = await worker.ask(op, { settings: settings() }, ({ caption: progress }) => {
+  const answer = await worker.ask(op, { settings: settings(), ...request }, ({ caption: progress }) => {
     button.textContent = progress;
   });
   button.textContent = caption;
-  shown(answer);
+  shown(answer, true);
+}
+
+async function askShown(op, request, withSettings = true) {
+  showMessage('');
+  shown(await worker.ask(op, request), withSettings);
+}
+
+// Typing in an edit box keeps Ctrl+Z for the box's own undo.
+function typingIn(target) {
+  return target.matches('input[type=text], input[type=number]');
 }
 
 // The window's control characters rule: none reach the add-in's texts.
@@ -214,8 +249,28 @@ function attachHandlers() {
   $('serpentine').addEventListener('change', render);
   $('brightness').addEventListener('input', render);
   $('contrast').addEventListener('input', render);
-  $('invertbutton').addEventListener('click', busyWith(() => edit('invert', $('invertbutton'))));
-  $('rotatebutton').addEventListener('click', busyWith(() => edit('rotate', $('rotatebutton'))));
+  // A slider let go of is a step to undo, its moves on the way are not; a
+  // new tone is one too.
+  const record = busyWith(() => {
+    if (pictureControls.disabled) return null;
+    return worker.ask('record', { settings: settings() }).then((answer) => shown(answer));
+  });
+  for (const control of ['brightness', 'contrast', 'dither', 'serpentine']) $(control).addEventListener('change', record);
+  const edits = [['invertbutton', 'invert'], ['rotatebutton', 'rotate'], ['rotateclockwisebutton', 'rotate-clockwise'],
+                 ['fliphbutton', 'flip-h'], ['flipvbutton', 'flip-v']];
+  for (const [button, name] of edits)
+    $(button).addEventListener('click', busyWith(() => step($(button), 'edit', { edit: name })));
+  $('undobutton').addEventListener('click', busyWith(() => step($('undobutton'), 'undo')));
+  $('redobutton').addEventListener('click', busyWith(() => step($('redobutton'), 'redo')));
+  $('autolevelsbutton').addEventListener('click', busyWith(() => askShown('autoLevels', { settings: settings() })));
+  // Fields left empty stay so, meaning the rest of the picture, so that the
+  // crop can be written a field at a time.
+  $('crop').addEventListener('change', busyWith(() => askShown('crop', { fields: cropFields(), settings: settings() }, false)));
+  $('screen').addEventListener('wheel', (event) => {
+    if (pictureControls.disabled) return;
+    event.preventDefault();
+    busyWith(() => askShown('zoomCrop', { steps: event.deltaY < 0 ? 1 : -1, settings: settings() }))();
+  }, { passive: false });
   $('savebutton').addEventListener('click', busyWith(save));
   $('titleedit').addEventListener('input', withoutControlCharacters);
   $('descripedit').addEventListener('input', withoutControlCharacters);
@@ -234,6 +289,7 @@ function attachHandlers() {
     const key = event.key.toLowerCase();
     if (key === 'o') $('picker').click();
     else if (key === 's' && !pictureControls.disabled) $('savebutton').click();
+    else if (key === 'z' && !typingIn(event.target)) $(event.shiftKey ? 'redobutton' : 'undobutton').click();
     else return;
     event.preventDefault();
   });

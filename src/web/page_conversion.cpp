@@ -1,7 +1,11 @@
 #include "web/page_conversion.h"
 
 #include <exception>
+#include <functional>
+#include <map>
+#include <stdexcept>
 
+#include "conversion/crop_moves.h"
 #include "conversion/error_text.h"
 #include "web/page_settings.h"
 
@@ -55,31 +59,118 @@ const char* kindName(OpenOutcome::Kind kind) {
     return "failed";
 }
 
+PictureEdit editNamed(const std::string& name) {
+    static const std::map<std::string, PictureEdit, std::less<>> kEdits = {
+        {"invert", PictureEdit::Invert},
+        {"rotate", PictureEdit::TurnCounterClockwise},
+        {"rotate-clockwise", PictureEdit::TurnClockwise},
+        {"flip-h", PictureEdit::FlipHorizontal},
+        {"flip-v", PictureEdit::FlipVertical},
+    };
+    const auto edit = kEdits.find(name);
+    if (edit == kEdits.end()) throw std::logic_error("the page asked for an edit it does not offer: " + name);
+    return edit->second;
+}
+
+ProgressFn progressTo(const val& progress) {
+    return [progress](const std::string& text) { progress(text); };
+}
+
 }  // namespace
 
 val PageConversion::open(const std::string& name, const val& bytes, bool autoOrient) {
     const OpenOutcome opened =
         conversion_.Open(name, emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes), {autoOrient});
+    if (opened.kind == OpenOutcome::Kind::Opened) history_.reset();
     val outcome = val::object();
     outcome.set("kind", kindName(opened.kind));
     outcome.set("message", opened.message);
     return outcome;
 }
 
+RenderSettings PageConversion::withCrop(const val& settings) const {
+    RenderSettings render = RenderSettingsOf(settings);
+    if (history_) render.crop = history_->settings().crop;
+    return render;
+}
+
+void PageConversion::show(const RenderSettings& settings) {
+    conversion_.FullRender(settings);
+    if (history_) history_->Change(settings);
+    else history_.emplace(settings);
+}
+
+val PageConversion::inEffect(val outcome) const {
+    if (!history_) return outcome;
+    outcome.set("settings", PageSettingsOf(history_->settings()));
+    outcome.set("canUndo", history_->canUndo());
+    outcome.set("canRedo", history_->canRedo());
+    return outcome;
+}
+
 val PageConversion::fullRender(const val& settings) {
-    return guarded([&] { conversion_.FullRender(RenderSettingsOf(settings)); });
+    return inEffect(guarded([&] { show(withCrop(settings)); }));
 }
 
 val PageConversion::render(const val& settings) {
     return guarded([&] { conversion_.Render(RenderSettingsOf(settings).tone); });
 }
 
-val PageConversion::invert() {
-    return guarded([&] { conversion_.Invert(); });
+val PageConversion::record(const val& settings) {
+    if (history_) history_->Change(withCrop(settings));
+    return inEffect(val::object());
 }
 
-val PageConversion::rotate(const val& progress) {
-    return guarded([&] { conversion_.Rotate([&](const std::string& text) { progress(text); }); });
+val PageConversion::crop(const val& fields, const val& settings) {
+    return inEffect(guarded([&] {
+        RenderSettings render = RenderSettingsOf(settings);
+        render.crop = CropOf(fields, conversion_.picture().width(), conversion_.picture().height());
+        show(render);
+    }));
+}
+
+val PageConversion::zoomCrop(int steps, const val& settings) {
+    return inEffect(guarded([&] {
+        RenderSettings render = withCrop(settings);
+        const int width = conversion_.picture().width(), height = conversion_.picture().height();
+        render.crop = ZoomedCrop(render.crop.value_or(WholePicture(width, height)), steps, width, height);
+        show(render);
+    }));
+}
+
+val PageConversion::autoLevels(const val& settings) {
+    return inEffect(guarded([&] {
+        RenderSettings render = withCrop(settings);
+        conversion_.LayOut(render);
+        const ToneLevels levels = conversion_.AutoLevels();
+        render.tone.brightness = levels.brightness;
+        render.tone.contrast = levels.contrast;
+        conversion_.Render(render.tone);
+        history_.value().Change(render);
+    }));
+}
+
+val PageConversion::edit(const std::string& name, const val& settings, const val& progress) {
+    return inEffect(guarded([&] {
+        EditHistory& history = history_.value();
+        history.Change(withCrop(settings));
+        history.Edit(conversion_, editNamed(name), progressTo(progress));
+        conversion_.FullRender(history.settings());
+    }));
+}
+
+val PageConversion::undo(const val& progress) {
+    return inEffect(guarded([&] {
+        history_.value().Undo(conversion_, progressTo(progress));
+        conversion_.FullRender(history_->settings());
+    }));
+}
+
+val PageConversion::redo(const val& progress) {
+    return inEffect(guarded([&] {
+        history_.value().Redo(conversion_, progressTo(progress));
+        conversion_.FullRender(history_->settings());
+    }));
 }
 
 void PageConversion::setTexts(const std::string& title, const std::string& description,

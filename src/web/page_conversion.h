@@ -2,28 +2,51 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "conversion/conversion.h"
+#include "conversion/edit_history.h"
 
 namespace greyport {
 
-// The worker's hold on one conversion. It takes what the page's controls
-// say as plain JavaScript values, hands them to the conversion, and gives
-// back what the page shows: outcomes, texts, the greys of the screen image
-// and the icon, the add-in's bytes. Every failure comes back as the text
-// FailureText words for it, under "failure", and never as an exception.
+// The worker's hold on one conversion and its history. It takes what the
+// page's controls say as plain JavaScript values, hands them to the
+// conversion, and gives back what the page shows: outcomes, texts, the
+// greys of the screen image and the icon, the add-in's bytes. Every failure
+// comes back as the text FailureText words for it, under "failure", and
+// never as an exception.
+//
+// The crop belongs to the picture on show and lives in the history: the
+// settings the page hands in are its controls' (page_settings.h), and the
+// crop in effect goes with them. The steps that change what is in effect
+// answer {settings, canUndo, canRedo}, the settings with the crop, for the
+// page to show; a step refused answers {failure, settings, canUndo,
+// canRedo} with nothing changed.
 class PageConversion {
 public:
     // bytes: a Uint8Array. {kind: "opened" | "unknown" | "failed", message}.
+    // The history starts again with the first layout after an opening.
     emscripten::val open(const std::string& name, const emscripten::val& bytes, bool autoOrient);
-    // settings: {stretch, dither, resample (names), brightness, contrast,
-    // linear, serpentine}. An empty object, or {failure}.
+    // Lays out and renders with the settings, and records them.
     emscripten::val fullRender(const emscripten::val& settings);
+    // Renders with the settings' tone alone, as a slider moves, unrecorded
+    // until record.
     emscripten::val render(const emscripten::val& settings);
-    emscripten::val invert();
+    emscripten::val record(const emscripten::val& settings);
+    // fields: the page's four crop fields (CropOf), taken in the picture as
+    // it is now, with the controls' settings.
+    emscripten::val crop(const emscripten::val& fields, const emscripten::val& settings);
+    // The crop zoomed about its centre (ZoomedCrop) from the whole picture
+    // when there is none.
+    emscripten::val zoomCrop(int steps, const emscripten::val& settings);
+    // Brightness and contrast chosen from the settings' layout.
+    emscripten::val autoLevels(const emscripten::val& settings);
+    // edit: "invert", "rotate", "rotate-clockwise", "flip-h" or "flip-v".
     // progress is called with the conversion's progress texts.
-    emscripten::val rotate(const emscripten::val& progress);
+    emscripten::val edit(const std::string& name, const emscripten::val& settings, const emscripten::val& progress);
+    emscripten::val undo(const emscripten::val& progress);
+    emscripten::val redo(const emscripten::val& progress);
 
     void setTexts(const std::string& title, const std::string& description, const std::string& destination);
     // {title, description, destination}
@@ -35,7 +58,17 @@ public:
     emscripten::val ico() const;
 
 private:
+    // The controls' settings with the crop in effect.
+    RenderSettings withCrop(const emscripten::val& settings) const;
+    // Lays out and renders with the settings; once that has worked, they are
+    // what the history records.
+    void show(const RenderSettings& settings);
+    // What the page shows after a step: {settings, canUndo, canRedo}, with
+    // the failure if the step was refused.
+    emscripten::val inEffect(emscripten::val outcome) const;
+
     Conversion conversion_;
+    std::optional<EditHistory> history_;
 };
 
 }  // namespace greyport

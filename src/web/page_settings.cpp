@@ -1,5 +1,6 @@
 #include "web/page_settings.h"
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,24 @@ auto modeNamed(std::span<const Choice> choices, const std::string& name) {
     throw std::logic_error("the page asked for a mode it was not offered: " + name);
 }
 
+val cropOf(const std::optional<PixelRect>& crop) {
+    if (!crop) return val::null();
+    val fields = val::object();
+    fields.set("x", crop->x);
+    fields.set("y", crop->y);
+    fields.set("width", crop->width);
+    fields.set("height", crop->height);
+    return fields;
+}
+
+// A field's number, or fallback when it is empty. Numbers past an int, or
+// below -1, are held there: the crop is refused as not inside the picture
+// all the same, and the size left of the picture cannot overflow.
+int fieldOr(const val& field, int fallback) {
+    if (field.isNull() || field.isUndefined()) return fallback;
+    return static_cast<int>(std::clamp(field.as<double>(), -1.0, 2147483647.0));
+}
+
 }  // namespace
 
 RenderSettings RenderSettingsOf(const val& settings) {
@@ -59,6 +78,27 @@ RenderSettings RenderSettingsOf(const val& settings) {
     render.sampling.resample = modeNamed(ResampleChoices(), settings["resample"].as<std::string>());
     render.sampling.linearLight = settings["linear"].as<bool>();
     return render;
+}
+
+val PageSettingsOf(const RenderSettings& render) {
+    val settings = val::object();
+    settings.set("stretch", std::string(ChoiceOf(render.stretch).name));
+    settings.set("dither", std::string(ChoiceOf(render.tone.dither).name));
+    settings.set("brightness", render.tone.brightness);
+    settings.set("contrast", render.tone.contrast);
+    settings.set("serpentine", render.tone.serpentine);
+    settings.set("resample", std::string(ChoiceOf(render.sampling.resample).name));
+    settings.set("linear", render.sampling.linearLight);
+    settings.set("crop", cropOf(render.crop));
+    return settings;
+}
+
+std::optional<PixelRect> CropOf(const val& fields, int width, int height) {
+    if (fields.isNull() || fields.isUndefined()) return std::nullopt;
+    const auto empty = [&](const char* name) { return fields[name].isNull() || fields[name].isUndefined(); };
+    if (empty("x") && empty("y") && empty("width") && empty("height")) return std::nullopt;
+    const int x = fieldOr(fields["x"], 0), y = fieldOr(fields["y"], 0);
+    return PixelRect{x, y, fieldOr(fields["width"], width - x), fieldOr(fields["height"], height - y)};
 }
 
 val ModesForPage() {

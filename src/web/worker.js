@@ -16,9 +16,10 @@ function views(conversion) {
   return { screen: conversion.screen(), ico: conversion.ico() };
 }
 
-// The views after a step, or the step's failure.
+// The step's outcome (its failure, or the settings in effect), with the
+// views after it when it worked.
 function after(outcome, conversion = shown) {
-  return outcome.failure ? outcome : views(conversion);
+  return outcome.failure ? outcome : { ...outcome, ...views(conversion) };
 }
 
 function setTexts(conversion, texts) {
@@ -52,14 +53,13 @@ const requests = {
   },
   fullRender: ({ settings }) => after(shown.fullRender(settings)),
   render: ({ settings }) => after(shown.render(settings)),
-  invert({ settings }) {
-    const inverted = shown.invert();
-    return inverted.failure ? inverted : after(shown.fullRender(settings));
-  },
-  rotate({ settings }, progress) {
-    const rotated = shown.rotate((text) => progress({ caption: text }));
-    return rotated.failure ? rotated : after(shown.fullRender(settings));
-  },
+  record: ({ settings }) => shown.record(settings),
+  crop: ({ fields, settings }) => after(shown.crop(fields, settings)),
+  zoomCrop: ({ steps, settings }) => after(shown.zoomCrop(steps, settings)),
+  autoLevels: ({ settings }) => after(shown.autoLevels(settings)),
+  edit: ({ edit, settings }, progress) => after(shown.edit(edit, settings, (text) => progress({ caption: text }))),
+  undo: (request, progress) => after(shown.undo((text) => progress({ caption: text }))),
+  redo: (request, progress) => after(shown.redo((text) => progress({ caption: text }))),
   assemble({ texts }) {
     setTexts(shown, texts);
     return shown.assemble();

@@ -22,7 +22,10 @@ test('every control has the name a screen reader reads', async () => {
     ['img', 'Preview'], ['img', 'Icon'], ['button', 'Open…'], ['checkbox', 'Turn upright by EXIF orientation'],
     ['radio', 'To fit 4:5'], ['radio', 'Floyd–Steinberg'], ['radio', 'Area'], ['slider', 'Brightness'],
     ['slider', 'Contrast'], ['checkbox', 'Linear light'], ['checkbox', 'Serpentine'], ['button', 'Invert'],
-    ['button', 'Rotate'], ['textbox', 'Title'], ['textbox', 'Description'], ['button', 'Save'],
+    ['button', 'Rotate'], ['button', 'Rotate clockwise'], ['button', 'Flip horizontally'],
+    ['button', 'Flip vertically'], ['button', 'Auto levels'], ['button', 'Undo'], ['button', 'Redo'], ['group', 'Crop'],
+    ['spinbutton', 'X'], ['spinbutton', 'Y'], ['spinbutton', 'Width'], ['spinbutton', 'Height'],
+    ['textbox', 'Title'], ['textbox', 'Description'], ['button', 'Save'],
   ];
   for (const [role, name] of named)
     assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}"`);
@@ -45,18 +48,33 @@ test('Serpentine and linear light are offered only where the dither and the samp
 test('Tab reaches every control, and keys alone open, change and save a picture', async () => {
   const page = await openPage(browser);
   await open(page, picture);
-  // Linear light and serpentine take part once the sampling and dither allow them.
+  // Linear light and serpentine take part once the sampling and dither
+  // allow them, Undo and Redo once there is a step each way.
   await page.check('#resample input[value="area"]');
   await page.check('#dither input[value="floyd-steinberg"]');
+  await page.click('#rotatebutton');
+  await settled(page);
+  await page.click('#undobutton');
   await settled(page);
   const reached = new Set();
-  for (let press = 0; press < 30; ++press) {
+  for (let press = 0; press < 40; ++press) {
     await page.keyboard.press('Tab');
     reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.name));
   }
   for (const control of ['picker', 'autoorient', 'stretch', 'dither', 'brightness', 'contrast', 'resample', 'linear',
-                         'serpentine', 'invertbutton', 'rotatebutton', 'titleedit', 'descripedit', 'savebutton'])
+                         'serpentine', 'invertbutton', 'rotatebutton', 'rotateclockwisebutton', 'fliphbutton',
+                         'flipvbutton', 'autolevelsbutton', 'undobutton', 'redobutton', 'cropx', 'cropy', 'cropwidth',
+                         'cropheight', 'titleedit', 'descripedit', 'savebutton'])
     assert.ok(reached.has(control), `${control} is not reached`);
+
+  // The crop is written from the keyboard and taken as the field is left.
+  const uncropped = await canvasGreys(page, 'screen');
+  await page.focus('#cropwidth');
+  await page.keyboard.type('150');
+  await page.keyboard.press('Tab');
+  await settled(page);
+  assert.equal(await page.textContent('#message'), '');
+  assert.ok(pixelsApart(await canvasGreys(page, 'screen'), uncropped) > 0, 'the crop did not show');
 
   const before = await canvasGreys(page, 'screen');
   await page.focus('#dither input:checked');

@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { launch, openPage, workFolder, cliConvert, downloaded } = require('./browser.cjs');
 const { sceneBmp, sceneGif, sceneEncoded } = require('./fixtures.cjs');
-const { open, write, set, settled, canvasGreys, pngGreys, pixelsApart } = require('./page_driver.cjs');
+const { open, write, set, setCrop, cropShown, settled, canvasGreys, pngGreys, pixelsApart } = require('./page_driver.cjs');
 
 let browser;
 let folder;
@@ -30,8 +30,10 @@ before(async () => {
 });
 after(async () => browser.close());
 
-// The command line's options for the settings of a case.
-function cliArgs({ settings, invert = false, rotations = 0 }) {
+// The command line's options for a case: its settings, then its edits
+// (rotations counter-clockwise, as many Rotate clicks; 3 is one click of
+// Rotate clockwise), its crop and auto levels.
+function cliArgs({ settings, invert = false, rotations = 0, flip, crop, autoLevels = false }) {
   const args = [];
   for (const [name, value] of Object.entries(settings)) {
     if (value === true) args.push(`--${name}`);
@@ -39,7 +41,27 @@ function cliArgs({ settings, invert = false, rotations = 0 }) {
   }
   if (invert) args.push('--invert');
   if (rotations) args.push('--rotate', String(rotations));
+  if (flip) args.push('--flip', flip);
+  if (crop) args.push('--crop', crop.join(','));
+  if (autoLevels) args.push('--auto-levels');
   return args;
+}
+
+async function click(page, button) {
+  await page.click(`#${button}`);
+  await settled(page);
+}
+
+// A case's edits, crop and settings made on the page as a user would, in
+// the command line's order: the crop is in the pixels of the edited picture.
+async function makeOnPage(page, { settings, invert, rotations = 0, flip, crop, autoLevels }) {
+  if (invert) await click(page, 'invertbutton');
+  if (rotations === 3) await click(page, 'rotateclockwisebutton');
+  else for (let turn = 0; turn < rotations; ++turn) await click(page, 'rotatebutton');
+  if (flip) await click(page, `flip${flip}button`);
+  if (crop) await setCrop(page, crop);
+  await set(page, settings);
+  if (autoLevels) await click(page, 'autolevelsbutton');
 }
 
 const cases = [
@@ -51,21 +73,22 @@ const cases = [
   { picture: 'png', settings: { stretch: 'fit', dither: 'sierra-lite', brightness: 256 }, invert: true, rotations: 3 },
   { picture: 'webp', settings: { stretch: 'fit4:5', dither: 'atkinson', resample: 'area', linear: true } },
   { picture: 'webp', settings: { stretch: 'full', dither: 'jarvis', contrast: 200 }, rotations: 2 },
+  { picture: 'bmp', settings: { stretch: 'fill', dither: 'pattern' } },
+  { picture: 'gif', settings: { stretch: 'fill', dither: 'floyd-steinberg' }, rotations: 3 },
+  { picture: 'bmp', settings: { stretch: 'fit', dither: 'bayer4' }, crop: [40, 30, 200, 100] },
+  { picture: 'png', settings: { stretch: 'fit4:5', dither: 'none' }, autoLevels: true },
+  { picture: 'webp', settings: { stretch: 'fit', dither: 'pattern', brightness: 90 }, flip: 'h' },
+  { picture: 'gif', settings: { stretch: 'none', dither: 'random' }, flip: 'v' },
+  { picture: 'bmp', settings: { stretch: 'fill', dither: 'atkinson', resample: 'area' }, invert: true, rotations: 3,
+    flip: 'h', crop: [10, 50, 120, 200], autoLevels: true },
 ];
 
 for (const testCase of cases) {
   test(`${testCase.picture} ${cliArgs(testCase).join(' ')}: the preview and the add-in are greyport-cli's`, async () => {
     const page = await openPage(browser);
     await open(page, pictures[testCase.picture]);
-    if (testCase.invert) {
-      await page.click('#invertbutton');
-      await settled(page);
-    }
-    for (let turn = 0; turn < (testCase.rotations || 0); ++turn) {
-      await page.click('#rotatebutton');
-      await settled(page);
-    }
-    await set(page, testCase.settings);
+    await makeOnPage(page, testCase);
+    assert.equal(await page.textContent('#message'), '');
     const cli = cliConvert(pictures[testCase.picture], cliArgs(testCase), { preview: true });
     assert.equal(pixelsApart(await canvasGreys(page, 'screen'), await pngGreys(page, cli.preview)), 0);
     const saved = await downloaded(page, () => page.click('#savebutton'));
@@ -74,11 +97,14 @@ for (const testCase of cases) {
   });
 }
 
-test('an add-in opened again shows neutral settings and saves as its own bytes', async () => {
+test('an add-in opened again shows neutral settings, no crop, and saves as its own bytes', async () => {
   const page = await openPage(browser);
+  await open(page, pictures.bmp);
+  await setCrop(page, [10, 20, 100, 50]);
   await set(page, { stretch: 'full', dither: 'atkinson', brightness: 60, contrast: 200, resample: 'area',
                     linear: true, serpentine: true });
   await open(page, pictures.adn);
+  assert.deepEqual(await cropShown(page), ['', '', '', '']);
   const checked = await page.evaluate(() => [...document.querySelectorAll('input:checked')].map((input) => input.value));
   assert.deepEqual(checked, ['none', 'none', 'nearest']);
   assert.equal(await page.inputValue('#brightness'), '128');

@@ -6,7 +6,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { launch, openPage, workFolder, downloaded } = require('./browser.cjs');
 const { sceneBmp } = require('./fixtures.cjs');
-const { open, write, canvasGreys, pixelsApart } = require('./page_driver.cjs');
+const { open, write, settled, setCrop, cropShown, canvasGreys, pixelsApart } = require('./page_driver.cjs');
 
 let browser;
 let folder;
@@ -38,3 +38,20 @@ for (const { name, bytes, message } of cases) {
     await page.close();
   });
 }
+
+test('a crop not inside the picture shows why and changes nothing', async () => {
+  const page = await openPage(browser);
+  await open(page, write(folder, 'scene.bmp', sceneBmp(300, 170)));
+  await setCrop(page, ['', '', 120, 100]);
+  const before = { preview: await canvasGreys(page, 'screen'),
+                   addin: (await downloaded(page, () => page.click('#savebutton'))).bytes };
+  await page.fill('#cropx', '200');
+  await page.dispatchEvent('#cropx', 'change');
+  await settled(page);
+  assert.equal(await page.textContent('#message'), 'Crop 200,0,120,100 is not inside the picture (300 x 170 pixels)');
+  assert.deepEqual(await cropShown(page), ['0', '0', '120', '100']);
+  assert.equal(pixelsApart(await canvasGreys(page, 'screen'), before.preview), 0);
+  const saved = await downloaded(page, () => page.click('#savebutton'));
+  assert.ok(saved.bytes.equals(before.addin), 'the add-in changed');
+  await page.close();
+});

@@ -32,6 +32,20 @@ async function set(page, settings) {
   await settled(page);
 }
 
+// The crop's four fields [x, y, width, height], numbers or '' for empty,
+// each taken as a user leaves the field.
+async function setCrop(page, crop) {
+  for (const [i, field] of ['cropx', 'cropy', 'cropwidth', 'cropheight'].entries()) {
+    await page.fill(`#${field}`, String(crop[i]));
+    await page.dispatchEvent(`#${field}`, 'change');
+    await settled(page);
+  }
+}
+
+async function cropShown(page) {
+  return Promise.all(['cropx', 'cropy', 'cropwidth', 'cropheight'].map((field) => page.inputValue(`#${field}`)));
+}
+
 // The greys of a canvas, one a pixel, row by row.
 async function canvasGreys(page, id) {
   return page.evaluate((canvasId) => {
@@ -59,4 +73,4 @@ function pixelsApart(one, other) {
   return one.reduce((count, grey, i) => count + (grey !== other[i]), 0);
 }
 
-module.exports = { settled, open, write, set, canvasGreys, pngGreys, pixelsApart };
+module.exports = { settled, open, write, set, setCrop, cropShown, canvasGreys, pngGreys, pixelsApart };
