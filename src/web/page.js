@@ -14,11 +14,6 @@ let destination = '';
 
 const kCropFields = { x: 'cropx', y: 'cropy', width: 'cropwidth', height: 'cropheight' };
 
-// What an add-in opened again needs to give back its own picture unchanged
-// (the crop starts as none with every picture).
-const kNeutral = { stretch: 'none', dither: 'none', resample: 'nearest', brightness: 128, contrast: 128,
-                   linear: false, serpentine: false };
-
 function checkedIn(group) {
   return document.querySelector(`#${group} input:checked`).value;
 }
@@ -149,7 +144,7 @@ async function openPicture(file) {
     return;
   }
   destination = answer.texts.destination;
-  if (file.name.toLowerCase().endsWith('.adn')) showSettings(kNeutral);
+  if (answer.opened.settings) showSettings(answer.opened.settings);
   shown(await worker.ask('fullRender', { settings: settings() }), true);
   $('titleedit').value = answer.texts.title;
   $('descripedit').value = answer.texts.description;

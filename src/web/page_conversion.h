@@ -25,7 +25,9 @@ namespace greyport {
 // canRedo} with nothing changed.
 class PageConversion {
 public:
-    // bytes: a Uint8Array. {kind: "opened" | "unknown" | "failed", message}.
+    // bytes: a Uint8Array. {kind: "opened" | "unknown" | "failed", message},
+    // with {settings} (as the page holds them) for an add-in: those that give
+    // back its own picture.
     // The history starts again with the first layout after an opening.
     emscripten::val open(const std::string& name, const emscripten::val& bytes, bool autoOrient);
     // Lays out and renders with the settings, and records them.

@@ -44,10 +44,10 @@ function workFolder() {
 }
 
 // greyport-cli convert on one picture: the add-in's bytes and, when asked,
-// the PNG of its screen at twice the size.
+// the PNG of its screen at twice the size. Each run writes into a folder of
+// its own, as the tool replaces no PNG it finds.
 function cliConvert(picture, args, { preview = false } = {}) {
-  const out = path.join(path.dirname(picture), `cli-${path.basename(picture)}`, 'out.adn');
-  fs.mkdirSync(path.dirname(out), { recursive: true });
+  const out = path.join(fs.mkdtempSync(path.join(path.dirname(picture), `cli-${path.basename(picture)}-`)), 'out.adn');
   execFileSync(cliPath, ['convert', picture, '-o', out, '-q', ...args,
                          ...(preview ? ['--preview', '--preview-scale', '2'] : [])],
                { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' }, stdio: ['ignore', 'pipe', 'pipe'] });
