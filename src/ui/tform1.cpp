@@ -130,12 +130,16 @@ void TForm1::WMDropFiles(const std::string& path) {
     });
 }
 
-void TForm1::FullRender() {
+RenderSettings TForm1::renderSettings() const {
     RenderSettings settings;
     settings.stretch = checkedStretch();
     settings.tone = tone();
     settings.sampling = sampling();
-    conversion_->FullRender(settings, [this] { paintScreenNow(); });
+    return settings;
+}
+
+void TForm1::FullRender() {
+    conversion_->FullRender(renderSettings(), [this] { paintScreenNow(); });
     ico->update();
 }
 
@@ -164,18 +168,38 @@ void TForm1::invertbuttonClick() {
     });
 }
 
-// The button's caption shows the progress. It is painted at once, without
-// handling other events, so nothing else can run in the middle of a rotate.
 void TForm1::rotatebuttonClick() {
-    guarded([this] {
+    const bool clockwise = std::exchange(turnClockwise_, false);
+    editPicture(clockwise ? PictureEdit::TurnClockwise : PictureEdit::TurnCounterClockwise);
+}
+
+// The Rotate button's caption shows the progress. It is painted at once,
+// without handling other events, so nothing else can run in the middle of
+// an edit.
+void TForm1::editPicture(PictureEdit edit) {
+    guarded([this, edit] {
         const BusyCursor busy;
-        conversion_->Rotate([this](const std::string& caption) {
+        conversion_->Apply(edit, [this](const std::string& caption) {
             rotatebutton->setText(fromUtf8(caption));
             rotatebutton->repaint();
         });
-        opened_.edits.push_back(PictureEdit::TurnCounterClockwise);
+        opened_.edits.push_back(edit);
         FullRender();
     });
+}
+
+// The sliders are moved outside the guard: each runs its own handler.
+void TForm1::autoLevels() {
+    ToneLevels levels;
+    bool laidOut = false;
+    guarded([this, &levels, &laidOut] {
+        conversion_->LayOut(renderSettings());
+        levels = conversion_->AutoLevels();
+        laidOut = true;
+    });
+    if (!laidOut) return;
+    brighttrack->setValue(levels.brightness);
+    conttrack->setValue(levels.contrast);
 }
 
 void TForm1::stretchradioClick() { guarded([this] { FullRender(); }); }

@@ -59,6 +59,7 @@ public:
     void conttrackChange();
     void savebuttonClick();
     void invertbuttonClick();
+    // A counter-clockwise turn; with Shift held, a clockwise one.
     void rotatebuttonClick();
     void stretchradioClick();
     void ditherradioClick();
@@ -78,6 +79,12 @@ public:
     // The preview 1, 2 or 3 times the organiser's size.
     void setZoom(int zoom);
     void showPanel(bool shown);
+    // A turn or flip of the picture, recorded for the command line, then
+    // the picture laid out and rendered again.
+    void editPicture(PictureEdit edit);
+    // The sliders moved to the tone that spreads the laid-out picture's
+    // greys from black to white; their handlers render.
+    void autoLevels();
 
     // What has been done to the picture, as the command line can do it again.
     ConversionRecipe recipe() const;
@@ -123,6 +130,7 @@ private:
     void bringToFront();
     void paintScreenNow();
     StretchMode checkedStretch() const;
+    RenderSettings renderSettings() const;
     ToneSettings tone() const;
     Sampling sampling() const;
     // Shows the settings on the controls, the panel's among them. Their
@@ -170,6 +178,8 @@ private:
     // The picture as the command line would make it again: the file last
     // opened, how, and the edits since.
     ConversionRecipe opened_;
+    // Whether the press of Rotate being handled held Shift: a clockwise turn.
+    bool turnClockwise_ = false;
     // The file name of the picture last opened, for the title.
     QString pictureName_;
     // The file last handed to the drop handler, whose folder the open

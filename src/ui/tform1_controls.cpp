@@ -175,6 +175,7 @@ void TForm1::attachHandlers() {
         });
     QObject::connect(invertbutton, &QPushButton::clicked, this, [this] { invertbuttonClick(); });
     QObject::connect(rotatebutton, &QPushButton::clicked, this, [this] { rotatebuttonClick(); });
+    rotatebutton->installEventFilter(this);  // for Shift, which turns the other way
     QObject::connect(savebutton, &QPushButton::clicked, this, [this] { savebuttonClick(); });
 }
 

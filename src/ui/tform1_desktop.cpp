@@ -100,6 +100,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         OpenPicture();
         return true;
     }
+    // The click or Space that presses Rotate tells, by Shift, which way it
+    // turns; the button's clicked signal carries no modifiers.
+    if (watched == rotatebutton && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease))
+        turnClockwise_ = static_cast<QInputEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
     // A double-click puts a slider back to the middle, as it started.
     auto* track = qobject_cast<QSlider*>(watched);
     if (track != nullptr && event->type() == QEvent::MouseButtonDblClick && track->isEnabled()) {

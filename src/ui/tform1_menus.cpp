@@ -89,7 +89,11 @@ void TForm1::runCommand(WindowCommand command) {
     case WindowCommand::CopyCommandLine: return CopyCommandLine();
     case WindowCommand::Quit: close(); return;
     case WindowCommand::Invert: return invertbutton->click();
-    case WindowCommand::Rotate: return rotatebutton->click();
+    case WindowCommand::Rotate: return editPicture(PictureEdit::TurnCounterClockwise);
+    case WindowCommand::RotateClockwise: return editPicture(PictureEdit::TurnClockwise);
+    case WindowCommand::FlipHorizontal: return editPicture(PictureEdit::FlipHorizontal);
+    case WindowCommand::FlipVertical: return editPicture(PictureEdit::FlipVertical);
+    case WindowCommand::AutoLevels: return autoLevels();
     case WindowCommand::SettingsPanel: return showPanel(actions_.at(command)->isChecked());
     case WindowCommand::Zoom1: return setZoom(1);
     case WindowCommand::Zoom2: return setZoom(2);

@@ -59,7 +59,12 @@ private slots:
             {"filemenu", "openaction", "Ctrl+O", true},          {"filemenu", "saveaction", "Ctrl+S", false},
             {"filemenu", "saveasaction", "Ctrl+Shift+S", false}, {"filemenu", "copycommandaction", "Ctrl+Shift+C", false},
             {"filemenu", "quitaction", "Ctrl+Q", true},          {"picturemenu", "invertaction", "Ctrl+I", false},
-            {"picturemenu", "rotateaction", "Ctrl+R", false},    {"viewmenu", "panelaction", "F4", true},
+            {"picturemenu", "rotateaction", "Ctrl+R", false},
+            {"picturemenu", "rotatecwaction", "Ctrl+Shift+R", false},
+            {"picturemenu", "fliphaction", "", false},
+            {"picturemenu", "flipvaction", "", false},
+            {"picturemenu", "autolevelsaction", "Ctrl+L", false},
+            {"viewmenu", "panelaction", "F4", true},
             {"viewmenu", "zoom1action", "Ctrl+1", true},         {"viewmenu", "zoom3action", "Ctrl+3", true},
             {"helpmenu", "keysaction", "F1", true},              {"helpmenu", "aboutaction", "", true},
         };
@@ -74,7 +79,8 @@ private slots:
         for (QAction* menu : w.form->findChild<QMenuBar*>()->actions()) titles << menu->text();
         QCOMPARE(titles, (QStringList{"&File", "&Picture", "&View", "&Help"}));
         w.drop({path("LadyBird.bmp")});
-        for (const char* name : {"saveaction", "saveasaction", "copycommandaction", "invertaction", "rotateaction"})
+        for (const char* name : {"saveaction", "saveasaction", "copycommandaction", "invertaction", "rotateaction",
+                                 "rotatecwaction", "fliphaction", "flipvaction", "autolevelsaction"})
             QVERIFY2(actionOf(*w.form, name)->isEnabled(), name);
     }
 
