@@ -124,7 +124,7 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request) {
             "its top-left pixel, W x H its size, at least 1 x 1. A picture it does not fit inside fails")
         ->check(CLI::Validator(
             [](std::string& value) {
-                return ParseCrop(value) ? std::string() : "takes X,Y,W,H: four whole numbers, W and H at least 1";
+                return ParseCrop(value) ? std::string() : std::string(kCropFormRefusal);
             },
             ""))
         ->type_name("X,Y,W,H");

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "pipeline/layout.h"
+#include "pipeline/modes.h"
+
 namespace greyport {
 
 PixelRect WholePicture(int width, int height) { return {0, 0, width, height}; }
@@ -29,6 +32,17 @@ PixelRect MovedCrop(const PixelRect& c, int dx, int dy, int width, int height) {
             c.width, c.height};
 }
 
+PixelRect DraggedCrop(const PixelRect& c, StretchMode stretch, int dx, int dy, int width, int height) {
+    const PixelRect shown = RowOf(stretch).shown(c.width, c.height);
+    const Rect placed = LayoutRect(stretch, shown.width, shown.height);
+    if (placed.empty()) return c;
+    const auto across = [](int moved, int picture, int screen) {
+        return static_cast<int>(std::int64_t{moved} * picture / screen);
+    };
+    return MovedCrop(c, -across(dx, shown.width, placed.width()), -across(dy, shown.height, placed.height()), width,
+                     height);
+}
+
 namespace {
 
 // One extent zoomed by the steps, kept within 1..extent.
@@ -49,6 +63,11 @@ int centred(int start, int size, int zoomed) {
 PixelRect ZoomedCrop(const PixelRect& c, int steps, int width, int height) {
     const int w = zoomedSize(c.width, steps, width), h = zoomedSize(c.height, steps, height);
     return MovedCrop({centred(c.x, c.width, w), centred(c.y, c.height, h), w, h}, 0, 0, width, height);
+}
+
+std::optional<PixelRect> CropOrNone(const PixelRect& crop, int width, int height) {
+    if (crop == WholePicture(width, height)) return std::nullopt;
+    return crop;
 }
 
 }  // namespace greyport

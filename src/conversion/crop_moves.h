@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "conversion/picture_edit.h"
 #include "pipeline/settings.h"
 
@@ -19,10 +21,20 @@ PixelRect CropAfterEdit(const PixelRect& crop, PictureEdit edit, int width, int 
 // The crop moved by dx, dy pixels, as far as the picture lets it go.
 PixelRect MovedCrop(const PixelRect& crop, int dx, int dy, int width, int height);
 
+// The crop moved so that the picture follows a drag of dx, dy pixels across
+// the 240 x 120 screen, laid out by the stretch mode: the crop goes the other
+// way, by as many picture pixels as the layout puts in that many screen
+// pixels (rounded towards zero), as far as the picture lets it go.
+PixelRect DraggedCrop(const PixelRect& crop, StretchMode stretch, int dx, int dy, int width, int height);
+
 // The crop zoomed about its centre: each step in (steps above 0) shows 4/5
 // of it each way, rounded down, each step out 5/4, rounded up; never less
 // than a pixel nor more than the picture, and moved back inside where the
 // larger one would stick out.
 PixelRect ZoomedCrop(const PixelRect& crop, int steps, int width, int height);
+
+// No crop where it is the whole picture, so that zooming all the way out
+// leaves none to write on a command line.
+std::optional<PixelRect> CropOrNone(const PixelRect& crop, int width, int height);
 
 }  // namespace greyport

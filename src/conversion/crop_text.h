@@ -8,6 +8,9 @@
 
 namespace greyport {
 
+// How the command lines refuse a crop ParseCrop cannot read.
+inline constexpr std::string_view kCropFormRefusal = "takes X,Y,W,H: four whole numbers, W and H at least 1";
+
 // A crop as the command lines write it: "X,Y,W,H", four decimal numbers,
 // X and Y 0 or more, W and H 1 or more.
 std::string CropText(const PixelRect& crop);

@@ -7,8 +7,8 @@
 namespace greyport {
 
 // Shows a bitmap of the core at the widget's top left, one pixel per pixel at
-// 96 dpi, or each pixel a scale x scale block (the preview's zoom). On denser displays each pixel becomes a block of device pixels,
-// never smoothed, so the preview looks as the organiser will show it. The
+// 96 dpi, or each pixel a scale x scale block (the preview's zoom). On
+// denser displays each pixel becomes a block of device pixels, never smoothed, so the preview looks as the organiser will show it. The
 // bitmap is read afresh at every paint.
 class BitmapView : public QWidget {
 public:
@@ -19,6 +19,7 @@ public:
         scale_ = scale;
         update();
     }
+    int scale() const { return scale_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

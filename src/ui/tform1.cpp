@@ -107,11 +107,13 @@ void TForm1::WMDropFiles(const std::string& path) {
         // The description is proposed only where the user has left it empty.
         conversion_->SetTexts(editTexts());
         const bool upright = panel_->upright();
+        const int width = conversion_->picture().width(), height = conversion_->picture().height();
         const OpenOutcome opened = [&] {
             const BusyCursor busy;
             return conversion_->Open(path, OpenSettings{.autoOrient = upright});
         }();
         if (opened.kind == OpenOutcome::Kind::Failed) {
+            restartHistoryIfResized(width, height);
             presenter_->showError(fromUtf8(opened.message));
             return;
         }
@@ -121,10 +123,14 @@ void TForm1::WMDropFiles(const std::string& path) {
             return;
         }
         rememberOpened(path, upright);
+        // The crop and the history were the earlier picture's.
+        history_.reset();
+        crop_.reset();
         // An add-in is shown, and saved unless the user changes them, with
         // the settings that give back its own picture.
         if (opened.addin) showSettings(RoundTripSettings(), false);
-        FullRender();
+        startHistory();
+        renderOpened();
         enableControls();
         showProposedTexts();
     });
@@ -135,6 +141,7 @@ RenderSettings TForm1::renderSettings() const {
     settings.stretch = checkedStretch();
     settings.tone = tone();
     settings.sampling = sampling();
+    settings.crop = crop_;
     return settings;
 }
 
@@ -148,9 +155,18 @@ void TForm1::Render() {
     ico->update();
 }
 
-void TForm1::brighttrackChange() { guarded([this] { Render(); }); }
+// A slider being dragged is recorded once, when it is let go.
+void TForm1::brighttrackChange() {
+    if (restoring_) return;
+    guarded([this] { Render(); });
+    if (!brighttrack->isSliderDown()) recordChange();
+}
 
-void TForm1::conttrackChange() { guarded([this] { Render(); }); }
+void TForm1::conttrackChange() {
+    if (restoring_) return;
+    guarded([this] { Render(); });
+    if (!conttrack->isSliderDown()) recordChange();
+}
 
 void TForm1::savebuttonClick() {
     guarded([this] {
@@ -162,9 +178,9 @@ void TForm1::savebuttonClick() {
 
 void TForm1::invertbuttonClick() {
     guarded([this] {
-        conversion_->Invert();
-        opened_.edits.push_back(PictureEdit::Invert);
+        history_.value().Edit(*conversion_, PictureEdit::Invert);
         FullRender();
+        enableUndo();
     });
 }
 
@@ -175,20 +191,22 @@ void TForm1::rotatebuttonClick() {
 
 // The Rotate button's caption shows the progress. It is painted at once,
 // without handling other events, so nothing else can run in the middle of
-// an edit.
+// an edit. The crop turns with the picture.
 void TForm1::editPicture(PictureEdit edit) {
     guarded([this, edit] {
         const BusyCursor busy;
-        conversion_->Apply(edit, [this](const std::string& caption) {
+        history_.value().Edit(*conversion_, edit, [this](const std::string& caption) {
             rotatebutton->setText(fromUtf8(caption));
             rotatebutton->repaint();
         });
-        opened_.edits.push_back(edit);
+        crop_ = history_->settings().crop;
         FullRender();
+        enableUndo();
     });
 }
 
-// The sliders are moved outside the guard: each runs its own handler.
+// The sliders are moved outside the guard: each runs its own handler, and
+// the two moves are one step of the history.
 void TForm1::autoLevels() {
     ToneLevels levels;
     bool laidOut = false;
@@ -198,13 +216,24 @@ void TForm1::autoLevels() {
         laidOut = true;
     });
     if (!laidOut) return;
+    holdSteps_ = true;
     brighttrack->setValue(levels.brightness);
     conttrack->setValue(levels.contrast);
+    holdSteps_ = false;
+    recordChange();
 }
 
-void TForm1::stretchradioClick() { guarded([this] { FullRender(); }); }
+void TForm1::stretchradioClick() {
+    if (restoring_) return;
+    guarded([this] { FullRender(); });
+    recordChange();
+}
 
-void TForm1::ditherradioClick() { guarded([this] { Render(); }); }
+void TForm1::ditherradioClick() {
+    if (restoring_) return;
+    guarded([this] { Render(); });
+    recordChange();
+}
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { takeFileDrag(event); }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "conversion/conversion.h"
 #include "conversion/conversion_command.h"
+#include "conversion/edit_history.h"
 #include "conversion/settings.h"
 #include "ui/message_boxes.h"
 #include "ui/recent_files.h"
@@ -86,6 +88,14 @@ public:
     // greys from black to white; their handlers render.
     void autoLevels();
 
+    // Undo and redo over the edits, the settings and the crop since the
+    // picture was opened; the controls show the settings undone to.
+    void Undo();
+    void Redo();
+    // The crop zoomed in (steps above 0) or out about its centre; cleared.
+    void zoomCrop(int steps);
+    void clearCrop();
+
     // What has been done to the picture, as the command line can do it again.
     ConversionRecipe recipe() const;
 
@@ -121,6 +131,15 @@ private:
     void uncheckRadios(const std::vector<QRadioButton*>& radios);
     std::vector<std::pair<QRadioButton*, StretchMode>> stretchRadios() const;
     std::vector<std::pair<QRadioButton*, DitherMode>> ditherRadios() const;
+    // The history and the crop (tform1_history.cpp).
+    void startHistory();
+    void restartHistoryIfResized(int width, int height);
+    void renderOpened();
+    void recordChange();
+    void showHistory();
+    void changeCrop(std::optional<PixelRect> crop);
+    void enableUndo();
+    bool cropMouse(QEvent* event);
 
     template <class Handler>
     void guarded(Handler&& handler);
@@ -175,9 +194,30 @@ private:
 
     std::unique_ptr<MessagePresenter> presenter_;
     RecentFiles recent_;
-    // The picture as the command line would make it again: the file last
-    // opened, how, and the edits since.
+    // The picture as the command line would open it again: the file last
+    // opened and how; the edits since are the history's.
     ConversionRecipe opened_;
+    // What the user did since the picture was opened, to undo; none before
+    // a picture is open.
+    std::optional<EditHistory> history_;
+    // The part of the picture laid out, in its pixels after the edits.
+    std::optional<PixelRect> crop_;
+    // The crop of the window's command line, for the first picture opened.
+    std::optional<PixelRect> startCrop_;
+    // While the controls are set to the history's settings, their handlers
+    // neither render nor record: one render follows.
+    bool restoring_ = false;
+    // While Auto Levels moves both sliders, which render as they move, they
+    // make one step of the history, not two.
+    bool holdSteps_ = false;
+    // A drag in the preview: where it started and the crop then.
+    struct CropDrag {
+        QPoint from;
+        PixelRect crop;
+    };
+    std::optional<CropDrag> cropDrag_;
+    // Wheel turns not yet a whole step, as fine wheels and touchpads send.
+    int wheelRest_ = 0;
     // Whether the press of Rotate being handled held Shift: a clockwise turn.
     bool turnClockwise_ = false;
     // The file name of the picture last opened, for the title.

@@ -165,6 +165,9 @@ void TForm1::chainTabOrder() {
 void TForm1::attachHandlers() {
     QObject::connect(brighttrack, &QSlider::valueChanged, this, [this] { brighttrackChange(); });
     QObject::connect(conttrack, &QSlider::valueChanged, this, [this] { conttrackChange(); });
+    // A drag of a thumb is one change, made when it is let go.
+    for (QSlider* track : {brighttrack, conttrack})
+        QObject::connect(track, &QSlider::sliderReleased, this, [this] { recordChange(); });
     for (QRadioButton* radio : {stretchnone, stretch45, stretchfit, stretchfit45, stretchfull})
         QObject::connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) stretchradioClick();

@@ -4,6 +4,7 @@
 // and tips for assistive tools.
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -100,6 +101,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         OpenPicture();
         return true;
     }
+    if (watched == screen && cropMouse(event)) return true;
     // The click or Space that presses Rotate tells, by Shift, which way it
     // turns; the button's clicked signal carries no modifiers.
     if (watched == rotatebutton && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease))
@@ -109,6 +111,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (track != nullptr && event->type() == QEvent::MouseButtonDblClick && track->isEnabled()) {
         track->setValue(kMiddleSetting);
         return true;
+    }
+    // Home and End move a slider with the focus to its ends, as they always
+    // did, rather than clearing the crop.
+    if (track != nullptr && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            event->accept();
+            return true;
+        }
     }
     if (isDragEvent(event) && !FirstDraggedFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) {
         takeFileDrag(static_cast<QDropEvent*>(event));

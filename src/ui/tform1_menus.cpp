@@ -79,6 +79,7 @@ void TForm1::refreshRecent() {
 void TForm1::enableActions() {
     for (const WindowAction& row : WindowActions())
         if (row.needsPicture) actions_.at(row.command)->setEnabled(true);
+    enableUndo();
 }
 
 void TForm1::runCommand(WindowCommand command) {
@@ -88,12 +89,17 @@ void TForm1::runCommand(WindowCommand command) {
     case WindowCommand::SaveAs: return SaveAs();
     case WindowCommand::CopyCommandLine: return CopyCommandLine();
     case WindowCommand::Quit: close(); return;
+    case WindowCommand::Undo: return Undo();
+    case WindowCommand::Redo: return Redo();
     case WindowCommand::Invert: return invertbutton->click();
     case WindowCommand::Rotate: return editPicture(PictureEdit::TurnCounterClockwise);
     case WindowCommand::RotateClockwise: return editPicture(PictureEdit::TurnClockwise);
     case WindowCommand::FlipHorizontal: return editPicture(PictureEdit::FlipHorizontal);
     case WindowCommand::FlipVertical: return editPicture(PictureEdit::FlipVertical);
     case WindowCommand::AutoLevels: return autoLevels();
+    case WindowCommand::CropCloser: return zoomCrop(1);
+    case WindowCommand::CropWider: return zoomCrop(-1);
+    case WindowCommand::ClearCrop: return clearCrop();
     case WindowCommand::SettingsPanel: return showPanel(actions_.at(command)->isChecked());
     case WindowCommand::Zoom1: return setZoom(1);
     case WindowCommand::Zoom2: return setZoom(2);
@@ -115,7 +121,9 @@ QString TForm1::keysText() const {
             lines << QKeySequence(fromView(row.keys), QKeySequence::PortableText).toString(QKeySequence::NativeText) +
                          QStringLiteral(": ") + plainCaption(row.caption);
     lines << QStringLiteral("Double-click on the preview: Open\u2026")
-          << QStringLiteral("Double-click on a slider: back to 128");
+          << QStringLiteral("Double-click on a slider: back to 128")
+          << QStringLiteral("Drag in the preview: move the crop")
+          << QStringLiteral("Mouse wheel on the preview: crop closer or wider");
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -130,9 +138,8 @@ void TForm1::setZoom(int zoom) {
 
 ConversionRecipe TForm1::recipe() const {
     ConversionRecipe recipe = opened_;
-    recipe.settings.stretch = checkedStretch();
-    recipe.settings.tone = tone();
-    recipe.settings.sampling = sampling();
+    if (history_) recipe.edits = history_->edits();
+    recipe.settings = renderSettings();
     recipe.texts = editTexts();
     recipe.proposed = conversion_->proposedTexts();
     return recipe;

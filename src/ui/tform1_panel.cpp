@@ -72,7 +72,10 @@ void TForm1::uncheckRadios(const std::vector<QRadioButton*>& radios) {
 
 // Set on the controls before the handlers are attached, as the stored
 // settings are, so nothing renders before a picture is open.
-void TForm1::applyStart(const WindowStart& start) { showSettings(start.render, start.upright); }
+void TForm1::applyStart(const WindowStart& start) {
+    showSettings(start.render, start.upright);
+    startCrop_ = start.render.crop;
+}
 
 void TForm1::showSettings(const RenderSettings& settings, bool upright) {
     brighttrack->setValue(settings.tone.brightness);

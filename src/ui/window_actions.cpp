@@ -17,6 +17,9 @@ constexpr std::array kActions = {
     WindowAction{CopyCommandLine, File, "copycommandaction", "&Copy as Command Line", "Ctrl+Shift+C",
                  "Put the greyport-cli command that makes the same add-in on the clipboard", true},
     WindowAction{Quit, File, "quitaction", "&Quit", "Ctrl+Q", "Close Greyport"},
+    WindowAction{Undo, Edit, "undoaction", "&Undo", "Ctrl+Z",
+                 "Take back the last edit, setting or crop change since the picture was opened", true},
+    WindowAction{Redo, Edit, "redoaction", "&Redo", "Ctrl+Shift+Z", "Make again what Undo took back", true},
     WindowAction{Invert, Picture, "invertaction", "&Invert", "Ctrl+I", "Turn the picture into its negative", true},
     WindowAction{Rotate, Picture, "rotateaction", "&Rotate", "Ctrl+R", "Turn the picture a quarter counter-clockwise",
                  true},
@@ -28,6 +31,12 @@ constexpr std::array kActions = {
                  true},
     WindowAction{AutoLevels, Picture, "autolevelsaction", "&Auto Levels", "Ctrl+L",
                  "Set brightness and contrast to spread the picture's greys from black to white", true},
+    WindowAction{CropCloser, Picture, "cropcloseraction", "Crop &Closer", "Ctrl++",
+                 "Lay out a smaller part of the picture (or the mouse wheel on the preview; drag to move it)", true},
+    WindowAction{CropWider, Picture, "cropwideraction", "Crop &Wider", "Ctrl+-",
+                 "Lay out a larger part of the picture", true},
+    WindowAction{ClearCrop, Picture, "clearcropaction", "Whole &Picture", "Home", "Lay out the whole picture again",
+                 true},
     WindowAction{SettingsPanel, View, "panelaction", "Settings &Panel", "F4",
                  "Show or hide the further settings: sampling, every dither, turning photos upright"},
     WindowAction{Zoom1, View, "zoom1action", "Zoom &1\u00d7", "Ctrl+1", "The preview at the organiser's size", false, 1},
@@ -44,6 +53,7 @@ std::span<const WindowAction> WindowActions() { return kActions; }
 std::string_view MenuTitle(WindowMenu menu) {
     switch (menu) {
     case File: return "&File";
+    case Edit: return "&Edit";
     case Picture: return "&Picture";
     case View: return "&View";
     case Help: return "&Help";
@@ -54,6 +64,7 @@ std::string_view MenuTitle(WindowMenu menu) {
 std::string_view MenuName(WindowMenu menu) {
     switch (menu) {
     case File: return "filemenu";
+    case Edit: return "editmenu";
     case Picture: return "picturemenu";
     case View: return "viewmenu";
     case Help: return "helpmenu";

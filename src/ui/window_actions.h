@@ -13,12 +13,17 @@ enum class WindowCommand {
     SaveAs,
     CopyCommandLine,
     Quit,
+    Undo,
+    Redo,
     Invert,
     Rotate,
     RotateClockwise,
     FlipHorizontal,
     FlipVertical,
     AutoLevels,
+    CropCloser,
+    CropWider,
+    ClearCrop,
     SettingsPanel,
     Zoom1,
     Zoom2,
@@ -27,7 +32,7 @@ enum class WindowCommand {
     About,
 };
 
-enum class WindowMenu { File, Picture, View, Help };
+enum class WindowMenu { File, Edit, Picture, View, Help };
 
 // objectName names the action for tests and tools; caption is the menu
 // item ("&" before the letter that picks it); keys the shortcut in Qt's

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "conversion/crop_text.h"
 #include "conversion/error_text.h"
 #include "conversion/idle_settings.h"
 #include "platform/current_folder.h"
@@ -72,12 +73,16 @@ struct PictureOptions {
     QCommandLineOption contrast{QStringLiteral("contrast"),
                                 QStringLiteral("0-256: 0 doubles the contrast, 256 flattens the picture."),
                                 QStringLiteral("N")};
+    QCommandLineOption crop{QStringLiteral("crop"),
+                            QStringLiteral("Lay out only this part of the picture opened first (X,Y its top-left "
+                                           "pixel, W x H its size); drag, zoom or clear it in the window."),
+                            QStringLiteral("X,Y,W,H")};
     QCommandLineOption upright{QStringLiteral("auto-orient"),
                                QStringLiteral("Turn photos upright by their EXIF orientation (the panel's \"Turn "
                                               "photos upright\").")};
 
     QList<QCommandLineOption> all() const {
-        return {stretch, resample, linear, dither, serpentine, brightness, contrast, upright};
+        return {stretch, resample, linear, dither, serpentine, brightness, contrast, crop, upright};
     }
 };
 
@@ -106,6 +111,14 @@ std::optional<QString> readSetting(const QCommandLineParser& parser, const QComm
             .arg(kHighestSetting);
     setting = read;
     return std::nullopt;
+}
+
+std::optional<QString> readCrop(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                std::optional<PixelRect>& crop) {
+    if (!parser.isSet(option)) return std::nullopt;
+    crop = ParseCrop(parser.value(option).toStdString());
+    if (crop) return std::nullopt;
+    return QStringLiteral("--crop: %1").arg(QString::fromUtf8(kCropFormRefusal.data(), kCropFormRefusal.size()));
 }
 
 // The options and the picture of `greyport [OPTIONS] [PICTURE]`, ready to parse.
@@ -166,7 +179,8 @@ private:
               readMode(parser_, options_.resample, ResampleChoices(), render.sampling.resample),
               readMode(parser_, options_.dither, DitherChoices(), render.tone.dither),
               readSetting(parser_, options_.brightness, render.tone.brightness),
-              readSetting(parser_, options_.contrast, render.tone.contrast)})
+              readSetting(parser_, options_.contrast, render.tone.contrast),
+              readCrop(parser_, options_.crop, render.crop)})
             if (refusal) return refusal;
         render.sampling.linearLight = parser_.isSet(options_.linear);
         render.tone.serpentine = parser_.isSet(options_.serpentine);

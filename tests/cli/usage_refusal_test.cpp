@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "dbs.")},
         RefusalCase{"WindowContrastAbove256", Program::Window, {"--contrast", "300"},
                     windowRefusal("--contrast: Value 300 not in range 0 to 256.")},
+        RefusalCase{"WindowCropOfThreeNumbers", Program::Window, {"--crop", "1,2,3", "a.jpg"},
+                    windowRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.")},
         RefusalCase{"WindowLinearWithoutArea", Program::Window, {"--linear", "a.jpg"},
                     windowRefusal("--linear averages in linear light and needs --resample area.")},
         // Arguments are quoted as given; their control characters reach the

@@ -59,6 +59,33 @@ TEST(MovedCrop, StopsAtThePicturesEdges) {
     EXPECT_EQ(MovedCrop(crop, -2'000'000'000, 2'000'000'000, 10, 6), (PixelRect{0, 2, 3, 4})) << "no wrap";
 }
 
+// The picture follows the hand: a drag right by d screen pixels shows what
+// lay d screen pixels to the left, as many picture pixels as the layout
+// puts there.
+TEST(DraggedCrop, MovesTheOtherWayByTheLayoutsScale) {
+    const struct {
+        StretchMode stretch;
+        PixelRect crop;
+        PixelRect expected;  // after a drag of 10 right, 5 up
+    } cases[] = {
+        {StretchMode::None, {100, 100, 480, 240}, {90, 105, 480, 240}},   // unscaled
+        {StretchMode::Full, {100, 100, 480, 240}, {80, 110, 480, 240}},   // halved each way
+        {StretchMode::Fit, {100, 100, 60, 30}, {98, 101, 60, 30}},        // four times as large
+        // Fill shows 192 x 120 of a 300 x 120 crop (widths count 5/4) on
+        // the whole screen: 10 screen pixels are 8 picture pixels across.
+        {StretchMode::Fill, {100, 100, 300, 120}, {92, 105, 300, 120}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DraggedCrop(c.crop, c.stretch, 10, -5, 1000, 1000), c.expected) << static_cast<int>(c.stretch);
+    EXPECT_EQ(DraggedCrop({0, 0, 480, 240}, StretchMode::Full, 10, 10, 1000, 1000), (PixelRect{0, 0, 480, 240}))
+        << "stops at the picture's edge";
+}
+
+TEST(CropOrNone, TheWholePictureIsNoCrop) {
+    EXPECT_EQ(CropOrNone({0, 0, 10, 6}, 10, 6), std::nullopt);
+    EXPECT_EQ(CropOrNone({0, 0, 9, 6}, 10, 6), (PixelRect{0, 0, 9, 6}));
+}
+
 TEST(ZoomedCrop, ShrinksAndGrowsAboutItsCentreWithinThePicture) {
     // 100 x 50 at 0,0 in a 200 x 100 picture: in one step 80 x 40, the
     // centre (50, 25) kept: 10,5. Out one step from there: 100 x 50 again.

@@ -3,9 +3,6 @@
 // levels moves the sliders to the tone greyport-cli --auto-levels chooses.
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -16,7 +13,7 @@
 #include <functional>
 
 #include "bmp_bytes.h"
-#include "png_pixels.h"
+#include "copied_line.h"
 #include "ui/app_setup.h"
 #include "window_fixture.h"
 
@@ -42,20 +39,6 @@ Bytes greyBmp(int width, int height, const std::function<std::uint8_t(int, int)>
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs greyport-cli by a shell, as a user pastes a copied line, from its
-// build folder; the standard error when it fails, empty when it succeeds.
-QString runByShell(const QString& line) {
-    QProcess shell;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(GREYPORT_CLI)).absolutePath() +
-                                                   QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
-    shell.setProcessEnvironment(environment);
-    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), line});
-    if (!shell.waitForFinished(60000)) return QStringLiteral("did not finish: ") + line;
-    if (shell.exitCode() != 0) return QString::fromUtf8(shell.readAllStandardError()) + line;
-    return {};
 }
 
 using Edit = std::function<void(WindowFixture&)>;
@@ -117,18 +100,9 @@ private slots:
         WindowFixture w;
         w.drop({picture});
         edit(w);
-        trigger(*w.form, "copycommandaction");
-        const QString line = QGuiApplication::clipboard()->text();
-        QCOMPARE(line, QStringLiteral("greyport-cli convert ") + picture + options);
-        const QString failure = runByShell(line + QStringLiteral(" --preview"));
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        const QStringList previews = QDir(dir.path()).entryList({QStringLiteral("*.png")});
-        QCOMPARE(previews.size(), 1);
-        const PngPixels preview = ReadPng(dir.filePath(previews.first()).toStdString());
-        QCOMPARE(preview.width, 240);
-        const Bitmap& screen = w.form->conversion().screen();
-        for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 240; ++x) QCOMPARE(preview.at(x, y), 85 * screen.pixel(x, y));
+        QCOMPARE(CopiedCommandLine(*w.form), QStringLiteral("greyport-cli convert ") + picture + options);
+        const QString differs = CompareWithCopiedLinePreview(*w.form, dir.path());
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     // The window's add-in after Ctrl+L is greyport-cli's with --auto-levels;

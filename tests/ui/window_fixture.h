@@ -70,7 +70,8 @@ Controls ControlsOf(const TForm1& form);
 void SetDraggedFiles(QMimeData& data, const QStringList& paths);
 
 struct WindowFixture {
-    WindowFixture();
+    // The window opened with the settings of its command line.
+    explicit WindowFixture(const WindowStart& start = {});
 
     // A drop of these files, handled to its end.
     void drop(const QStringList& paths);
@@ -81,7 +82,7 @@ struct WindowFixture {
     // action the window chose, IgnoreAction when it refused the drag.
     Qt::DropAction drag(const QMimeData& data, QPoint at);
 
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<TForm1> form;
     Controls controls = ControlsOf(*form);
     CapturedBoxes* boxes;
 };

@@ -58,12 +58,17 @@ private slots:
         } expected[] = {
             {"filemenu", "openaction", "Ctrl+O", true},          {"filemenu", "saveaction", "Ctrl+S", false},
             {"filemenu", "saveasaction", "Ctrl+Shift+S", false}, {"filemenu", "copycommandaction", "Ctrl+Shift+C", false},
-            {"filemenu", "quitaction", "Ctrl+Q", true},          {"picturemenu", "invertaction", "Ctrl+I", false},
+            {"filemenu", "quitaction", "Ctrl+Q", true},
+            {"editmenu", "undoaction", "Ctrl+Z", false},         {"editmenu", "redoaction", "Ctrl+Shift+Z", false},
+            {"picturemenu", "invertaction", "Ctrl+I", false},
             {"picturemenu", "rotateaction", "Ctrl+R", false},
             {"picturemenu", "rotatecwaction", "Ctrl+Shift+R", false},
             {"picturemenu", "fliphaction", "", false},
             {"picturemenu", "flipvaction", "", false},
             {"picturemenu", "autolevelsaction", "Ctrl+L", false},
+            {"picturemenu", "cropcloseraction", "Ctrl++", false},
+            {"picturemenu", "cropwideraction", "Ctrl+-", false},
+            {"picturemenu", "clearcropaction", "Home", false},
             {"viewmenu", "panelaction", "F4", true},
             {"viewmenu", "zoom1action", "Ctrl+1", true},         {"viewmenu", "zoom3action", "Ctrl+3", true},
             {"helpmenu", "keysaction", "F1", true},              {"helpmenu", "aboutaction", "", true},
@@ -77,11 +82,15 @@ private slots:
         }
         QStringList titles;
         for (QAction* menu : w.form->findChild<QMenuBar*>()->actions()) titles << menu->text();
-        QCOMPARE(titles, (QStringList{"&File", "&Picture", "&View", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Picture", "&View", "&Help"}));
         w.drop({path("LadyBird.bmp")});
         for (const char* name : {"saveaction", "saveasaction", "copycommandaction", "invertaction", "rotateaction",
-                                 "rotatecwaction", "fliphaction", "flipvaction", "autolevelsaction"})
+                                 "rotatecwaction", "fliphaction", "flipvaction", "autolevelsaction",
+                                 "cropcloseraction", "cropwideraction", "clearcropaction"})
             QVERIFY2(actionOf(*w.form, name)->isEnabled(), name);
+        // Nothing done yet to undo or redo.
+        QVERIFY(!actionOf(*w.form, "undoaction")->isEnabled());
+        QVERIFY(!actionOf(*w.form, "redoaction")->isEnabled());
     }
 
     // F1 lists every key of the menus in one box.

@@ -1,0 +1,49 @@
+#include "copied_line.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+
+#include "png_pixels.h"
+
+namespace greyport::test {
+
+QString CopiedCommandLine(const TForm1& form) {
+    QGuiApplication::clipboard()->clear();
+    form.findChild<QAction*>(QStringLiteral("copycommandaction"))->trigger();
+    return QGuiApplication::clipboard()->text();
+}
+
+QString RunByShell(const QString& line) {
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(GREYPORT_CLI)).absolutePath() +
+                                                   QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), line});
+    if (!shell.waitForFinished(60000)) return QStringLiteral("did not finish: ") + line;
+    if (shell.exitCode() != 0) return QString::fromUtf8(shell.readAllStandardError()) + line;
+    return {};
+}
+
+QString CompareWithCopiedLinePreview(const TForm1& form, const QString& pictureFolder) {
+    const QString line = CopiedCommandLine(form);
+    const QString failure = RunByShell(line + QStringLiteral(" --preview"));
+    if (!failure.isEmpty()) return failure;
+    const QStringList previews = QDir(pictureFolder).entryList({QStringLiteral("*.png")});
+    if (previews.size() != 1) return QStringLiteral("%1 previews beside the picture").arg(previews.size());
+    const PngPixels preview = ReadPng(QDir(pictureFolder).filePath(previews.first()).toStdString());
+    QFile::remove(QDir(pictureFolder).filePath(previews.first()));
+    if (preview.width != 240 || preview.height != 120) return QStringLiteral("the preview is not 240 x 120");
+    const Bitmap& screen = form.conversion().screen();
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 240; ++x)
+            if (preview.at(x, y) != 85 * screen.pixel(x, y))
+                return QStringLiteral("pixel %1,%2 differs from the preview of: %3").arg(x).arg(y).arg(line);
+    return {};
+}
+
+}  // namespace greyport::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/tform1.h"
+
+namespace greyport::test {
+
+// The line File > Copy as Command Line puts on the clipboard.
+QString CopiedCommandLine(const TForm1& form);
+
+// Runs a line by a shell, as a user pastes a copied one, with the
+// greyport-cli under test first on the path: the standard error and the
+// line when it fails, empty when it succeeds.
+QString RunByShell(const QString& line);
+
+// Runs the copied line with --preview (greyport-cli writes the preview
+// beside the picture, in a folder that holds no other PNG) and compares the
+// preview with the window's screen: empty when every grey is the same,
+// otherwise what differs.
+QString CompareWithCopiedLinePreview(const TForm1& form, const QString& pictureFolder);
+
+}  // namespace greyport::test
