@@ -19,12 +19,13 @@ void addEdits(std::vector<std::string>& args, const std::vector<PictureEdit>& ed
     if (reduced.flip == ReducedEdits::Flip::Vertical) args.insert(args.end(), {"--flip", "v"});
 }
 
-// Each option only where it differs from the command line's default, which
-// is a fresh window's. The tool refuses --linear and --serpentine where they
+// Each option only where it differs from the command line's default for the
+// picture: a fresh window's, or for an add-in the settings that give back
+// its own screen. The tool refuses --linear and --serpentine where they
 // would change nothing, so a window's ticked box that does not apply to its
 // sampling or dither is left out.
-void addSettings(std::vector<std::string>& args, const RenderSettings& settings) {
-    const RenderSettings defaults;
+void addSettings(std::vector<std::string>& args, const RenderSettings& settings, bool addin) {
+    const RenderSettings defaults = addin ? RoundTripSettings() : RenderSettings{};
     if (settings.crop) args.insert(args.end(), {"--crop", CropText(*settings.crop)});
     if (settings.stretch != defaults.stretch)
         args.insert(args.end(), {"--stretch", std::string(ChoiceOf(settings.stretch).name)});
@@ -84,7 +85,7 @@ CommandLine CommandFor(const ConversionRecipe& recipe) {
     if (!dashed) args.push_back(recipe.picture);
     if (recipe.open.autoOrient) args.emplace_back("--auto-orient");
     addEdits(args, recipe.edits);
-    addSettings(args, recipe.settings);
+    addSettings(args, recipe.settings, recipe.addin);
     addTexts(args, recipe.texts, recipe.proposed);
     if (dashed) args.insert(args.end(), {"--", recipe.picture});
     std::vector<std::string> words{std::string(kProgram)};

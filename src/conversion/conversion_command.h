@@ -15,10 +15,12 @@ namespace greyport {
 // made to it in order, the settings it rendered with and the texts it saves
 // with. proposed: the texts the picture proposes on its own
 // (Conversion::proposedTexts()), which greyport-cli takes where it is given
-// none.
+// none. addin: the picture is an add-in (OpenOutcome::addin), whose settings
+// greyport-cli takes from RoundTripSettings where no option names them.
 struct ConversionRecipe {
     std::string picture;
     OpenSettings open;
+    bool addin = false;
     std::vector<PictureEdit> edits;
     RenderSettings settings;
     AddinTexts texts;
@@ -34,7 +36,7 @@ struct CommandLine {
 
 // The `greyport-cli convert` command that makes the same add-in as the
 // recipe: the edits reduced to the command line's order (ReduceEdits), the
-// options at their defaults left out, the texts given where they differ
+// options at the tool's defaults for the picture left out, the texts given where they differ
 // from the proposed ones, and -o where the destination does.
 CommandLine CommandFor(const ConversionRecipe& recipe);
 

@@ -123,6 +123,7 @@ void TForm1::WMDropFiles(const std::string& path) {
             return;
         }
         rememberOpened(path, upright);
+        opened_.addin = opened.addin;
         // The crop and the history were the earlier picture's.
         history_.reset();
         crop_.reset();

@@ -100,10 +100,41 @@ TEST_P(CommandRoundTripTest, TheToolMakesTheSameAddin) {
     conversion.SetTexts(texts);
 
     const CommandLine command =
-        CommandFor({picture, c.open, history.edits(), history.settings(), texts, conversion.proposedTexts()});
+        CommandFor({picture, c.open, false, history.edits(), history.settings(), texts, conversion.proposedTexts()});
     const CliRun run = RunCli(command.arguments);
     ASSERT_EQ(run.status, 0) << command.line << "\n" << run.err;
     EXPECT_EQ(test::ReadFile(texts.destination), conversion.Assemble()) << command.line;
+}
+
+// An add-in opened again is converted with the settings that give back its
+// own screen where the command names none: the command names every setting
+// that differs from those, a fresh window's defaults among them.
+TEST(CommandFor, NamesWhatDiffersFromAnAddinsOwnSettings) {
+    const TempFolder folder("greyport-command");
+    const std::string picture = (folder.path() / "again.adn").string();
+    {
+        Conversion made;
+        ASSERT_EQ(made.Open("made.bmp", test::GradientBmp(61, 37)).kind, OpenOutcome::Kind::Opened);
+        made.FullRender({});
+        made.SetTexts({"Again", "Opened again", picture});
+        made.Save();
+    }
+    Conversion conversion;
+    const OpenOutcome opened = conversion.Open(picture);
+    ASSERT_TRUE(opened.addin);
+    ConversionRecipe recipe{picture, {}, true, {}, RoundTripSettings(), conversion.texts(), conversion.proposedTexts()};
+    EXPECT_EQ(CommandFor(recipe).arguments, (Words{"convert", picture}));
+
+    recipe.settings = {};  // a fresh window's: To fit 4:5, Pattern
+    recipe.texts.destination = (folder.path() / "made by the tool.adn").string();
+    conversion.FullRender(recipe.settings);
+    conversion.SetTexts(recipe.texts);
+    const CommandLine command = CommandFor(recipe);
+    EXPECT_EQ(command.arguments, (Words{"convert", picture, "--stretch", "fit4:5", "--dither", "pattern",
+                                        "--output=" + recipe.texts.destination}));
+    const CliRun run = RunCli(command.arguments);
+    ASSERT_EQ(run.status, 0) << command.line << "\n" << run.err;
+    EXPECT_EQ(test::ReadFile(recipe.texts.destination), conversion.Assemble()) << command.line;
 }
 
 RenderSettings settingsOf(StretchMode stretch, ToneSettings tone, Sampling sampling, std::optional<PixelRect> crop) {

@@ -1,14 +1,19 @@
 // A long random walk through the real window, as a user's hands would take
 // it: files of every kind dragged onto any point of it, stretch and dither
-// clicks, slider keys, drags and double-clicks, Invert and Rotate by button
-// and by key, typing in the three edits, the panel's lists and boxes, the
-// zoom, the panel and keys boxes, saves to good and failing destinations,
-// and the open and save choosers. After every action it checks what must
-// always hold:
+// clicks, slider keys, drags and double-clicks, Invert and both Rotates by
+// button and by key, the flips and Auto Levels, drags, wheel turns and keys
+// that move, zoom and clear the crop, undo and redo, typing in the three
+// edits, the panel's lists and boxes, the zoom, the panel and keys boxes,
+// saves to good and failing destinations, and the open and save choosers.
+// After every action it checks what must always hold:
 //
 // - the preview and the icon are exactly what the core renders, for the same
-//   files, edits and settings, through a conversion of the test's own that
-//   follows the window's actions and reads the window's controls;
+//   files, edits, crop and settings, through a conversion of the test's own
+//   that follows the window's actions and reads the window's controls (and
+//   its crop and edits, which no control shows, from the command line it
+//   would copy);
+// - undoing some steps and redoing as many gives back the same settings,
+//   crop, edits and preview;
 // - the ten controls are enabled exactly when a picture has been opened;
 // - a drop is answered by the box its file calls for, and by no other;
 // - a saved file is the core's add-in of the same picture, settings and
@@ -38,15 +43,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "import/gif_bytes.h"
 #include "import/jpeg_fixtures.h"
 #include "import/png_bytes.h"
 #include "import/webp_bytes.h"
 #include "conversion/conversion.h"
+#include "conversion/crop_moves.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "window_fixture.h"
@@ -200,7 +208,7 @@ public:
     QString summary() const {
         return QStringLiteral("%1 pictures opened, %2 files refused, %3 failed; %4 choosers; %5 saves checked, "
                               "%6 against the copied command line, %7 failing saves; %8 panel changes, %9 view "
-                              "changes")
+                              "changes; %10 crop changes, %11 undone, %12 redone")
             .arg(tally_.opened)
             .arg(tally_.refused)
             .arg(tally_.failed)
@@ -209,7 +217,10 @@ public:
             .arg(tally_.cli)
             .arg(tally_.failedSaves)
             .arg(tally_.panel)
-            .arg(tally_.view);
+            .arg(tally_.view)
+            .arg(tally_.crops)
+            .arg(tally_.undone)
+            .arg(tally_.redone);
     }
 
 private:
@@ -217,17 +228,20 @@ private:
 
     void act() {
         const int roll = below(100);
-        if (roll < 20) return dropFile();
-        if (roll < 24) return openChooser();
-        if (roll < 27) return saveChooser();
-        if (roll < 34) return clickRadio();
-        if (roll < 40) return sliderKeys();
-        if (roll < 44) return sliderDrag();
-        if (roll < 48) return edit(c_.invertbutton, Qt::Key_I, [this] { invertMirror(); });
-        if (roll < 51) return edit(c_.rotatebutton, Qt::Key_R, [this] { rotateMirror(); });
-        if (roll < 63) return typeInAnEdit();
-        if (roll < 75) return changePanel();
-        if (roll < 80) return changeView();
+        if (roll < 16) return dropFile();
+        if (roll < 19) return openChooser();
+        if (roll < 21) return saveChooser();
+        if (roll < 27) return clickRadio();
+        if (roll < 32) return sliderKeys();
+        if (roll < 35) return sliderDrag();
+        if (roll < 38) return edit(c_.invertbutton, Qt::Key_I, PictureEdit::Invert);
+        if (roll < 41) return edit(c_.rotatebutton, Qt::Key_R, PictureEdit::TurnCounterClockwise);
+        if (roll < 43) return otherEdit();
+        if (roll < 51) return typeInAnEdit();
+        if (roll < 60) return changePanel();
+        if (roll < 64) return changeView();
+        if (roll < 74) return changeCrop();
+        if (roll < 82) return undoAndRedo();
         return save();
     }
 
@@ -316,16 +330,158 @@ private:
         QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    // An edit by its button or by its key in the Picture menu.
-    void edit(QPushButton* button, Qt::Key key, const std::function<void()>& mirror) {
+    // An edit by its button or by its key in the Picture menu; Rotate
+    // Shift+clicked turns the other way.
+    void edit(QPushButton* button, Qt::Key key, PictureEdit edit) {
         const bool enabled = button->isEnabled();
         if (below(2) == 0) {
-            QTest::mouseClick(button, Qt::LeftButton);
+            const bool shift = edit == PictureEdit::TurnCounterClockwise && below(3) == 0;
+            QTest::mouseClick(button, Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier);
+            if (shift) edit = PictureEdit::TurnClockwise;
         } else {
             QApplication::setActiveWindow(w_.form.get());
             QTest::keyClick(w_.form.get(), key, Qt::ControlModifier);
         }
-        if (enabled) mirror();
+        if (enabled) mirrorEdit(edit);
+    }
+
+    // The Picture menu's other edits, and Auto Levels. Auto Levels lays the
+    // picture out afresh (a failed import may have drawn over it since the
+    // last layout) before it moves the sliders, whose renders are mirrored
+    // as any other's.
+    void otherEdit() {
+        const bool enabled = opened_;
+        QApplication::setActiveWindow(w_.form.get());
+        switch (below(4)) {
+        case 0:
+            QTest::keyClick(w_.form.get(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+            if (enabled) mirrorEdit(PictureEdit::TurnClockwise);
+            return;
+        case 1:
+            trigger("fliphaction");
+            if (enabled) mirrorEdit(PictureEdit::FlipHorizontal);
+            return;
+        case 2:
+            trigger("flipvaction");
+            if (enabled) mirrorEdit(PictureEdit::FlipVertical);
+            return;
+        default:
+            layOutFirst_ = enabled;
+            QTest::keyClick(w_.form.get(), Qt::Key_L, Qt::ControlModifier);
+            if (std::exchange(layOutFirst_, false)) core_.LayOut(settings());
+        }
+    }
+
+    void trigger(const char* action) { w_.form->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+
+    // The crop dragged in the preview (at times past its edge), zoomed by
+    // the wheel or the keys, or cleared by Home, which goes to the control
+    // with the focus as a user's key would: a text box or a slider keeps it.
+    void changeCrop() {
+        ++tally_.crops;
+        QWidget* preview = c_.screen;
+        const auto anywhere = [&] { return QPoint(below(preview->width() + 40) - 20, below(preview->height() + 40) - 20); };
+        switch (below(4)) {
+        case 0: {
+            QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, anywhere());
+            QPoint at;
+            for (int n = 1 + below(4); n > 0; --n) {
+                at = anywhere();
+                QTest::mouseMove(preview, at);
+                followCrop();
+            }
+            QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, at);
+            return;
+        }
+        case 1: {
+            const QPointF at(below(preview->width()), below(preview->height()));
+            const int turn = (below(2) == 0 ? 1 : -1) * (below(3) == 0 ? 40 : 120 * (1 + below(2)));
+            QWheelEvent wheel(at, preview->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(preview, &wheel);
+            return followCrop();
+        }
+        case 2:
+            QApplication::setActiveWindow(w_.form.get());
+            QTest::keyClick(w_.form.get(), below(2) == 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+            return followCrop();
+        default: {
+            QApplication::setActiveWindow(w_.form.get());
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused != nullptr ? focused : w_.form.get(), Qt::Key_Home);
+            return followCrop();
+        }
+        }
+    }
+
+    // Undo pressed a few times, then Redo as many times or fewer; where
+    // they were as many, everything is as it was before.
+    void undoAndRedo() {
+        const Snapshot before = snapshot();
+        const int undos = 1 + below(3);
+        const int redos = below(2) == 0 ? undos : below(undos + 1);
+        int undone = 0;
+        for (int n = 0; n < undos; ++n) undone += historyKey(Qt::ControlModifier, "undoaction") ? 1 : 0;
+        int redone = 0;
+        for (int n = 0; n < redos; ++n)
+            redone += historyKey(Qt::ControlModifier | Qt::ShiftModifier, "redoaction") ? 1 : 0;
+        tally_.undone += undone;
+        tally_.redone += redone;
+        if (undone == redone) check(snapshot() == before, "undoing and redoing as many steps gives back the same");
+    }
+
+    // Ctrl+Z or Ctrl+Shift+Z with the focus where no text box takes it;
+    // whether it did anything. The window sets its controls without
+    // rendering at each, and renders once: the mirror, paused meanwhile,
+    // follows the edits and crop it reports and renders once.
+    bool historyKey(Qt::KeyboardModifiers modifiers, const char* action) {
+        const bool enabled = w_.form->findChild<QAction*>(QString::fromLatin1(action))->isEnabled();
+        QApplication::setActiveWindow(w_.form.get());
+        paused_ = true;
+        QTest::keyClick(w_.form.get(), Qt::Key_Z, modifiers);
+        paused_ = false;
+        if (!enabled) return false;
+        followEdits();
+        mirroredCrop_ = w_.form->recipe().settings.crop;
+        core_.FullRender(settings());
+        return true;
+    }
+
+    // The core's picture made to carry the edits the window says are in
+    // effect: those it no longer has undone, those it has again made.
+    void followEdits() {
+        const std::vector<PictureEdit> target = w_.form->recipe().edits;
+        std::size_t common = 0;
+        while (common < target.size() && common < mirroredEdits_.size() && target[common] == mirroredEdits_[common])
+            ++common;
+        for (; mirroredEdits_.size() > common; mirroredEdits_.pop_back()) core_.Apply(InverseOf(mirroredEdits_.back()));
+        for (; mirroredEdits_.size() < target.size(); mirroredEdits_.push_back(target[mirroredEdits_.size()]))
+            core_.Apply(target[mirroredEdits_.size()]);
+    }
+
+    // The window renders whenever its crop changes by a drag, the wheel or
+    // a key; so does the mirror.
+    void followCrop() {
+        const std::optional<PixelRect> crop = w_.form->recipe().settings.crop;
+        if (!opened_ || crop == mirroredCrop_) return;
+        mirroredCrop_ = crop;
+        core_.FullRender(settings());
+    }
+
+    struct Snapshot {
+        QString line;
+        std::vector<std::uint8_t> screen;
+        friend bool operator==(const Snapshot&, const Snapshot&) = default;
+    };
+
+    // Settings, crop, edits and texts as the copied command line tells
+    // them, and the preview: but for Random dither, whose generator moves
+    // on, and for a picture a failed import drew over, which the window
+    // shows laid out afresh only at its next layout.
+    Snapshot snapshot() {
+        if (!opened_) return {};
+        const bool fresh = pictureFromFile_ && tone().dither != DitherMode::Random;
+        return {copiedCommandLine(), fresh ? screenPixels() : std::vector<std::uint8_t>()};
     }
 
     // An item of one of the panel's lists picked, or one of its boxes
@@ -413,31 +569,37 @@ private:
     // same signals, the settings read from the same controls.
     void mirrorTheWindowsRenders() {
         for (QSlider* slider : {c_.brighttrack, c_.conttrack})
-            QObject::connect(slider, &QSlider::valueChanged, [this] { if (opened_) core_.Render(tone()); });
+            QObject::connect(slider, &QSlider::valueChanged, [this] {
+                if (!following()) return;
+                if (std::exchange(layOutFirst_, false)) core_.LayOut(settings());
+                core_.Render(tone());
+            });
         for (QRadioButton* radio : {c_.dithernone, c_.ditherpattern, c_.ditherrandom})
-            QObject::connect(radio, &QRadioButton::toggled, [this](bool on) { if (on && opened_) core_.Render(tone()); });
+            QObject::connect(radio, &QRadioButton::toggled, [this](bool on) { if (on && following()) core_.Render(tone()); });
         for (QRadioButton* radio : {c_.stretchnone, c_.stretch45, c_.stretchfit, c_.stretchfit45, c_.stretchfull})
             QObject::connect(radio, &QRadioButton::toggled, [this](bool on) {
-                if (on && opened_) core_.FullRender(settings());
+                if (on && following()) core_.FullRender(settings());
             });
         // A mode picked from a list that has a radio button checked it, and
         // the button's render is mirrored above.
         QObject::connect(p_.ditherbox(), &QComboBox::currentIndexChanged, [this] {
-            if (opened_ && !anyChecked(ditherRadios())) core_.Render(tone());
+            if (following() && !anyChecked(ditherRadios())) core_.Render(tone());
         });
         QObject::connect(p_.stretchbox(), &QComboBox::currentIndexChanged, [this] {
-            if (opened_ && !anyChecked(stretchRadios())) core_.FullRender(settings());
+            if (following() && !anyChecked(stretchRadios())) core_.FullRender(settings());
         });
         QObject::connect(p_.resamplebox(), &QComboBox::currentIndexChanged, [this] {
-            if (opened_) core_.FullRender(settings());
+            if (following()) core_.FullRender(settings());
         });
         QObject::connect(p_.linearbox(), &QCheckBox::toggled, [this] {
-            if (opened_) core_.FullRender(settings());
+            if (following()) core_.FullRender(settings());
         });
         QObject::connect(p_.serpentinebox(), &QCheckBox::toggled, [this] {
-            if (opened_) core_.Render(tone());
+            if (following()) core_.Render(tone());
         });
     }
+
+    bool following() const { return opened_ && !paused_; }
 
     QList<QRadioButton*> stretchRadios() const {
         return {c_.stretchnone, c_.stretch45, c_.stretchfit, c_.stretchfit45, c_.stretchfull};
@@ -448,6 +610,7 @@ private:
     }
 
     void mirrorOpen(const SoakFile& file) {
+        const int width = core_.picture().width(), height = core_.picture().height();
         const OpenOutcome outcome =
             core_.Open(file.path.toStdString(), OpenSettings{.autoOrient = p_.uprightbox()->isChecked()});
         const Expect happened = outcome.kind == OpenOutcome::Kind::Opened        ? Expect::Opens
@@ -462,22 +625,29 @@ private:
             ++tally_.failed;
             expectedErrors_ = 1;
             pictureFromFile_ = false;
+            // The earlier picture, resized, is laid out whole from now on.
+            if (core_.picture().width() != width || core_.picture().height() != height) {
+                mirroredCrop_.reset();
+                mirroredEdits_.clear();
+            }
             return;
         }
         if (happened != Expect::Opens) return;
         ++tally_.opened;
         opened_ = true;
         pictureFromFile_ = true;
+        mirroredCrop_.reset();
+        mirroredEdits_.clear();
         core_.FullRender(settings());
     }
 
-    void invertMirror() {
-        core_.Invert();
-        core_.FullRender(settings());
-    }
-
-    void rotateMirror() {
-        core_.Rotate([](const std::string&) {});
+    // The crop turns with the picture.
+    void mirrorEdit(PictureEdit edit) {
+        const int width = core_.picture().width(), height = core_.picture().height();
+        core_.Apply(edit);
+        if (mirroredCrop_) mirroredCrop_ = CropAfterEdit(*mirroredCrop_, edit, width, height);
+        mirroredEdits_.push_back(edit);
+        check(w_.form->recipe().settings.crop == mirroredCrop_, "the crop turns with the picture");
         core_.FullRender(settings());
     }
 
@@ -501,7 +671,8 @@ private:
 
     RenderSettings settings() const {
         const auto resample = static_cast<Resample>(p_.resamplebox()->currentIndex());
-        return {stretch(), tone(), {resample, p_.linearbox()->isChecked() && ChoiceOf(resample).linearLight}};
+        return {stretch(), tone(), {resample, p_.linearbox()->isChecked() && ChoiceOf(resample).linearLight},
+                mirroredCrop_};
     }
 
     // The saved file is the core's add-in of the picture with the window's
@@ -527,7 +698,7 @@ private:
 
     QString copiedCommandLine() {
         QGuiApplication::clipboard()->clear();
-        w_.form->findChild<QAction*>(QStringLiteral("copycommandaction"))->trigger();
+        trigger("copycommandaction");
         return QGuiApplication::clipboard()->text();
     }
 
@@ -595,6 +766,13 @@ private:
     PanelControls p_;
     std::vector<std::uint8_t> prompt_;
     Conversion core_;
+    // What the core's picture carries: the edits in effect, and the crop.
+    std::vector<PictureEdit> mirroredEdits_;
+    std::optional<PixelRect> mirroredCrop_;
+    // While the window sets its controls from its history, which renders once.
+    bool paused_ = false;
+    // Auto Levels has laid the picture out, and the mirror has yet to.
+    bool layOutFirst_ = false;
     bool opened_ = false;
     // Whether the picture is a file's own, as the command line can make it
     // again: a failed import may have left part of another picture behind.
@@ -605,7 +783,8 @@ private:
     int saves_ = 0;
     int number_ = 0;
     struct {
-        int opened = 0, refused = 0, failed = 0, choosers = 0, saves = 0, cli = 0, failedSaves = 0, panel = 0, view = 0;
+        int opened = 0, refused = 0, failed = 0, choosers = 0, saves = 0, cli = 0, failedSaves = 0, panel = 0, view = 0,
+            crops = 0, undone = 0, redone = 0;
     } tally_;
     bool failed_ = false;
 };
