@@ -192,14 +192,19 @@ void TForm1::rotatebuttonClick() {
 
 // The Rotate button's caption shows the progress. It is painted at once,
 // without handling other events, so nothing else can run in the middle of
-// an edit. The crop turns with the picture.
+// an edit.
+ProgressFn TForm1::editProgress() {
+    return [this](const std::string& caption) {
+        rotatebutton->setText(fromUtf8(caption));
+        rotatebutton->repaint();
+    };
+}
+
+// The crop turns with the picture.
 void TForm1::editPicture(PictureEdit edit) {
     guarded([this, edit] {
         const BusyCursor busy;
-        history_.value().Edit(*conversion_, edit, [this](const std::string& caption) {
-            rotatebutton->setText(fromUtf8(caption));
-            rotatebutton->repaint();
-        });
+        history_.value().Edit(*conversion_, edit, editProgress());
         crop_ = history_->settings().crop;
         FullRender();
         enableUndo();

@@ -148,6 +148,8 @@ private:
     void showProposedTexts();
     void bringToFront();
     void paintScreenNow();
+    // An edit's progress, shown in the Rotate button's caption.
+    ProgressFn editProgress();
     StretchMode checkedStretch() const;
     RenderSettings renderSettings() const;
     ToneSettings tone() const;

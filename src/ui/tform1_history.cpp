@@ -85,7 +85,7 @@ void TForm1::Undo() {
     RunGuarded(*presenter_, [this] {
         if (!history_ || !history_->canUndo()) return;
         const BusyCursor busy;
-        history_->Undo(*conversion_);
+        history_->Undo(*conversion_, editProgress());
         showHistory();
     });
 }
@@ -94,7 +94,7 @@ void TForm1::Redo() {
     RunGuarded(*presenter_, [this] {
         if (!history_ || !history_->canRedo()) return;
         const BusyCursor busy;
-        history_->Redo(*conversion_);
+        history_->Redo(*conversion_, editProgress());
         showHistory();
     });
 }
