@@ -194,8 +194,7 @@ Commands, with an example each:
 // Auto levels choose the two positions the options would set.
 std::string refuseLevelsWithTone(const CLI::App& convert, const ConvertRequest& request) {
     if (!request.autoLevels || (convert.count("--brightness") == 0 && convert.count("--contrast") == 0)) return {};
-    return "--auto-levels chooses the brightness and contrast itself, so it cannot be given with --brightness or "
-           "--contrast";
+    return std::string(kAutoLevelsWithToneRefusal);
 }
 
 // A request the parser cannot refuse on its own: -o naming one file for

@@ -27,4 +27,9 @@ std::string NamesWhere(std::span<const Choice> choices, Picks picks) {
 // refuse it alike rather than ignore it; empty when both mean something.
 std::string IdleSettingRefusal(const RenderSettings& render);
 
+// Why --auto-levels is refused with --brightness or --contrast, alike by both.
+inline constexpr std::string_view kAutoLevelsWithToneRefusal =
+    "--auto-levels chooses the brightness and contrast itself, so it cannot be given with --brightness or "
+    "--contrast";
+
 }  // namespace greyport

@@ -130,10 +130,12 @@ void TForm1::WMDropFiles(const std::string& path) {
         // An add-in is shown, and saved unless the user changes them, with
         // the settings that give back its own picture.
         if (opened.addin) showSettings(RoundTripSettings(), false);
-        startHistory();
-        renderOpened();
+        const FirstSteps first = std::exchange(firstSteps_, std::nullopt).value_or(FirstSteps{});
+        startHistory(first.edits);
+        renderOpened(first.crop);
         enableControls();
         showProposedTexts();
+        if (first.autoLevels) autoLevels();
     });
 }
 

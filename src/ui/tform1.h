@@ -132,9 +132,9 @@ private:
     std::vector<std::pair<QRadioButton*, StretchMode>> stretchRadios() const;
     std::vector<std::pair<QRadioButton*, DitherMode>> ditherRadios() const;
     // The history and the crop (tform1_history.cpp).
-    void startHistory();
+    void startHistory(const ReducedEdits& edits);
     void restartHistoryIfResized(int width, int height);
-    void renderOpened();
+    void renderOpened(std::optional<PixelRect> crop);
     void recordChange();
     void showHistory();
     void changeCrop(std::optional<PixelRect> crop);
@@ -204,8 +204,13 @@ private:
     std::optional<EditHistory> history_;
     // The part of the picture laid out, in its pixels after the edits.
     std::optional<PixelRect> crop_;
-    // The crop of the window's command line, for the first picture opened.
-    std::optional<PixelRect> startCrop_;
+    // What the window's command line asks of the first picture opened.
+    struct FirstSteps {
+        ReducedEdits edits;
+        std::optional<PixelRect> crop;
+        bool autoLevels = false;
+    };
+    std::optional<FirstSteps> firstSteps_;
     // While the controls are set to the history's settings, their handlers
     // neither render nor record: one render follows.
     bool restoring_ = false;

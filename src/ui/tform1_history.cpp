@@ -41,11 +41,13 @@ private:
 
 }  // namespace
 
-// A picture just opened starts a history of its own, with the crop of the
-// command line if this is the first picture.
-void TForm1::startHistory() {
-    crop_ = std::exchange(startCrop_, std::nullopt);
+// A picture just opened starts a history of its own. The edits the command
+// line asks of the first picture are its first steps, as if made from the
+// Picture menu; one that fails is told, and the others are made.
+void TForm1::startHistory(const ReducedEdits& edits) {
     history_.emplace(renderSettings());
+    for (const PictureEdit edit : edits.sequence())
+        RunGuarded(*presenter_, [this, edit] { history_->Edit(*conversion_, edit, editProgress()); });
     enableUndo();
 }
 
@@ -58,19 +60,22 @@ void TForm1::restartHistoryIfResized(int width, int height) {
     enableUndo();
 }
 
-// The command line's crop may not fit the picture opened: the user is told,
-// as the command line tells it, and sees the whole picture.
-void TForm1::renderOpened() {
+// The picture just opened, rendered with the crop the command line asks of
+// it, which is a step of the history once it has been laid out. A crop that
+// does not fit the picture is told as greyport-cli tells it, and the whole
+// picture is shown.
+void TForm1::renderOpened(std::optional<PixelRect> crop) {
+    crop_ = crop;
     std::string why;
     try {
         FullRender();
+        recordChange();
         return;
     } catch (const Error&) {
         if (!crop_) throw;
         why = FailureText(std::current_exception());
     }
     crop_.reset();
-    history_.emplace(renderSettings());
     FullRender();
     presenter_->showError(QString::fromStdString(why));
 }

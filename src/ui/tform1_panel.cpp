@@ -74,7 +74,7 @@ void TForm1::uncheckRadios(const std::vector<QRadioButton*>& radios) {
 // settings are, so nothing renders before a picture is open.
 void TForm1::applyStart(const WindowStart& start) {
     showSettings(start.render, start.upright);
-    startCrop_ = start.render.crop;
+    firstSteps_ = FirstSteps{start.edits, start.render.crop, start.autoLevels};
 }
 
 void TForm1::showSettings(const RenderSettings& settings, bool upright) {

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kLowestSetting = 0;
 constexpr int kHighestSetting = 256;
+constexpr int kMostQuarterTurns = 3;
 
 void print(StandardStream stream, const QString& text) { WriteTo(stream, text.toLocal8Bit().toStdString()); }
 
@@ -73,16 +74,27 @@ struct PictureOptions {
     QCommandLineOption contrast{QStringLiteral("contrast"),
                                 QStringLiteral("0-256: 0 doubles the contrast, 256 flattens the picture."),
                                 QStringLiteral("N")};
+    QCommandLineOption invert{QStringLiteral("invert"), QStringLiteral("Turn the picture into its negative first.")};
+    QCommandLineOption rotate{QStringLiteral("rotate"),
+                              QStringLiteral("Quarter turns counter-clockwise after inverting, 0-3."),
+                              QStringLiteral("N")};
+    QCommandLineOption flip{QStringLiteral("flip"),
+                            QStringLiteral("After turning, mirror the picture: h left to right, v top to bottom."),
+                            QStringLiteral("h|v")};
     QCommandLineOption crop{QStringLiteral("crop"),
                             QStringLiteral("Lay out only this part of the picture opened first (X,Y its top-left "
                                            "pixel, W x H its size); drag, zoom or clear it in the window."),
                             QStringLiteral("X,Y,W,H")};
+    QCommandLineOption autoLevels{QStringLiteral("auto-levels"),
+                                  QStringLiteral("Move the sliders to the tone that spreads the picture's own "
+                                                 "pixels from black to white (Picture > Auto Levels).")};
     QCommandLineOption upright{QStringLiteral("auto-orient"),
                                QStringLiteral("Turn photos upright by their EXIF orientation (the panel's \"Turn "
                                               "photos upright\").")};
 
     QList<QCommandLineOption> all() const {
-        return {stretch, resample, linear, dither, serpentine, brightness, contrast, crop, upright};
+        return {stretch, resample, linear, dither, serpentine, brightness, contrast,
+                invert, rotate, flip, crop, autoLevels, upright};
     }
 };
 
@@ -99,17 +111,31 @@ std::optional<QString> readMode(const QCommandLineParser& parser, const QCommand
     return std::nullopt;
 }
 
-std::optional<QString> readSetting(const QCommandLineParser& parser, const QCommandLineOption& option, int& setting) {
+std::optional<QString> readNumber(const QCommandLineParser& parser, const QCommandLineOption& option, int lowest,
+                                  int highest, int& setting) {
     if (!parser.isSet(option)) return std::nullopt;
     bool number = false;
     const QString value = parser.value(option);
     const int read = value.toInt(&number);
-    if (!number || read < kLowestSetting || read > kHighestSetting)
+    if (!number || read < lowest || read > highest)
         return QStringLiteral("--%1: Value %2 not in range %3 to %4")
             .arg(option.names().constFirst(), value)
-            .arg(kLowestSetting)
-            .arg(kHighestSetting);
+            .arg(lowest)
+            .arg(highest);
     setting = read;
+    return std::nullopt;
+}
+
+std::optional<QString> readSetting(const QCommandLineParser& parser, const QCommandLineOption& option, int& setting) {
+    return readNumber(parser, option, kLowestSetting, kHighestSetting, setting);
+}
+
+std::optional<QString> readFlip(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                ReducedEdits::Flip& flip) {
+    if (!parser.isSet(option)) return std::nullopt;
+    const QString value = parser.value(option);
+    if (value != QLatin1String("h") && value != QLatin1String("v")) return QStringLiteral("--flip: must be h or v");
+    flip = value == QLatin1String("h") ? ReducedEdits::Flip::Horizontal : ReducedEdits::Flip::Vertical;
     return std::nullopt;
 }
 
@@ -180,8 +206,14 @@ private:
               readMode(parser_, options_.dither, DitherChoices(), render.tone.dither),
               readSetting(parser_, options_.brightness, render.tone.brightness),
               readSetting(parser_, options_.contrast, render.tone.contrast),
-              readCrop(parser_, options_.crop, render.crop)})
+              readCrop(parser_, options_.crop, render.crop),
+              readNumber(parser_, options_.rotate, 0, kMostQuarterTurns, start_.edits.quarterTurns),
+              readFlip(parser_, options_.flip, start_.edits.flip)})
             if (refusal) return refusal;
+        start_.edits.invert = parser_.isSet(options_.invert);
+        start_.autoLevels = parser_.isSet(options_.autoLevels);
+        if (start_.autoLevels && (parser_.isSet(options_.brightness) || parser_.isSet(options_.contrast)))
+            return QString::fromUtf8(kAutoLevelsWithToneRefusal.data(), kAutoLevelsWithToneRefusal.size());
         render.sampling.linearLight = parser_.isSet(options_.linear);
         render.tone.serpentine = parser_.isSet(options_.serpentine);
         start_.upright = parser_.isSet(options_.upright);

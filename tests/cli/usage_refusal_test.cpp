@@ -117,6 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                     windowRefusal("--contrast: Value 300 not in range 0 to 256.")},
         RefusalCase{"WindowCropOfThreeNumbers", Program::Window, {"--crop", "1,2,3", "a.jpg"},
                     windowRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.")},
+        RefusalCase{"WindowRotateFourTimes", Program::Window, {"--rotate", "4", "a.jpg"},
+                    windowRefusal("--rotate: Value 4 not in range 0 to 3.")},
+        RefusalCase{"WindowFlipSideways", Program::Window, {"--flip", "x", "a.jpg"},
+                    windowRefusal("--flip: must be h or v.")},
+        RefusalCase{"WindowAutoLevelsWithContrast", Program::Window, {"--auto-levels", "--contrast", "10"},
+                    windowRefusal("--auto-levels chooses the brightness and contrast itself, so it cannot be given "
+                                  "with --brightness or --contrast.")},
         RefusalCase{"WindowLinearWithoutArea", Program::Window, {"--linear", "a.jpg"},
                     windowRefusal("--linear averages in linear light and needs --resample area.")},
         // Arguments are quoted as given; their control characters reach the

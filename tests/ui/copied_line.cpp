@@ -29,21 +29,26 @@ QString RunByShell(const QString& line) {
     return {};
 }
 
+QString CompareWithPreviewPng(const TForm1& form, const QString& png) {
+    const PngPixels preview = ReadPng(png.toStdString());
+    if (preview.width != 240 || preview.height != 120) return png + QStringLiteral(" is not a 240 x 120 preview");
+    const Bitmap& screen = form.conversion().screen();
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 240; ++x)
+            if (preview.at(x, y) != 85 * screen.pixel(x, y)) return QStringLiteral("pixel %1,%2 differs").arg(x).arg(y);
+    return {};
+}
+
 QString CompareWithCopiedLinePreview(const TForm1& form, const QString& pictureFolder) {
     const QString line = CopiedCommandLine(form);
     const QString failure = RunByShell(line + QStringLiteral(" --preview"));
     if (!failure.isEmpty()) return failure;
     const QStringList previews = QDir(pictureFolder).entryList({QStringLiteral("*.png")});
     if (previews.size() != 1) return QStringLiteral("%1 previews beside the picture").arg(previews.size());
-    const PngPixels preview = ReadPng(QDir(pictureFolder).filePath(previews.first()).toStdString());
-    QFile::remove(QDir(pictureFolder).filePath(previews.first()));
-    if (preview.width != 240 || preview.height != 120) return QStringLiteral("the preview is not 240 x 120");
-    const Bitmap& screen = form.conversion().screen();
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 240; ++x)
-            if (preview.at(x, y) != 85 * screen.pixel(x, y))
-                return QStringLiteral("pixel %1,%2 differs from the preview of: %3").arg(x).arg(y).arg(line);
-    return {};
+    const QString png = QDir(pictureFolder).filePath(previews.first());
+    const QString differs = CompareWithPreviewPng(form, png);
+    QFile::remove(png);
+    return differs.isEmpty() ? differs : differs + QStringLiteral(" from the preview of: ") + line;
 }
 
 }  // namespace greyport::test

@@ -244,35 +244,50 @@ private slots:
         QCOMPARE(p.commandOptions(), QStringLiteral(" --flip h --crop 15,9,120,72 --contrast 0 --title=Lady"));
     }
 
-    // greyport --crop crops the first picture opened, as if the user had
-    // cropped it; a crop that does not fit it is refused as greyport-cli
-    // refuses it, and the whole picture is shown. Later pictures start whole.
-    void theCommandLinesCropIsTheFirstPictures_data() {
-        QTest::addColumn<QString>("crop");
-        QTest::addColumn<QString>("options");
+    // greyport's edits, crop and auto levels are made on the first picture
+    // opened, as if the user had made them: its preview is what greyport-cli
+    // writes with the same options, each is a step Undo takes back, and the
+    // next picture starts afresh. A crop that does not fit is refused as
+    // greyport-cli refuses it, and the whole picture is shown.
+    void theCommandLinesStepsAreTheFirstPictures_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("copied");
         QTest::addColumn<QString>("error");
-        QTest::newRow("inside") << QStringLiteral("10,20,100,50") << QStringLiteral(" --crop 10,20,100,50")
-                                << QString();
-        QTest::newRow("past the right edge")
-            << QStringLiteral("100,0,100,50") << QString()
+        QTest::newRow("crop") << QStringList{"--crop", "10,20,100,50"} << QStringLiteral(" --crop 10,20,100,50")
+                              << QString();
+        // Three turns and a horizontal flip are one turn and a vertical flip.
+        QTest::newRow("edits, crop and auto levels")
+            << QStringList{"--invert", "--rotate", "3", "--flip", "h", "--crop", "10,20,60,50", "--auto-levels"}
+            << QStringLiteral(" --invert --rotate 1 --flip v --crop 10,20,60,50 --brightness ") << QString();
+        QTest::newRow("crop past the right edge")
+            << QStringList{"--crop", "100,0,100,50"} << QString()
             << QStringLiteral("Crop 100,0,100,50 is not inside the picture (150 x 90 pixels)");
     }
 
-    void theCommandLinesCropIsTheFirstPictures() {
-        QFETCH(QString, crop);
-        QFETCH(QString, options);
+    void theCommandLinesStepsAreTheFirstPictures() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, copied);
         QFETCH(QString, error);
         QTemporaryDir dir;
         const QString picture = dir.filePath(QStringLiteral("LadyBird.bmp"));
         WriteFile(picture.toStdString(), GradientBmp(150, 90));
-        const auto parsed = ParseWindowCommandLine({"greyport", "--crop", crop, picture});
+        const auto parsed = ParseWindowCommandLine(QStringList{"greyport"} + options + QStringList{picture});
         WindowFixture w(std::get<WindowOpening>(parsed).start);
         w.drop({picture});
         const QString prefix = QStringLiteral("greyport-cli convert ") + picture;
-        QCOMPARE(CopiedCommandLine(*w.form), prefix + options);
+        QVERIFY2(CopiedCommandLine(*w.form).startsWith(prefix + copied), qPrintable(CopiedCommandLine(*w.form)));
         QCOMPARE(w.boxes->errors, error.isEmpty() ? QStringList() : QStringList{error});
         const QString differs = CompareWithCopiedLinePreview(*w.form, dir.path());
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        if (error.isEmpty()) {
+            const QString same = RunByShell(QStringLiteral("greyport-cli convert -o %1/cli.adn --preview %2 %3")
+                                                .arg(dir.path(), options.join(QLatin1Char(' ')), picture));
+            QVERIFY2(same.isEmpty(), qPrintable(same));
+            const QString asGiven = CompareWithPreviewPng(*w.form, dir.filePath(QStringLiteral("cli.png")));
+            QVERIFY2(asGiven.isEmpty(), qPrintable(asGiven));
+        }
+        while (w.form->findChild<QAction*>(QStringLiteral("undoaction"))->isEnabled()) undo(*w.form);
+        QCOMPARE(CopiedCommandLine(*w.form), prefix);
         w.drop({picture});
         QCOMPARE(CopiedCommandLine(*w.form), prefix);
     }
