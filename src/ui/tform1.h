@@ -136,6 +136,7 @@ private:
     void restartHistoryIfResized(int width, int height);
     void renderOpened(std::optional<PixelRect> crop);
     void recordChange();
+    void stepHistory(bool forward);
     void showHistory();
     void changeCrop(std::optional<PixelRect> crop);
     void enableUndo();

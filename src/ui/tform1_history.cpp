@@ -86,20 +86,19 @@ void TForm1::recordChange() {
     enableUndo();
 }
 
-void TForm1::Undo() {
-    RunGuarded(*presenter_, [this] {
-        if (!history_ || !history_->canUndo()) return;
-        const BusyCursor busy;
-        history_->Undo(*conversion_, editProgress());
-        showHistory();
-    });
-}
+void TForm1::Undo() { stepHistory(false); }
 
-void TForm1::Redo() {
-    RunGuarded(*presenter_, [this] {
-        if (!history_ || !history_->canRedo()) return;
+void TForm1::Redo() { stepHistory(true); }
+
+void TForm1::stepHistory(bool forward) {
+    RunGuarded(*presenter_, [this, forward] {
+        if (!history_ || !(forward ? history_->canRedo() : history_->canUndo())) return;
         const BusyCursor busy;
-        history_->Redo(*conversion_, editProgress());
+        if (forward) {
+            history_->Redo(*conversion_, editProgress());
+        } else {
+            history_->Undo(*conversion_, editProgress());
+        }
         showHistory();
     });
 }
