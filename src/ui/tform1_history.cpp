@@ -4,9 +4,7 @@
 // the preview, zoomed by the wheel and the keys, and turned with the picture
 // by the history's edits.
 #include <QAction>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSlider>
 #include <QWheelEvent>
 
 #include <utility>
@@ -51,8 +49,8 @@ void TForm1::startHistory(const ReducedEdits& edits) {
     enableUndo();
 }
 
-// A picture that failed to open may have left the earlier one resized; its
-// crop and history no longer fit it, and the whole of it is laid out.
+// A picture that failed to open may have left the earlier one resized: its
+// crop and history no longer fit, and the whole picture is laid out next.
 void TForm1::restartHistoryIfResized(int width, int height) {
     if (!history_ || (conversion_->picture().width() == width && conversion_->picture().height() == height)) return;
     crop_.reset();
