@@ -122,21 +122,26 @@ void TForm1::WMDropFiles(const std::string& path) {
             presenter_->showInformation(fromUtf8(opened.message));
             return;
         }
-        rememberOpened(path, upright);
-        opened_.addin = opened.addin;
-        // The crop and the history were the earlier picture's.
-        history_.reset();
-        crop_.reset();
-        // An add-in is shown, and saved unless the user changes them, with
-        // the settings that give back its own picture.
-        if (opened.addin) showSettings(RoundTripSettings(), false);
-        const FirstSteps first = std::exchange(firstSteps_, std::nullopt).value_or(FirstSteps{});
-        startHistory(first.edits);
-        renderOpened(first.crop);
-        enableControls();
-        showProposedTexts();
-        if (first.autoLevels) autoLevels();
+        showOpened(path, upright, opened.addin);
     });
+}
+
+// The crop and the history were the earlier picture's; the steps the
+// command line asks are the first picture's.
+void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
+    rememberOpened(path, upright);
+    opened_.addin = addin;
+    history_.reset();
+    crop_.reset();
+    // An add-in is shown, and saved unless the user changes them, with the
+    // settings that give back its own picture.
+    if (addin) showSettings(RoundTripSettings(), false);
+    const FirstSteps first = std::exchange(firstSteps_, std::nullopt).value_or(FirstSteps{});
+    startHistory(first.edits);
+    renderOpened(first.crop);
+    enableControls();
+    showProposedTexts();
+    if (first.autoLevels) autoLevels();
 }
 
 RenderSettings TForm1::renderSettings() const {

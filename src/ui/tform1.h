@@ -144,6 +144,7 @@ private:
 
     template <class Handler>
     void guarded(Handler&& handler);
+    void showOpened(const std::string& path, bool upright, bool addin);
     void enableControls();
     AddinTexts editTexts() const;
     void showProposedTexts();
