@@ -36,8 +36,9 @@ struct CommandLine {
 
 // The `greyport-cli convert` command that makes the same add-in as the
 // recipe: the edits reduced to the command line's order (ReduceEdits), the
-// options at the tool's defaults for the picture left out, the texts given where they differ
-// from the proposed ones, and -o where the destination does.
+// options at the tool's defaults for the picture left out, the texts given
+// where they differ from the proposed ones, and -o where the destination
+// does.
 CommandLine CommandFor(const ConversionRecipe& recipe);
 
 // The arguments as a POSIX shell reads them back: each word as it is when
