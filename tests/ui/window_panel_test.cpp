@@ -8,9 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -22,9 +20,9 @@
 #include <functional>
 
 #include "conversion/conversion.h"
+#include "copied_line.h"
 #include "import/exif_bytes.h"
 #include "import/png_bytes.h"
-#include "png_pixels.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "ui/window_command_line.h"
@@ -298,19 +296,10 @@ private slots:
         c.destedit->setText(saved);
         c.savebutton->click();
 
-        QProcess shell;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(GREYPORT_CLI)).absolutePath() +
-                                                       QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
-        shell.setProcessEnvironment(environment);
-        shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), line + QStringLiteral(" --preview")});
-        QVERIFY(shell.waitForFinished(60000));
-        QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
-        const PngPixels preview = ReadPng(dir_.filePath(QStringLiteral("cli made.png")).toStdString());
-        QCOMPARE(preview.width, 240);
-        const Bitmap& screen = w.form->conversion().screen();
-        for (int y = 0; y < 120; ++y)
-            for (int x = 0; x < 240; ++x) QCOMPARE(preview.at(x, y), 85 * screen.pixel(x, y));
+        const QString failure = RunByShell(line + QStringLiteral(" --preview"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QString differs = CompareWithPreviewPng(*w.form, dir_.filePath(QStringLiteral("cli made.png")));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
         QCOMPARE(contentsOf(made), contentsOf(saved));
     }
 };
