@@ -26,6 +26,12 @@ std::string BothWriteText(const std::string& first, const std::string& second, c
 //   Cannot write file out/x.adn: Invalid filename.
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure);
 
+// What the window program says when it has no display to open its window
+// on, before the window system's own message, and what to use instead.
+inline constexpr std::string_view kNoDisplayText =
+    "greyport: no display to show the window on; without one, use greyport-cli or the browser page "
+    "(greyport.html).\n";
+
 // The exit status of a program that refused its command line.
 inline constexpr int kExitUsage = 2;
 

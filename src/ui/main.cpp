@@ -6,6 +6,7 @@
 
 #include "platform/interrupt_cleanup.h"
 #include "ui/app_setup.h"
+#include "ui/display_check.h"
 #include "ui/tform1.h"
 #include "ui/window_command_line.h"
 
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = greyport::AnswerWithoutWindow(argc, argv)) return *status;
     greyport::RemoveTemporariesOnInterrupt();
+    greyport::TellWhenNoDisplay();
     QApplication app(argc, argv);
     greyport::SetUpApplication(app);
     const auto parsed = greyport::ParseWindowCommandLine(QApplication::arguments());
