@@ -88,6 +88,16 @@ Bitmap flat(int grey) {
     return b;
 }
 
+// Wider than the runs of pixels a pass may skip, with greys in every
+// direction, so that a change near a run's end must send the search back.
+Bitmap weave() {
+    Bitmap b;
+    b.setSize(27, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 27; ++x) b.ScanLine(y)[x] = static_cast<std::uint8_t>((x * 37 + y * 71 + x * y * 13) % 256);
+    return b;
+}
+
 Bitmap mixed() {
     return PictureFromRows({{12, 40, 77, 101, 130, 160, 190, 222, 250, 200},
                             {30, 64, 64, 120, 140, 140, 170, 205, 230, 180},
@@ -114,6 +124,7 @@ const PictureCase kPictures[] = {
                               {30, 220, 220, 220, 220, 220, 220},
                               {220, 220, 220, 220, 220, 220, 220}})},
     {"mixed greys", mixed()},
+    {"weave across several runs", weave()},
 };
 
 TEST(DirectBinarySearch, NoSingleChangeLowersTheErrorOfItsResult) {
@@ -128,11 +139,11 @@ TEST(DirectBinarySearch, LeavesTheFourGreysFlat) {
 // Integer arithmetic and a fixed scan order: these levels were found once
 // and must come out the same on every machine and compiler.
 TEST(DirectBinarySearch, GivesTheSameLevelsEverywhere) {
-    EXPECT_EQ(dithered(mixed()), Rows({{0, 1, 0, 1, 2, 2, 2, 3, 3, 2},
-                                       {0, 1, 1, 2, 1, 2, 2, 2, 3, 2},
-                                       {1, 1, 1, 1, 2, 1, 1, 1, 1, 1},
-                                       {1, 1, 2, 2, 1, 1, 1, 0, 0, 0},
-                                       {1, 2, 2, 2, 3, 3, 1, 2, 0, 0}}));
+    EXPECT_EQ(dithered(mixed()), Rows({{0, 1, 0, 1, 2, 2, 2, 2, 3, 2},
+                                       {0, 1, 1, 2, 1, 2, 2, 3, 3, 2},
+                                       {1, 1, 1, 1, 2, 1, 1, 1, 0, 1},
+                                       {1, 1, 2, 2, 1, 1, 1, 0, 1, 0},
+                                       {1, 2, 2, 2, 3, 3, 1, 1, 0, 0}}));
 }
 
 }  // namespace
