@@ -5,8 +5,8 @@
 namespace greyport {
 
 // Passes over the screen after which the search for one eye stops even if a
-// change would still help. The benchmark's photographs settle within 5 to 11
-// passes for each eye (the last changing nothing); the bound keeps a
+// change would still help. The benchmark's photographs mostly settle within
+// 10 passes for each eye (the last changing nothing); the bound keeps a
 // render's cost known.
 inline constexpr int kSearchPasses = 12;
 

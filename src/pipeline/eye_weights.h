@@ -55,10 +55,10 @@ inline constexpr std::array<std::int64_t, 8> kSigma15Profile = {193, 172, 123, 7
 
 inline constexpr std::array<EyeTerm, 1> kCloseTerms = {{{1, kSigma07Profile}}};
 inline constexpr std::array<EyeTerm, 1> kReadingTerms = {{{1, kSigma10Profile}}};
-// The seen error of the close look plus 6 times that of the far one. The far
-// error is the smaller in greys; at 1 : 6 a change that helps one distance
-// much and hurts the other a little is taken, so that the screen gains at
-// sigma 0.7, 1 and 1.5 together.
+// The seen error of the close look plus 6 times that of the far one: the
+// far error is the smaller in greys, and at 1 : 6 (chosen on the quality
+// benchmark's mate-backgrounds photographs, then checked on its other sets)
+// the screen gains at sigma 0.7, 1 and 1.5 together.
 inline constexpr std::array<EyeTerm, 2> kAllDistancesTerms = {{{1, kSigma07Profile}, {6, kSigma15Profile}}};
 
 inline constexpr EyeWeights kCloseLook{kCloseTerms};
