@@ -51,8 +51,10 @@ GreyField FieldOf(const Bitmap& b, bool levels) {
     return f;
 }
 
+std::vector<double> GaussianKernel(double sigma) { return gaussian(sigma, static_cast<int>(std::ceil(4 * sigma))); }
+
 GreyField Blurred(const GreyField& f, double sigma) {
-    return convolve(f, gaussian(sigma, static_cast<int>(std::ceil(4 * sigma))));
+    return convolve(f, GaussianKernel(sigma));
 }
 
 double Rmse(const GreyField& a, const GreyField& b, const Rect& r) {

@@ -25,6 +25,10 @@ GreyField FieldOf(const Bitmap& b, bool levels);
 inline constexpr std::array<double, 3> kSigmas = {0.7, 1.0, 1.5};
 inline constexpr std::size_t kSigmaOne = 1;
 
+// The Gaussian the blurs use, sampled at whole pixels from -4 sigma
+// (rounded up) to +4 sigma and scaled to a sum of 1.
+std::vector<double> GaussianKernel(double sigma);
+
 // Gaussian blur with the given sigma in pixels (the kernel cut at 4 sigma),
 // the picture's edge pixels repeated outward.
 GreyField Blurred(const GreyField& f, double sigma);

@@ -3,17 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "floor.h"
+
 namespace greyport {
 
 // Blurred RMSE by blur (kSigmas), method and picture.
 using BlurredRmse = std::vector<std::vector<std::vector<double>>>;
 
-// For every set of photographs (those of one folder), the mean blurred RMSE
-// of every method at every blur, and how area dbs compares with
-// ImageMagick's Floyd-Steinberg: the goal is at most 0.85 of it at sigma 1
-// and 1.5 and at most 1.02 at sigma 0.7, on every set. folders[i] holds
-// picture firstPhoto + i.
-void PrintPhotoSets(const std::vector<std::string>& folders, const std::vector<std::string>& methods,
-                    const BlurredRmse& rmse, std::size_t firstPhoto);
+// A set of photographs: its name and its pictures' places among all the
+// benchmark's pictures.
+struct PhotoSet {
+    std::string name;
+    std::vector<std::size_t> pictures;
+};
+
+// For every set, the mean blurred RMSE of every method at every blur, and
+// how area dbs compares with ImageMagick's Floyd-Steinberg - the mean over
+// the set, with the goals of at most 0.93, 0.76 and 0.62 of it at sigma
+// 0.7, 1 and 1.5, and the worst photograph's, with the goal of no more than
+// ImageMagick's - and with the floor (floors[p] of picture p).
+void PrintPhotoSets(const std::vector<PhotoSet>& sets, const std::vector<std::string>& pictureNames,
+                    const std::vector<std::string>& methods, const BlurredRmse& rmse,
+                    const std::vector<Floor>& floors);
 
 }  // namespace greyport

@@ -2,15 +2,17 @@
 // it at reading distance: the screen image and the area-averaged picture at
 // 240 x 120 ("fit"), both blurred with a Gaussian of sigma 0.7, 1 and 1.5
 // pixels, compared by RMSE (in greys) and, at sigma 1, SSIM. ImageMagick's
-// dithers of the same area layout are measured beside ours. Pictures: those
-// made in code and the photographs named on the command line, each folder of
-// them a set of its own. Prints Markdown tables.
+// dithers of the same area layout are measured beside ours, and so is the
+// floor of each photograph (floor.h), kept in the folder after
+// --floor-cache. Pictures: those made in code and the photographs named on
+// the command line, in sets each begun by --set NAME. Prints Markdown tables.
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "floor.h"
 #include "methods.h"
 #include "metrics.h"
 #include "peer.h"
@@ -28,14 +30,16 @@ struct Scores {
     double ssim;
 };
 
+// The file's name; for a wallpaper kept as NAME/contents/images/SIZE.jpg,
+// NAME.
 std::string baseName(const std::string& path) {
+    const std::size_t contents = path.find("/contents/images/");
+    if (contents != std::string::npos) return baseName(path.substr(0, contents));
     const std::size_t slash = path.find_last_of('/');
     std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
     name = name.substr(0, name.find_last_of('.'));
     return name.substr(0, name.find("_by_"));  // the photographer's name makes a column too wide
 }
-
-std::string folderOf(const std::string& path) { return path.substr(0, path.find_last_of('/') + 1); }
 
 // Our methods' scores, then the peer's.
 std::vector<Scores> scoresOf(const Bitmap& picture, const std::vector<Method>& methods) {
@@ -73,12 +77,25 @@ void printTable(const char* title, const std::vector<std::string>& columns, cons
 int run(int argc, char** argv) {
     std::vector<NamedPicture> pictures = SyntheticPictures();
     const std::size_t firstPhoto = pictures.size();
-    std::vector<std::string> folders;  // of each photograph
+    std::vector<PhotoSet> sets;
+    std::string floorCache;
     for (int i = 1; i < argc; ++i) {
-        NamedPicture photo{baseName(argv[i]), {}};
-        ImportPicture(argv[i], ExtensionOf(argv[i]), photo.picture);
-        pictures.push_back(std::move(photo));
-        folders.push_back(folderOf(argv[i]));
+        const std::string arg = argv[i];
+        if ((arg == "--set" || arg == "--floor-cache") && i + 1 == argc) {
+            std::fprintf(stderr, "%s needs a value\n", arg.c_str());
+            return 2;
+        }
+        if (arg == "--set") {
+            sets.push_back({argv[++i], {}});
+        } else if (arg == "--floor-cache") {
+            floorCache = argv[++i];
+        } else {
+            if (sets.empty()) sets.push_back({"photographs", {}});
+            sets.back().pictures.push_back(pictures.size());
+            NamedPicture photo{baseName(arg), {}};
+            ImportPicture(arg, ExtensionOf(arg), photo.picture);
+            pictures.push_back(std::move(photo));
+        }
     }
     const std::vector<Method> methods = AllMethods();
     std::vector<std::string> columns, rows;
@@ -102,7 +119,14 @@ int run(int argc, char** argv) {
     }
     printTable("SSIM of the pictures blurred with sigma 1 (1 is identical)", columns, rows, ssim, " %.4f |");
     if (firstPhoto == pictures.size()) return 0;
-    PrintPhotoSets(folders, rows, blurred, firstPhoto);
+    std::erase_if(sets, [](const PhotoSet& set) { return set.pictures.empty(); });
+    std::vector<Floor> floors(pictures.size());
+    for (std::size_t p = firstPhoto; p < pictures.size(); ++p) {
+        const Bitmap& picture = pictures[p].picture;
+        floors[p] = FloorOf(LaidOut(picture, {Resample::Area, false}),
+                            LayoutRect(StretchMode::Fit, picture.width(), picture.height()), floorCache);
+    }
+    PrintPhotoSets(sets, columns, rows, blurred, floors);
 
     const std::vector<std::vector<double>>& rmse = blurred[kSigmaOne];
 

@@ -1,19 +1,18 @@
 // The direct binary search dither on pictures small enough to search by
 // hand: its result is a point where no single change of one pixel's level,
-// and no exchange of levels between neighbours, lowers the error as the eye
-// filter sees it - the error recomputed here from scratch by plain
-// convolution, not by the search's own running sums.
+// and no exchange of levels between neighbours, lowers the error as its last
+// eye (every distance at once) sees it - the error recomputed here from
+// scratch over every pair of pixels, not by the search's own running sums.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "picture_rows.h"
 #include "pipeline/direct_binary_search.h"
-#include "pipeline/eye_filter.h"
+#include "pipeline/eye_weights.h"
 #include "pipeline/tone.h"
 
 namespace greyport {
@@ -35,24 +34,21 @@ Rows dithered(const Bitmap& picture) {
     return levelsOf(screen);
 }
 
-// The sum, over every position the filter reaches from the picture, of the
-// square of the filtered difference between the levels' greys and the
-// picture's greys (the start tone maps every grey to itself).
+// The seen error of the levels against the picture: the sum over every pair
+// of pixels m, n of e(m) e(n) c(n - m), e the difference between the level's
+// grey and the picture's (the start tone maps every grey to itself).
 std::int64_t seenError(const Rows& levels, const Bitmap& picture) {
-    const int reach = kEyeFilterReach;
+    std::vector<std::int64_t> errors;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            errors.push_back(85 * levels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] - picture.ScanLine(y)[x]);
     std::int64_t total = 0;
-    for (int py = -reach; py < picture.height() + reach; ++py)
-        for (int px = -reach; px < picture.width() + reach; ++px) {
-            std::int64_t filtered = 0;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x) {
-                    const int dx = std::abs(px - x), dy = std::abs(py - y);
-                    if (dx > reach || dy > reach) continue;
-                    const int error = 85 * levels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] -
-                                      picture.ScanLine(y)[x];
-                    filtered += kEyeFilter[static_cast<std::size_t>(dy)][static_cast<std::size_t>(dx)] * error;
-                }
-            total += filtered * filtered;
+    for (std::size_t m = 0; m < errors.size(); ++m)
+        for (std::size_t n = 0; n < errors.size(); ++n) {
+            const int w = picture.width();
+            const int dx = static_cast<int>(n % static_cast<std::size_t>(w)) - static_cast<int>(m % static_cast<std::size_t>(w));
+            const int dy = static_cast<int>(n / static_cast<std::size_t>(w)) - static_cast<int>(m / static_cast<std::size_t>(w));
+            total += errors[m] * errors[n] * kAllDistances.at(dx, dy);
         }
     return total;
 }
@@ -92,6 +88,16 @@ Bitmap flat(int grey) {
     return b;
 }
 
+// Wider than the runs of pixels a pass may skip, with greys in every
+// direction, so that a change near a run's end must send the search back.
+Bitmap weave() {
+    Bitmap b;
+    b.setSize(27, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 27; ++x) b.ScanLine(y)[x] = static_cast<std::uint8_t>((x * 37 + y * 71 + x * y * 13) % 256);
+    return b;
+}
+
 Bitmap mixed() {
     return PictureFromRows({{12, 40, 77, 101, 130, 160, 190, 222, 250, 200},
                             {30, 64, 64, 120, 140, 140, 170, 205, 230, 180},
@@ -118,6 +124,7 @@ const PictureCase kPictures[] = {
                               {30, 220, 220, 220, 220, 220, 220},
                               {220, 220, 220, 220, 220, 220, 220}})},
     {"mixed greys", mixed()},
+    {"weave across several runs", weave()},
 };
 
 TEST(DirectBinarySearch, NoSingleChangeLowersTheErrorOfItsResult) {
@@ -132,11 +139,11 @@ TEST(DirectBinarySearch, LeavesTheFourGreysFlat) {
 // Integer arithmetic and a fixed scan order: these levels were found once
 // and must come out the same on every machine and compiler.
 TEST(DirectBinarySearch, GivesTheSameLevelsEverywhere) {
-    EXPECT_EQ(dithered(mixed()), Rows({{0, 1, 0, 1, 2, 2, 2, 3, 3, 2},
-                                       {0, 1, 1, 2, 1, 2, 2, 2, 3, 2},
-                                       {1, 1, 1, 1, 2, 1, 1, 1, 1, 1},
-                                       {1, 1, 2, 2, 1, 1, 1, 0, 0, 0},
-                                       {1, 2, 2, 2, 3, 3, 1, 2, 0, 0}}));
+    EXPECT_EQ(dithered(mixed()), Rows({{0, 1, 0, 1, 2, 2, 2, 2, 3, 2},
+                                       {0, 1, 1, 2, 1, 2, 2, 3, 3, 2},
+                                       {1, 1, 1, 1, 2, 1, 1, 1, 0, 1},
+                                       {1, 1, 2, 2, 1, 1, 1, 0, 1, 0},
+                                       {1, 2, 2, 2, 3, 3, 1, 1, 0, 0}}));
 }
 
 }  // namespace

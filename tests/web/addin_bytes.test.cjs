@@ -81,6 +81,10 @@ const cases = [
   { picture: 'gif', settings: { stretch: 'none', dither: 'random' }, flip: 'v' },
   { picture: 'bmp', settings: { stretch: 'fill', dither: 'atkinson', resample: 'area' }, invert: true, rotations: 3,
     flip: 'h', crop: [10, 50, 120, 200], autoLevels: true },
+  // The search's sums run to many digits: the page's build must find the
+  // same levels as the native one.
+  { picture: 'png', settings: { stretch: 'full', dither: 'dbs', resample: 'area' } },
+  { picture: 'webp', settings: { stretch: 'fit', dither: 'dbs', brightness: 150, contrast: 90 }, rotations: 1 },
 ];
 
 for (const testCase of cases) {
