@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/addin_texts.h"
+#include "conversion/area_layout.h"
 #include "conversion/picture_edit.h"
 #include "conversion/settings.h"
 #include "pipeline/auto_levels.h"
@@ -14,6 +17,7 @@
 #include "pipeline/grey_images.h"
 #include "pipeline/import/picture_decoder.h"
 #include "pipeline/picture_size.h"
+#include "pipeline/reduction.h"
 #include "raster/canvas.h"
 
 namespace greyport {
@@ -41,6 +45,12 @@ RenderSettings RoundTripSettings();
 struct OpenSettings {
     // Turn a picture upright by its EXIF orientation tag before layout.
     bool autoOrient = false;
+    // With an area layout, a JPEG is decoded at the largest reduction that
+    // leaves that layout at least the pixels it lays out (LayoutReduction),
+    // for a fraction of the work; it can then be rendered only with that
+    // layout's stretch mode, crop and area sampling. Without one, the whole
+    // picture.
+    std::optional<AreaLayout> areaLayout;
 };
 
 // One picture's way from its file to an add-in, the same for the window, the
@@ -120,9 +130,28 @@ public:
 private:
     template <class Import>
     OpenOutcome open(const std::string& path, const OpenSettings& settings, Import&& import);
+    static void orient(Bitmap& picture, Reduction& reduction, int orientation);
+    void decodeForArea(int factor);
+    std::pair<const Bitmap&, Reduction> pictureFor(const RenderSettings& settings);
+
+    // The picture opened: its file, or its bytes when handed over, and
+    // whether it was turned upright.
+    struct Source {
+        std::string path;
+        std::optional<FileBytes> bytes;
+        bool autoOrient = false;
+    };
 
     std::int64_t maxPicturePixels_;
     GreyImages images_;
+    Reduction reduction_;  // what sourcebitmap stands for
+    bool reducible_ = false;  // its reader can decode it reduced
+    Source source_;
+    ReducedEdits edits_;  // made since it was opened
+    // The picture decoded again reduced for an area layout, and what it
+    // stands for; none until one is needed.
+    Bitmap areaPicture_;
+    std::optional<Reduction> areaReduction_;
     Rect pictureRect_;  // where the last layout drew the picture
     Canvas icoCanvas_{images_.ico};
     DitherGenerator generator_;
