@@ -30,7 +30,7 @@ inline int FuzzReducedImport(const char* name, const std::uint8_t* data, std::si
                                 .crop = std::nullopt};
     Conversion conversion(maxDrawnPixels);
     const OpenOutcome opened =
-        conversion.Open(name, FileBytes(data, data + size), {.areaLayout = AreaLayoutFor(render, {})});
+        conversion.Open(name, FileBytes(data, data + size), {}, AreaLayoutFor(render, {}));
     if (opened.kind == OpenOutcome::Kind::Opened) conversion.LayOut(render);
     return 0;
 }

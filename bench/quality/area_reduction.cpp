@@ -32,7 +32,7 @@ struct Reduced {
 
 Reduced reducedFor(const std::string& path, StretchMode stretch) {
     Reduced r;
-    ImportReduction reduce{[stretch](int w, int h, int) { return LayoutReduction(stretch, std::nullopt, w, h); }, {}};
+    ImportReduction reduce{[stretch](int w, int h, int) { return LayoutReduction(stretch, std::nullopt, w, h); }, {}, false};
     ImportPicture(path, ExtensionOf(path), r.picture, kMaxPicturePixels, nullptr, &reduce);
     r.reduction = reduce.reduction;
     return r;

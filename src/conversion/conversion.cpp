@@ -27,57 +27,67 @@ namespace {
 // The reduction the import takes of a picture: the area layout's, from the
 // picture's size as the file gives it and its turns before the layout; the
 // whole picture without one.
-ImportReduction reductionFor(const OpenSettings& settings) {
-    if (!settings.areaLayout) return {[](int, int, int) { return 1; }, {}};
-    return {[settings](int width, int height, int orientation) {
-                const bool orientTurns = settings.autoOrient && orientation >= 5 && orientation <= 8;
-                if (orientTurns != settings.areaLayout->turned) std::swap(width, height);
-                return LayoutReduction(settings.areaLayout->stretch, settings.areaLayout->crop, width, height);
+ImportReduction reductionFor(bool autoOrient, const std::optional<AreaLayout>& areaLayout) {
+    if (!areaLayout) return {[](int, int, int) { return 1; }, {}, false};
+    return {[autoOrient, layout = *areaLayout](int width, int height, int orientation) {
+                const bool orientTurns = autoOrient && orientation >= 5 && orientation <= 8;
+                if (orientTurns != layout.turned) std::swap(width, height);
+                return LayoutReduction(layout.stretch, layout.crop, width, height);
             },
-            {}};
+            {},
+            false};
 }
 
 }  // namespace
 
-OpenOutcome Conversion::Open(const std::string& path, const OpenSettings& settings) {
-    source_ = {path, std::nullopt, settings.autoOrient};
-    return open(path, settings, [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
-        return ImportPicture(path, ExtensionOf(path), picture, maxPicturePixels_, &notes, &reduce);
-    });
+OpenOutcome Conversion::Open(const std::string& path, const OpenSettings& settings,
+                             const std::optional<AreaLayout>& areaLayout) {
+    return open({path, std::nullopt, settings.autoOrient}, settings, areaLayout,
+                [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
+                    return ImportPicture(path, ExtensionOf(path), picture, maxPicturePixels_, &notes, &reduce);
+                });
 }
 
-OpenOutcome Conversion::Open(const std::string& path, FileBytes bytes, const OpenSettings& settings) {
-    source_ = {path, bytes, settings.autoOrient};
-    return open(path, settings, [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
-        return ImportPictureBytes(std::move(bytes), ExtensionOf(path), picture, maxPicturePixels_, &notes, &reduce);
-    });
+OpenOutcome Conversion::Open(const std::string& path, FileBytes bytes, const OpenSettings& settings,
+                             const std::optional<AreaLayout>& areaLayout) {
+    return open({path, bytes, settings.autoOrient}, settings, areaLayout,
+                [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
+                    return ImportPictureBytes(std::move(bytes), ExtensionOf(path), picture, maxPicturePixels_, &notes,
+                                              &reduce);
+                });
 }
 
 // The import draws the new picture over the old one in place: a transparent
 // GIF keeps the earlier pixels where it is transparent.
 template <class Import>
-OpenOutcome Conversion::open(const std::string& path, const OpenSettings& settings, Import&& import) {
-    ImportReduction reduce = reductionFor(settings);
-    edits_ = {};
-    areaReduction_.reset();
-    // What the picture drawn, or the one a failed draw leaves, stands for.
-    const auto noteReduction = [&] {
+OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
+                             Import&& import) {
+    ImportReduction reduce = reductionFor(settings.autoOrient, areaLayout);
+    // Once the file is loaded, its picture is drawn (or a draw fails half-way)
+    // in place of the earlier one, which no longer counts: from then on the
+    // conversion holds the new picture, with what it stands for and where it
+    // came from. A file that fails before keeps the earlier picture as it was.
+    const auto takeNewPicture = [&] {
+        if (reduce.reduction.width == 0) return;
+        source_ = std::move(source);
+        edits_ = {};
+        areaReduction_.reset();
         reducible_ = reduce.reducible;
-        const bool drawn = reduce.reduction.width > 0;
-        reduction_ = drawn ? reduce.reduction : NoReduction(images_.sourcebitmap.width(), images_.sourcebitmap.height());
+        reduction_ = reduce.reduction;
     };
+    const std::string path = source.path;
     try {
         const std::string extension = ExtensionOf(path);
         PictureNotes notes;
         if (import(images_.sourcebitmap, notes, reduce) == ImportOutcome::UnknownType)
             return {OpenOutcome::Kind::UnknownType, UnknownTypeMessage(extension)};
-        noteReduction();
+        takeNewPicture();
         if (settings.autoOrient) orient(images_.sourcebitmap, reduction_, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
         proposedTexts_ = ProposedTexts({}, path, extension, notes);
         return {OpenOutcome::Kind::Opened, {}, notes.texts.has_value()};
     } catch (...) {
-        noteReduction();
+        takeNewPicture();
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
     }
 }
@@ -91,7 +101,7 @@ void Conversion::orient(Bitmap& picture, Reduction& reduction, int orientation) 
 // and edited as the picture has been since.
 void Conversion::decodeForArea(int factor) {
     areaReduction_.reset();
-    ImportReduction reduce{[factor](int, int, int) { return factor; }, {}};
+    ImportReduction reduce{[factor](int, int, int) { return factor; }, {}, false};
     PictureNotes notes;
     const std::string extension = ExtensionOf(source_.path);
     if (source_.bytes)
@@ -125,9 +135,9 @@ void Conversion::FullRender(const RenderSettings& settings, const std::function<
 }
 
 void Conversion::LayOut(const RenderSettings& settings) {
-    const auto [picture, reduction] = pictureFor(settings);
+    const auto [source, reduction] = pictureFor(settings);
     pictureRect_ =
-        greyport::LayOut(settings.stretch, picture, reduction, images_.layoutbitmap, settings.sampling, settings.crop);
+        greyport::LayOut(settings.stretch, source, reduction, images_.layoutbitmap, settings.sampling, settings.crop);
 }
 
 ToneLevels Conversion::AutoLevels() const { return greyport::AutoLevels(images_.layoutbitmap, pictureRect_); }

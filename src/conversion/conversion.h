@@ -45,12 +45,6 @@ RenderSettings RoundTripSettings();
 struct OpenSettings {
     // Turn a picture upright by its EXIF orientation tag before layout.
     bool autoOrient = false;
-    // With an area layout, a JPEG is decoded at the largest reduction that
-    // leaves that layout at least the pixels it lays out (LayoutReduction),
-    // for a fraction of the work; it can then be rendered only with that
-    // layout's stretch mode, crop and area sampling. Without one, the whole
-    // picture.
-    std::optional<AreaLayout> areaLayout;
 };
 
 // One picture's way from its file to an add-in, the same for the window, the
@@ -72,11 +66,21 @@ public:
     // replaced the earlier one (not yet laid out) and the texts hold what the
     // file proposes (ProposedTexts). A failure while drawing leaves the
     // picture resized, as the import says; otherwise nothing changes.
-    OpenOutcome Open(const std::string& path, const OpenSettings& settings = {});
+    //
+    // With an area layout, a JPEG is decoded at the largest reduction that
+    // leaves that layout at least the pixels it lays out (LayoutReduction),
+    // for a fraction of the work; it can then be rendered only with that
+    // layout's stretch mode, crop and area sampling. Without one, the whole
+    // picture is decoded, and an area render of it decodes it again reduced
+    // as an opening for that render's layout would, once for each reduction
+    // asked for.
+    OpenOutcome Open(const std::string& path, const OpenSettings& settings = {},
+                     const std::optional<AreaLayout>& areaLayout = std::nullopt);
     // The same for a file's bytes handed over in memory, as a browser hands
     // over a chosen file: path only names it, for its type and the texts,
     // and no file is read.
-    OpenOutcome Open(const std::string& path, FileBytes bytes, const OpenSettings& settings = {});
+    OpenOutcome Open(const std::string& path, FileBytes bytes, const OpenSettings& settings = {},
+                     const std::optional<AreaLayout>& areaLayout = std::nullopt);
 
     // Lays the picture (its crop, if the settings give one) out on the
     // screen by the stretch mode and sampling, then renders. screenShown
@@ -128,12 +132,6 @@ public:
     const Bitmap& ico() const { return images_.ico; }
 
 private:
-    template <class Import>
-    OpenOutcome open(const std::string& path, const OpenSettings& settings, Import&& import);
-    static void orient(Bitmap& picture, Reduction& reduction, int orientation);
-    void decodeForArea(int factor);
-    std::pair<const Bitmap&, Reduction> pictureFor(const RenderSettings& settings);
-
     // The picture opened: its file, or its bytes when handed over, and
     // whether it was turned upright.
     struct Source {
@@ -141,6 +139,13 @@ private:
         std::optional<FileBytes> bytes;
         bool autoOrient = false;
     };
+
+    template <class Import>
+    OpenOutcome open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
+                     Import&& import);
+    static void orient(Bitmap& picture, Reduction& reduction, int orientation);
+    void decodeForArea(int factor);
+    std::pair<const Bitmap&, Reduction> pictureFor(const RenderSettings& settings);
 
     std::int64_t maxPicturePixels_;
     GreyImages images_;

@@ -79,8 +79,8 @@ ProgressFn progressTo(const val& progress) {
 }  // namespace
 
 val PageConversion::open(const std::string& name, const val& bytes, bool autoOrient) {
-    const OpenOutcome opened = conversion_.Open(name, emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes),
-                                                {.autoOrient = autoOrient});
+    const OpenOutcome opened =
+        conversion_.Open(name, emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes), {autoOrient});
     if (opened.kind == OpenOutcome::Kind::Opened) history_.reset();
     val outcome = val::object();
     outcome.set("kind", kindName(opened.kind));

@@ -21,7 +21,7 @@ namespace {
 
 // 1003 x 485: no multiple of the reductions, so their squares stick out.
 FileBytes photo() {
-    return testing::MakeJpeg({.width = 1003, .height = 485, .kind = testing::JpegKind::Colour}, [](int x, int y) {
+    return testing::MakeJpeg({.width = 1003, .height = 485, .quality = 95}, [](int x, int y) {
         return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x * 255 / 1003),
                                            static_cast<std::uint8_t>((x / 7 + y / 5) % 2 * 200),
                                            static_cast<std::uint8_t>(y * 255 / 485), 0};
@@ -71,9 +71,10 @@ TEST(AreaReductionTest, EveryWayOfOpeningGivesTheSameScreen) {
     for (const AreaCase& c : kCases) {
         // As greyport-cli: the reduction from the command, before decoding.
         Conversion forCommand;
-        const OpenSettings settings{.autoOrient = c.autoOrient,
-                                    .areaLayout = AreaLayoutFor(c.render, ReduceEdits(c.edits))};
-        ASSERT_EQ(forCommand.Open(path, settings).kind, OpenOutcome::Kind::Opened) << c.what;
+        const OpenSettings settings{.autoOrient = c.autoOrient};
+        ASSERT_EQ(forCommand.Open(path, settings, AreaLayoutFor(c.render, ReduceEdits(c.edits))).kind,
+                  OpenOutcome::Kind::Opened)
+            << c.what;
         EXPECT_EQ(forCommand.picture().width(), c.reducedWidth) << c.what;
         for (const PictureEdit edit : ReduceEdits(c.edits).sequence()) forCommand.Apply(edit);
         forCommand.FullRender(c.render);
@@ -113,8 +114,7 @@ TEST(AreaReductionTest, EditsAfterTheAreaRenderReachTheReducedPictureToo) {
 
     const std::vector<PictureEdit> edits = {PictureEdit::FlipVertical, PictureEdit::TurnCounterClockwise};
     Conversion command;
-    ASSERT_EQ(command.Open(path, {.areaLayout = AreaLayoutFor(render, ReduceEdits(edits))}).kind,
-              OpenOutcome::Kind::Opened);
+    ASSERT_EQ(command.Open(path, {}, AreaLayoutFor(render, ReduceEdits(edits))).kind, OpenOutcome::Kind::Opened);
     for (const PictureEdit edit : ReduceEdits(edits).sequence()) command.Apply(edit);
     command.FullRender(render);
     EXPECT_EQ(rowsOf(window.screen()), rowsOf(command.screen()));
