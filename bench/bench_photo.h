@@ -42,9 +42,11 @@ inline std::vector<std::uint8_t> PhotoRgb(int width, int height, int grainBits =
     return rgb;
 }
 
-// Writes the photograph as a colour JPEG (quality 90), a row at a time. seed
-// varies the noise, so pictures of one size still differ.
-inline void WritePhotoJpeg(const std::string& path, int width, int height, std::uint32_t seed = 12345) {
+// Writes the photograph as a colour JPEG (quality 90 unless given), a row at
+// a time. seed varies the noise, so pictures of one size still differ;
+// grainBits as for PhotoRow.
+inline void WritePhotoJpeg(const std::string& path, int width, int height, std::uint32_t seed = 12345,
+                           int grainBits = 4, int quality = 90) {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -57,12 +59,12 @@ inline void WritePhotoJpeg(const std::string& path, int width, int height, std::
     c.input_components = 3;
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 90, TRUE);
+    jpeg_set_quality(&c, quality, TRUE);
     jpeg_start_compress(&c, TRUE);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
     std::uint32_t noise = seed;
     while (c.next_scanline < c.image_height) {
-        PhotoRow(row.data(), static_cast<int>(c.next_scanline), width, height, noise);
+        PhotoRow(row.data(), static_cast<int>(c.next_scanline), width, height, noise, grainBits);
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&c, rows, 1);
     }

@@ -20,4 +20,19 @@ inline int FuzzImport(const char* name, const std::uint8_t* data, std::size_t si
     return 0;
 }
 
+// The same opened for an area layout of the whole screen, which a reader
+// that can decodes reduced, then laid out.
+inline int FuzzReducedImport(const char* name, const std::uint8_t* data, std::size_t size,
+                             std::int64_t maxDrawnPixels) {
+    const RenderSettings render{.stretch = StretchMode::Full,
+                                .tone = {},
+                                .sampling = {.resample = Resample::Area, .linearLight = false},
+                                .crop = std::nullopt};
+    Conversion conversion(maxDrawnPixels);
+    const OpenOutcome opened =
+        conversion.Open(name, FileBytes(data, data + size), {}, AreaLayoutFor(render, {}));
+    if (opened.kind == OpenOutcome::Kind::Opened) conversion.LayOut(render);
+    return 0;
+}
+
 }  // namespace greyport

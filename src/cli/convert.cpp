@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "conversion/area_layout.h"
 #include "conversion/conversion.h"
 #include "conversion/error_text.h"
 #include "platform/paths.h"
@@ -93,7 +94,8 @@ std::string ConvertPicture(const PictureJob& job, const ConvertRequest& request)
         // A fresh conversion per picture, so that a Random render matches the
         // window's first one after start whatever ran before or beside it.
         Conversion conversion;
-        const OpenOutcome opened = conversion.Open(job.input, OpenSettings{.autoOrient = request.autoOrient});
+        const OpenOutcome opened = conversion.Open(job.input, OpenSettings{.autoOrient = request.autoOrient},
+                                                   AreaLayoutFor(request.render, request.edits));
         if (opened.kind != OpenOutcome::Kind::Opened) return opened.message;
         return convert(job, request, opened.addin, conversion);
     } catch (...) {

@@ -1,6 +1,8 @@
 #include "conversion/conversion.h"
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "conversion/error_text.h"
 #include "pipeline/icon.h"
@@ -20,34 +22,111 @@ RenderSettings RoundTripSettings() {
 
 Conversion::Conversion(std::int64_t maxPicturePixels) : maxPicturePixels_(maxPicturePixels) {}
 
-OpenOutcome Conversion::Open(const std::string& path, const OpenSettings& settings) {
-    return open(path, settings, [&](const std::string& extension, PictureNotes& notes) {
-        return ImportPicture(path, extension, images_.sourcebitmap, maxPicturePixels_, &notes);
-    });
+namespace {
+
+// The reduction the import takes of a picture: the area layout's, from the
+// picture's size as the file gives it and its turns before the layout; the
+// whole picture without one.
+ImportReduction reductionFor(bool autoOrient, const std::optional<AreaLayout>& areaLayout) {
+    if (!areaLayout) return {[](int, int, int) { return 1; }, {}, false};
+    return {[autoOrient, layout = *areaLayout](int width, int height, int orientation) {
+                const bool orientTurns = autoOrient && orientation >= 5 && orientation <= 8;
+                if (orientTurns != layout.turned) std::swap(width, height);
+                return LayoutReduction(layout.stretch, layout.crop, width, height);
+            },
+            {},
+            false};
 }
 
-OpenOutcome Conversion::Open(const std::string& path, FileBytes bytes, const OpenSettings& settings) {
-    return open(path, settings, [&](const std::string& extension, PictureNotes& notes) {
-        return ImportPictureBytes(std::move(bytes), extension, images_.sourcebitmap, maxPicturePixels_, &notes);
-    });
+}  // namespace
+
+OpenOutcome Conversion::Open(const std::string& path, const OpenSettings& settings,
+                             const std::optional<AreaLayout>& areaLayout) {
+    return open({path, std::nullopt, settings.autoOrient}, settings, areaLayout,
+                [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
+                    return ImportPicture(path, ExtensionOf(path), picture, maxPicturePixels_, &notes, &reduce);
+                });
+}
+
+OpenOutcome Conversion::Open(const std::string& path, FileBytes bytes, const OpenSettings& settings,
+                             const std::optional<AreaLayout>& areaLayout) {
+    return open({path, bytes, settings.autoOrient}, settings, areaLayout,
+                [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
+                    return ImportPictureBytes(std::move(bytes), ExtensionOf(path), picture, maxPicturePixels_, &notes,
+                                              &reduce);
+                });
 }
 
 // The import draws the new picture over the old one in place: a transparent
 // GIF keeps the earlier pixels where it is transparent.
 template <class Import>
-OpenOutcome Conversion::open(const std::string& path, const OpenSettings& settings, Import&& import) {
+OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
+                             Import&& import) {
+    ImportReduction reduce = reductionFor(settings.autoOrient, areaLayout);
+    // Once the file is loaded, its picture is drawn (or a draw fails half-way)
+    // in place of the earlier one, which no longer counts: from then on the
+    // conversion holds the new picture, with what it stands for and where it
+    // came from. A file that fails before keeps the earlier picture as it was.
+    const auto takeNewPicture = [&] {
+        if (reduce.reduction.width == 0) return;
+        source_ = std::move(source);
+        edits_ = {};
+        areaReduction_.reset();
+        reducible_ = reduce.reducible;
+        reduction_ = reduce.reduction;
+    };
+    const std::string path = source.path;
     try {
         const std::string extension = ExtensionOf(path);
         PictureNotes notes;
-        if (import(extension, notes) == ImportOutcome::UnknownType)
+        if (import(images_.sourcebitmap, notes, reduce) == ImportOutcome::UnknownType)
             return {OpenOutcome::Kind::UnknownType, UnknownTypeMessage(extension)};
-        if (settings.autoOrient) Orient(images_.sourcebitmap, notes.orientation);
+        takeNewPicture();
+        if (settings.autoOrient) orient(images_.sourcebitmap, reduction_, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
         proposedTexts_ = ProposedTexts({}, path, extension, notes);
         return {OpenOutcome::Kind::Opened, {}, notes.texts.has_value()};
     } catch (...) {
+        takeNewPicture();
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
     }
+}
+
+void Conversion::orient(Bitmap& picture, Reduction& reduction, int orientation) {
+    reduction = Oriented(reduction, orientation, picture.width(), picture.height());
+    Orient(picture, orientation);
+}
+
+// The picture opened decoded again at the factor, turned upright as it was
+// and edited as the picture has been since.
+void Conversion::decodeForArea(int factor) {
+    areaReduction_.reset();
+    ImportReduction reduce{[factor](int, int, int) { return factor; }, {}, false};
+    PictureNotes notes;
+    const std::string extension = ExtensionOf(source_.path);
+    if (source_.bytes)
+        ImportPictureBytes(*source_.bytes, extension, areaPicture_, maxPicturePixels_, &notes, &reduce);
+    else
+        ImportPicture(source_.path, extension, areaPicture_, maxPicturePixels_, &notes, &reduce);
+    Reduction reduction = reduce.reduction;
+    if (source_.autoOrient) orient(areaPicture_, reduction, notes.orientation);
+    for (const PictureEdit edit : edits_.sequence()) {
+        reduction = ReductionAfter(edit, reduction, areaPicture_.width(), areaPicture_.height());
+        ApplyEdit(edit, areaPicture_);
+    }
+    areaReduction_ = reduction;
+}
+
+// Under area sampling, the picture at the reduction the settings call for
+// (LayoutReduction), as a conversion opened for them would hold it; a
+// picture held whole is decoded again for it once, and kept beside the
+// whole one for the next area layout.
+std::pair<const Bitmap&, Reduction> Conversion::pictureFor(const RenderSettings& settings) {
+    if (settings.sampling.resample != Resample::Area || !reducible_) return {images_.sourcebitmap, reduction_};
+    const int factor = LayoutReduction(settings.stretch, settings.crop, reduction_.width, reduction_.height);
+    if (factor == reduction_.factor) return {images_.sourcebitmap, reduction_};
+    if (!areaReduction_ || areaReduction_->factor != factor) decodeForArea(factor);
+    return {areaPicture_, *areaReduction_};
 }
 
 void Conversion::FullRender(const RenderSettings& settings, const std::function<void()>& screenShown) {
@@ -56,8 +135,9 @@ void Conversion::FullRender(const RenderSettings& settings, const std::function<
 }
 
 void Conversion::LayOut(const RenderSettings& settings) {
-    pictureRect_ = greyport::LayOut(settings.stretch, images_.sourcebitmap, images_.layoutbitmap, settings.sampling,
-                                    settings.crop);
+    const auto [source, reduction] = pictureFor(settings);
+    pictureRect_ =
+        greyport::LayOut(settings.stretch, source, reduction, images_.layoutbitmap, settings.sampling, settings.crop);
 }
 
 ToneLevels Conversion::AutoLevels() const { return greyport::AutoLevels(images_.layoutbitmap, pictureRect_); }
@@ -68,11 +148,25 @@ void Conversion::Render(const ToneSettings& tone, const std::function<void()>& s
     DrawIcon(icoCanvas_, images_.screen);
 }
 
-void Conversion::Invert() { greyport::Invert(images_.sourcebitmap); }
+void Conversion::Invert() { Apply(PictureEdit::Invert); }
 
-void Conversion::Rotate(const ProgressFn& progress, Turn turn) { greyport::Rotate(images_.sourcebitmap, progress, turn); }
+void Conversion::Rotate(const ProgressFn& progress, Turn turn) {
+    Apply(turn == Turn::Clockwise ? PictureEdit::TurnClockwise : PictureEdit::TurnCounterClockwise, progress);
+}
 
-void Conversion::Apply(PictureEdit edit, const ProgressFn& progress) { ApplyEdit(edit, images_.sourcebitmap, progress); }
+void Conversion::Apply(PictureEdit edit, const ProgressFn& progress) {
+    const Reduction after =
+        ReductionAfter(edit, reduction_, images_.sourcebitmap.width(), images_.sourcebitmap.height());
+    ApplyEdit(edit, images_.sourcebitmap, progress);
+    reduction_ = after;
+    std::vector<PictureEdit> since = edits_.sequence();
+    since.push_back(edit);
+    edits_ = ReduceEdits(since);
+    if (areaReduction_) {
+        areaReduction_ = ReductionAfter(edit, *areaReduction_, areaPicture_.width(), areaPicture_.height());
+        ApplyEdit(edit, areaPicture_);
+    }
+}
 
 void Conversion::ShowOnScreen(const Bitmap& picture) { Canvas(images_.screen).Draw(0, 0, picture); }
 

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/addin_texts.h"
+#include "conversion/area_layout.h"
 #include "conversion/picture_edit.h"
 #include "conversion/settings.h"
 #include "pipeline/auto_levels.h"
@@ -14,6 +17,7 @@
 #include "pipeline/grey_images.h"
 #include "pipeline/import/picture_decoder.h"
 #include "pipeline/picture_size.h"
+#include "pipeline/reduction.h"
 #include "raster/canvas.h"
 
 namespace greyport {
@@ -62,11 +66,21 @@ public:
     // replaced the earlier one (not yet laid out) and the texts hold what the
     // file proposes (ProposedTexts). A failure while drawing leaves the
     // picture resized, as the import says; otherwise nothing changes.
-    OpenOutcome Open(const std::string& path, const OpenSettings& settings = {});
+    //
+    // With an area layout, a JPEG is decoded at the largest reduction that
+    // leaves that layout at least the pixels it lays out (LayoutReduction),
+    // for a fraction of the work; it can then be rendered only with that
+    // layout's stretch mode, crop and area sampling. Without one, the whole
+    // picture is decoded, and an area render of it decodes it again reduced
+    // as an opening for that render's layout would, once for each reduction
+    // asked for.
+    OpenOutcome Open(const std::string& path, const OpenSettings& settings = {},
+                     const std::optional<AreaLayout>& areaLayout = std::nullopt);
     // The same for a file's bytes handed over in memory, as a browser hands
     // over a chosen file: path only names it, for its type and the texts,
     // and no file is read.
-    OpenOutcome Open(const std::string& path, FileBytes bytes, const OpenSettings& settings = {});
+    OpenOutcome Open(const std::string& path, FileBytes bytes, const OpenSettings& settings = {},
+                     const std::optional<AreaLayout>& areaLayout = std::nullopt);
 
     // Lays the picture (its crop, if the settings give one) out on the
     // screen by the stretch mode and sampling, then renders. screenShown
@@ -118,11 +132,31 @@ public:
     const Bitmap& ico() const { return images_.ico; }
 
 private:
+    // The picture opened: its file, or its bytes when handed over, and
+    // whether it was turned upright.
+    struct Source {
+        std::string path;
+        std::optional<FileBytes> bytes;
+        bool autoOrient = false;
+    };
+
     template <class Import>
-    OpenOutcome open(const std::string& path, const OpenSettings& settings, Import&& import);
+    OpenOutcome open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
+                     Import&& import);
+    static void orient(Bitmap& picture, Reduction& reduction, int orientation);
+    void decodeForArea(int factor);
+    std::pair<const Bitmap&, Reduction> pictureFor(const RenderSettings& settings);
 
     std::int64_t maxPicturePixels_;
     GreyImages images_;
+    Reduction reduction_;  // what sourcebitmap stands for
+    bool reducible_ = false;  // its reader can decode it reduced
+    Source source_;
+    ReducedEdits edits_;  // made since it was opened
+    // The picture decoded again reduced for an area layout, and what it
+    // stands for; none until one is needed.
+    Bitmap areaPicture_;
+    std::optional<Reduction> areaReduction_;
     Rect pictureRect_;  // where the last layout drew the picture
     Canvas icoCanvas_{images_.ico};
     DitherGenerator generator_;

@@ -12,4 +12,16 @@ void ApplyEdit(PictureEdit edit, Bitmap& picture, const ProgressFn& progress) {
     }
 }
 
+Reduction ReductionAfter(PictureEdit edit, const Reduction& reduction, int reducedWidth, int reducedHeight) {
+    const int w = reducedWidth, h = reducedHeight;
+    switch (edit) {
+    case PictureEdit::Invert: return reduction;
+    case PictureEdit::TurnCounterClockwise: return Turned(reduction, Turn::CounterClockwise, w, h);
+    case PictureEdit::TurnClockwise: return Turned(reduction, Turn::Clockwise, w, h);
+    case PictureEdit::FlipHorizontal: return FlippedHorizontally(reduction, w);
+    case PictureEdit::FlipVertical: return FlippedVertically(reduction, h);
+    }
+    return reduction;
+}
+
 }  // namespace greyport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pipeline/edits.h"
+#include "pipeline/reduction.h"
 
 namespace greyport {
 
@@ -20,5 +21,9 @@ constexpr PictureEdit InverseOf(PictureEdit edit) {
 
 // Makes the edit on an 8-bit picture, refused as the edits of edits.h are.
 void ApplyEdit(PictureEdit edit, Bitmap& picture, const ProgressFn& progress = {});
+
+// How a picture decoded at the reduction stands for the whole one once the
+// edit is made on it (reducedWidth x reducedHeight its size before).
+Reduction ReductionAfter(PictureEdit edit, const Reduction& reduction, int reducedWidth, int reducedHeight);
 
 }  // namespace greyport

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "pipeline/modes.h"
+#include "pipeline/resample_area.h"
 #include "platform/error.h"
 #include "raster/canvas.h"
 
@@ -31,6 +33,22 @@ Bitmap copyOf(const Bitmap& picture, const PixelRect& part) {
     return copy;
 }
 
+// Refuses a crop not inside the picture, then clears layoutbitmap to white;
+// the part of the picture the mode lays out, none when the picture has no
+// pixels.
+std::optional<PixelRect> clearAndShow(StretchMode mode, const std::optional<PixelRect>& crop, int width, int height,
+                                      Bitmap& layoutbitmap) {
+    const PixelRect part = croppedPart(crop, width, height);
+    Canvas canvas(layoutbitmap);
+    canvas.brush = {kWhite, BrushStyle::bsSolid};
+    canvas.Rectangle(-1, -1, layoutbitmap.width() + 1, layoutbitmap.height() + 1);
+    if (part.width == 0 || part.height == 0) return std::nullopt;
+    PixelRect shown = RowOf(mode).shown(part.width, part.height);
+    shown.x += part.x;
+    shown.y += part.y;
+    return shown;
+}
+
 Rect clipped(const Rect& r, const Bitmap& target) {
     const Rect inside{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, target.width()),
                       std::min(r.bottom, target.height())};
@@ -51,20 +69,25 @@ bool CropInside(const PixelRect& crop, int width, int height) {
 
 Rect LayOut(StretchMode mode, const Bitmap& sourcebitmap, Bitmap& layoutbitmap, const Sampling& sampling,
             const std::optional<PixelRect>& crop) {
-    const PixelRect part = croppedPart(crop, sourcebitmap.width(), sourcebitmap.height());
-    Canvas canvas(layoutbitmap);
-    canvas.brush = {kWhite, BrushStyle::bsSolid};
-    canvas.Rectangle(-1, -1, layoutbitmap.width() + 1, layoutbitmap.height() + 1);
-    if (part.width == 0 || part.height == 0) return {};
-    PixelRect shown = RowOf(mode).shown(part.width, part.height);
-    shown.x += part.x;
-    shown.y += part.y;
-    const Rect r = LayoutRect(mode, shown.width, shown.height);
+    const std::optional<PixelRect> shown = clearAndShow(mode, crop, sourcebitmap.width(), sourcebitmap.height(), layoutbitmap);
+    if (!shown) return {};
+    const Rect r = LayoutRect(mode, shown->width, shown->height);
     const auto draw = RowOf(sampling.resample).draw;
-    if (shown == PixelRect{0, 0, sourcebitmap.width(), sourcebitmap.height()})
+    if (*shown == PixelRect{0, 0, sourcebitmap.width(), sourcebitmap.height()})
         draw(r, sourcebitmap, layoutbitmap, sampling.linearLight);
     else
-        draw(r, copyOf(sourcebitmap, shown), layoutbitmap, sampling.linearLight);
+        draw(r, copyOf(sourcebitmap, *shown), layoutbitmap, sampling.linearLight);
+    return clipped(r, layoutbitmap);
+}
+
+Rect LayOut(StretchMode mode, const Bitmap& sourcebitmap, const Reduction& reduction, Bitmap& layoutbitmap,
+            const Sampling& sampling, const std::optional<PixelRect>& crop) {
+    if (reduction.factor == 1) return LayOut(mode, sourcebitmap, layoutbitmap, sampling, crop);
+    if (sampling.resample != Resample::Area) throw std::logic_error("a reduced picture is laid out by area only");
+    const std::optional<PixelRect> shown = clearAndShow(mode, crop, reduction.width, reduction.height, layoutbitmap);
+    if (!shown) return {};
+    const Rect r = LayoutRect(mode, shown->width, shown->height);
+    AreaDraw(r, sourcebitmap, reduction, *shown, layoutbitmap, sampling.linearLight);
     return clipped(r, layoutbitmap);
 }
 

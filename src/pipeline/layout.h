@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "pipeline/reduction.h"
 #include "pipeline/settings.h"
 #include "raster/bitmap.h"
 #include "raster/rect.h"
@@ -26,5 +27,12 @@ bool CropInside(const PixelRect& crop, int width, int height);
 // before anything is drawn.
 Rect LayOut(StretchMode mode, const Bitmap& sourcebitmap, Bitmap& layoutbitmap, const Sampling& sampling = {},
             const std::optional<PixelRect>& crop = std::nullopt);
+
+// The same for a picture decoded at a reduction (reduction.h): the crop,
+// the part shown and its place are those of the whole picture, and the
+// reduced pixels are averaged over it by area. A reduction of 1 is the
+// above; a greater one under any sampling but Area is std::logic_error.
+Rect LayOut(StretchMode mode, const Bitmap& sourcebitmap, const Reduction& reduction, Bitmap& layoutbitmap,
+            const Sampling& sampling, const std::optional<PixelRect>& crop);
 
 }  // namespace greyport

@@ -12,31 +12,42 @@ namespace greyport {
 
 namespace {
 
-// Along one axis, measure in units where a source pixel is `span` (the
-// target rectangle's extent) long and a target pixel `size` (the source's
-// extent) long; both then cover span x size units, and every overlap is a
-// whole number. Target pixel j covers source pixels first..last: the first
-// and the last by the weights given, those between fully (weight span).
-// The weights of one target pixel add up to size.
+// Along one axis, measure in units where a pixel of the whole picture is
+// `span` (the target rectangle's extent) long: the part laid out is `size`
+// whole pixels long, so a target pixel is `size` units long and both cover
+// span x size units; a source pixel, which stands for `factor` whole pixels,
+// is `pixel` = span x factor units long; the part starts `offset` units past
+// the source's first pixel. Every overlap is then a whole number. Target
+// pixel j covers source pixels first..last: the first and the last by the
+// weights given, those between fully (weight pixel). The weights of one
+// target pixel add up to size.
 struct Cover {
     std::int64_t first, last;
     std::uint64_t firstWeight, lastWeight;
 };
 
-Cover coverOf(std::int64_t j, std::int64_t span, std::int64_t size) {
-    const std::int64_t begin = j * size, end = begin + size;
-    const std::int64_t first = begin / span, last = (end - 1) / span;
+Cover coverOf(std::int64_t j, std::int64_t offset, std::int64_t pixel, std::int64_t size) {
+    const std::int64_t begin = offset + j * size, end = begin + size;
+    const std::int64_t first = begin / pixel, last = (end - 1) / pixel;
     if (first == last) return {first, last, static_cast<std::uint64_t>(size), 0};
-    return {first, last, static_cast<std::uint64_t>((first + 1) * span - begin),
-            static_cast<std::uint64_t>(end - last * span)};
+    return {first, last, static_cast<std::uint64_t>((first + 1) * pixel - begin),
+            static_cast<std::uint64_t>(end - last * pixel)};
 }
+
+// One axis of the drawing: the target rectangle's extent, the part's start
+// past the source's first pixel and its length, both in whole pixels, and
+// the factor of the reduction.
+struct Axis {
+    std::int64_t span, start, size, factor;
+};
 
 // The covers of the target positions [from, to), whose rectangle starts at
 // origin.
-std::vector<Cover> coversOf(int from, int to, int origin, std::int64_t span, std::int64_t size) {
+std::vector<Cover> coversOf(int from, int to, int origin, const Axis& axis) {
     std::vector<Cover> covers;
     covers.reserve(static_cast<std::size_t>(to - from));
-    for (int d = from; d < to; ++d) covers.push_back(coverOf(d - origin, span, size));
+    for (int d = from; d < to; ++d)
+        covers.push_back(coverOf(d - origin, axis.start * axis.span, axis.span * axis.factor, axis.size));
     return covers;
 }
 
@@ -84,17 +95,17 @@ void sumAcross(const std::vector<Cover>& columns, std::uint64_t span, Read read,
 // What both orders of summing share: the covers of the target's columns and
 // rows, and the rounding of each target pixel's sum to its mean.
 struct Plan {
-    std::int64_t width, height;
+    std::uint64_t area;  // of the part, in whole pixels
+    std::int64_t sourceWidth;
     std::vector<Cover> columns, rows;
-    std::uint64_t spanX, spanY;
+    std::uint64_t spanX, spanY;  // a source pixel's length across and down
 
     std::uint64_t rowWeight(const Cover& c, std::int64_t sy) const {
         return sy == c.first ? c.firstWeight : sy == c.last ? c.lastWeight : spanY;
     }
     template <typename Value>
     void write(const std::vector<std::uint64_t>& sums, Value value, std::uint8_t* dst) const {
-        const std::uint64_t total = static_cast<std::uint64_t>(width * height);
-        for (std::size_t i = 0; i < sums.size(); ++i) dst[i] = value.back((sums[i] + total / 2) / total);
+        for (std::size_t i = 0; i < sums.size(); ++i) dst[i] = value.back((sums[i] + area / 2) / area);
     }
 };
 
@@ -130,7 +141,7 @@ void acrossThenDown(const Plan& plan, const Bitmap& source, Bitmap& target, int 
 // rows pixel by pixel, then sums that one row across.
 template <typename Value>
 void downThenAcross(const Plan& plan, const Bitmap& source, Bitmap& target, int x1, int y1, Value value) {
-    std::vector<std::uint64_t> gathered(static_cast<std::size_t>(plan.width)), across(plan.columns.size());
+    std::vector<std::uint64_t> gathered(static_cast<std::size_t>(plan.sourceWidth)), across(plan.columns.size());
     for (std::size_t y = 0; y < plan.rows.size(); ++y) {
         const Cover& c = plan.rows[y];
         std::fill(gathered.begin(), gathered.end(), 0);
@@ -152,14 +163,15 @@ void downThenAcross(const Plan& plan, const Bitmap& source, Bitmap& target, int 
 }
 
 template <typename Value>
-void drawByArea(const Rect& r, const Bitmap& source, Bitmap& target, int x1, int x2, int y1, int y2, Value value) {
-    const Plan plan{source.width(),
-                    source.height(),
-                    coversOf(x1, x2, r.left, r.width(), source.width()),
-                    coversOf(y1, y2, r.top, r.height(), source.height()),
-                    static_cast<std::uint64_t>(r.width()),
-                    static_cast<std::uint64_t>(r.height())};
-    if (plan.width >= x2 - x1)
+void drawByArea(const Rect& r, const Bitmap& source, const Axis& across, const Axis& down, Bitmap& target, int x1, int x2,
+                int y1, int y2, Value value) {
+    const Plan plan{static_cast<std::uint64_t>(across.size * down.size),
+                    source.width(),
+                    coversOf(x1, x2, r.left, across),
+                    coversOf(y1, y2, r.top, down),
+                    static_cast<std::uint64_t>(across.span * across.factor),
+                    static_cast<std::uint64_t>(down.span * down.factor)};
+    if (plan.sourceWidth >= x2 - x1)
         acrossThenDown(plan, source, target, x1, y1, value);
     else
         downThenAcross(plan, source, target, x1, y1, value);
@@ -168,14 +180,22 @@ void drawByArea(const Rect& r, const Bitmap& source, Bitmap& target, int x1, int
 }  // namespace
 
 void AreaDraw(const Rect& r, const Bitmap& source, Bitmap& target, bool linearLight) {
-    if (r.empty() || source.width() == 0 || source.height() == 0) return;
+    AreaDraw(r, source, NoReduction(source.width(), source.height()), {0, 0, source.width(), source.height()}, target,
+             linearLight);
+}
+
+void AreaDraw(const Rect& r, const Bitmap& source, const Reduction& reduction, const PixelRect& part, Bitmap& target,
+              bool linearLight) {
+    if (r.empty() || part.width <= 0 || part.height <= 0) return;
     const int x1 = std::max(r.left, 0), x2 = std::min(r.right, target.width());
     const int y1 = std::max(r.top, 0), y2 = std::min(r.bottom, target.height());
     if (x1 >= x2 || y1 >= y2) return;
+    const Axis across{r.width(), part.x - reduction.originX, part.width, reduction.factor};
+    const Axis down{r.height(), part.y - reduction.originY, part.height, reduction.factor};
     if (linearLight)
-        drawByArea(r, source, target, x1, x2, y1, y2, AsLight{});
+        drawByArea(r, source, across, down, target, x1, x2, y1, y2, AsLight{});
     else
-        drawByArea(r, source, target, x1, x2, y1, y2, AsGrey{});
+        drawByArea(r, source, across, down, target, x1, x2, y1, y2, AsGrey{});
 }
 
 }  // namespace greyport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pipeline/reduction.h"
+#include "pipeline/settings.h"
 #include "raster/bitmap.h"
 #include "raster/rect.h"
 
@@ -17,5 +19,13 @@ namespace greyport {
 // picture narrower than the target columns it covers), so the cost grows
 // with the source's pixels, not with their number times the target's.
 void AreaDraw(const Rect& r, const Bitmap& source, Bitmap& target, bool linearLight);
+
+// The same for the part of a whole picture (in its own pixels) that source,
+// decoded at the reduction, stands for: each target pixel of r gets the mean
+// of the whole picture's area it covers, as the reduced pixels holding that
+// area give it (each counting by the whole pixels of the area it holds).
+// Only the source rows and columns that hold the part are read.
+void AreaDraw(const Rect& r, const Bitmap& source, const Reduction& reduction, const PixelRect& part, Bitmap& target,
+              bool linearLight);
 
 }  // namespace greyport

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/huge_pages.h"
 
 namespace greyport {
 
@@ -60,6 +61,10 @@ FileContents InputFile::Read() const {
     std::uint8_t* bytes = contents.buffer_->data();
     for (std::size_t at = nextData(file_.get(), 0, size_); at < size_;) {
         const std::size_t hole = nextHole(file_.get(), at, size_);
+        // Fresh memory is otherwise first touched a page fault every 4 KiB,
+        // which costs a large photo as much again as the read itself where
+        // faults are dear; the holes stay untouched.
+        AdviseHugePages(bytes + at, hole - at);
         if (!readRange(bytes, at, hole)) streamReadError();
         at = nextData(file_.get(), hole, size_);
     }

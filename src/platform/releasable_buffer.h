@@ -25,6 +25,7 @@ public:
     void Release(std::size_t begin, std::size_t end);
 
 private:
+    void* mapping_ = nullptr;
     std::uint8_t* data_;
     std::size_t size_;
 };

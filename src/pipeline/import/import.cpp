@@ -12,9 +12,15 @@ namespace greyport {
 namespace {
 
 void drawPicture(PictureLoader load, InputBytes bytes, Bitmap& sourcebitmap, std::int64_t maxPixels,
-                 PictureNotes* notes) {
+                 PictureNotes* notes, ImportReduction* reduce) {
     const std::unique_ptr<PictureDecoder> decoder = load(std::move(bytes));
-    CheckPictureSize(decoder->width(), decoder->height(), maxPixels);
+    const int width = decoder->width(), height = decoder->height();
+    CheckPictureSize(width, height, maxPixels);
+    if (reduce) {
+        const int factor = reduce->choose(width, height, decoder->notes().orientation);
+        reduce->reduction = {factor > 1 ? decoder->reduce(factor) : 1, width, height, 0, 0};
+        reduce->reducible = decoder->reducible();
+    }
     // Width and height at once: one after the other would first allocate
     // the new width times the old height.
     sourcebitmap.setSize(decoder->width(), decoder->height());
@@ -39,18 +45,18 @@ std::string UnknownTypeMessage(const std::string& extension) {
 }
 
 ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
-                            std::int64_t maxPixels, PictureNotes* notes) {
+                            std::int64_t maxPixels, PictureNotes* notes, ImportReduction* reduce) {
     const PictureLoader load = LoaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
-    drawPicture(load, ReadFileContents(path), sourcebitmap, maxPixels, notes);
+    drawPicture(load, ReadFileContents(path), sourcebitmap, maxPixels, notes, reduce);
     return ImportOutcome::Imported;
 }
 
 ImportOutcome ImportPictureBytes(FileBytes bytes, const std::string& extension, Bitmap& sourcebitmap,
-                                 std::int64_t maxPixels, PictureNotes* notes) {
+                                 std::int64_t maxPixels, PictureNotes* notes, ImportReduction* reduce) {
     const PictureLoader load = LoaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
-    drawPicture(load, std::move(bytes), sourcebitmap, maxPixels, notes);
+    drawPicture(load, std::move(bytes), sourcebitmap, maxPixels, notes, reduce);
     return ImportOutcome::Imported;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "pipeline/import/picture_decoder.h"
 #include "pipeline/picture_size.h"
+#include "pipeline/reduction.h"
 #include "raster/bitmap.h"
 
 namespace greyport {
@@ -27,11 +29,25 @@ std::string UnknownTypeMessage(const std::string& extension);
 // leaves it resized, the earlier pixels at the top left and white elsewhere.
 // Pictures of more than maxPixels are refused as too large. What the file
 // says of itself goes to notes, when given, once the picture is drawn.
+//
+// With reduce given, a reader that can decodes the picture reduced (see
+// PictureDecoder::reduce and reduction.h): choose gets the whole picture's
+// width, height and EXIF orientation and gives the largest factor the caller
+// takes, and reduction is then what sourcebitmap holds, the whole picture's
+// size and the factor it was decoded at; reducible tells whether the reader
+// can reduce at all.
+struct ImportReduction {
+    std::function<int(int width, int height, int orientation)> choose;
+    Reduction reduction;
+    bool reducible = false;
+};
 ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
-                            std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr);
+                            std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr,
+                            ImportReduction* reduce = nullptr);
 
 // The same for a file already in memory.
 ImportOutcome ImportPictureBytes(FileBytes bytes, const std::string& extension, Bitmap& sourcebitmap,
-                                 std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr);
+                                 std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr,
+                                 ImportReduction* reduce = nullptr);
 
 }  // namespace greyport

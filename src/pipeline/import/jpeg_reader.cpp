@@ -79,11 +79,23 @@ public:
         CheckBudgets();
     }
 
-    int width() const override { return static_cast<int>(cinfo_.image_width); }
-    int height() const override { return static_cast<int>(cinfo_.image_height); }
+    // Reduced, libjpeg's scaled inverse DCT gives each block's mean as it
+    // decodes, for a fraction of the work of the whole picture.
+    int width() const override { return reduced(cinfo_.image_width); }
+    int height() const override { return reduced(cinfo_.image_height); }
+    int reduce(int factor) override {
+        scaleDenominator_ = static_cast<unsigned>(factor);
+        return factor;
+    }
+    bool reducible() const override { return true; }
     PictureNotes notes() const override { return {.orientation = JpegExifOrientation(bytes_.span()), .texts = {}}; }
 
 private:
+    // libjpeg's output size at the reduction: rounded up.
+    int reduced(JDIMENSION whole) const {
+        return static_cast<int>((whole + scaleDenominator_ - 1) / scaleDenominator_);
+    }
+
     void draw(PictureTarget& picture) override {
         picture_ = &picture;
         if (!headerRead_) {
@@ -140,7 +152,7 @@ private:
     static void StartDecompress(JpegDecoder& d) {
         jpeg_decompress_struct& c = d.cinfo_;
         c.scale_num = 1;
-        c.scale_denom = 1;
+        c.scale_denom = d.scaleDenominator_;
         c.dct_method = JDCT_FLOAT;
         c.do_block_smoothing = TRUE;
         c.do_fancy_upsampling = TRUE;
@@ -235,6 +247,7 @@ private:
         }
     } cinfo_;
     bool headerRead_ = false;
+    unsigned scaleDenominator_ = 1;
     PictureTarget* picture_ = nullptr;
     std::vector<JSAMPLE> row_;
 };

@@ -66,6 +66,15 @@ public:
     }
     // Known once loaded.
     virtual PictureNotes notes() const { return {}; }
+    // Asks for the picture reduced by factor (2, 4 or 8) each way, before it
+    // is drawn, for a caller that averages it down further anyway: each
+    // pixel then the mean of a factor x factor square of the whole picture's
+    // (the last ones of a row or column of what is left). width() and
+    // height() become the reduced picture's. Returns the factor the reader
+    // will draw at: 1 when it cannot reduce.
+    virtual int reduce(int /*factor*/) { return 1; }
+    // Whether reduce can reduce at all.
+    virtual bool reducible() const { return false; }
 
 private:
     // The reader's own part: its pixels and its errors.
