@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <iostream>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "conversion/crop_text.h"
 #include "conversion/error_text.h"
 #include "conversion/idle_settings.h"
+#include "conversion/picture_files.h"
 #include "conversion/settings.h"
 #include "platform/paths.h"
 
@@ -151,7 +153,7 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
     convert.add_option("-j,--jobs", request.jobs, "Pictures converted at once. Default: one per available processor")
         ->check(CLI::Range(1u, 1024u))
         ->type_name("N");
-    convert.add_flag("-q,--quiet", request.quiet, "No progress line on a terminal");
+    convert.add_flag("-q,--quiet", request.quiet, "No progress line and no summary: only failures are told");
     CLI::Option* preview =
         convert.add_flag("--preview", request.preview,
                          "Also write what the organiser will show as a 240 x 120 PNG beside each add-in (NAME.png)");
@@ -202,6 +204,35 @@ std::string refuseLevelsWithTone(const CLI::App& convert, const ConvertRequest& 
 std::string refuseOutputForInputs(const ConvertRequest& request) {
     if (!request.output || request.inputs.size() <= 1 || OutputIsFolder(*request.output)) return {};
     return "-o can name the add-in of a single INPUT only; " + std::to_string(request.inputs.size()) + " were given";
+}
+
+// An add-in named as a picture would be taken for one by everything that
+// goes by the name.
+std::string refuseAddinNamedAsPicture(const ConvertRequest& request) {
+    const std::optional<std::string>& output = request.output;
+    if (!output || OutputIsFolder(*output) || !IsPictureFile(*output) || IsAddinFile(*output)) return {};
+    return AddinNamedAsPictureText(*output);
+}
+
+// A folder for the add-ins that is a file cannot hold one of them: said once,
+// before any picture is read.
+std::string refuseFileAsOutputFolder(const ConvertRequest& request) {
+    if (!request.output || !request.output->ends_with('/')) return {};
+    const std::string named = request.output->substr(0, request.output->find_last_not_of('/') + 1);
+    if (named.empty() || !Exists(named) || IsFolder(named)) return {};
+    return "-o " + *request.output + ": " + NotAFolderText(named);
+}
+
+// The first argument when it is meant as a command but names none: CLI11
+// would only say that one is required.
+std::string refuseUnknownCommand(const CLI::App& app, int argc, char** argv) {
+    if (argc < 2 || argv[1][0] == '-') return {};
+    std::vector<std::string> commands;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+        if (command->check_name(argv[1])) return {};
+        commands.push_back(command->get_name());
+    }
+    return UnknownCommandText(argv[1], commands);
 }
 
 // Which render settings the command line named, so that an add-in takes its
@@ -271,6 +302,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     // Set last, so the commands' own help does not repeat it.
     app.footer(kExamples);
 
+    if (const std::string refusal = refuseUnknownCommand(app, argc, argv); !refusal.empty())
+        return RefuseCommandLine(refusal);
     try {
         std::vector<std::string> arguments = argumentsOf(argc, argv);
         app.parse(arguments);
@@ -280,7 +313,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
     for (const std::string& refusal :
-         {refuseOutputForInputs(request), IdleSettingRefusal(request.render), refuseLevelsWithTone(*convert, request)})
+         {refuseOutputForInputs(request), refuseFileAsOutputFolder(request), refuseAddinNamedAsPicture(request),
+          IdleSettingRefusal(request.render),
+          refuseLevelsWithTone(*convert, request)})
         if (!refusal.empty()) return RefuseCommandLine(refusal);
     request.given = givenIn(*convert);
     return request;

@@ -6,6 +6,7 @@
 
 #include "conversion/conversion.h"
 #include "conversion/error_text.h"
+#include "conversion/output_files.h"
 #include "platform/paths.h"
 
 namespace greyport {
@@ -79,16 +80,21 @@ std::string convert(const PictureJob& job, const ConvertRequest& request, bool a
     render(renderFor(request, addin), request.autoLevels, conversion);
     conversion.SetTexts(textsFor(request, conversion.texts(), job));
     if (job.makeFolder) MakeFoldersFor(job.addin);  // a folder that cannot be made fails the save
-    std::vector<Output> outputs = {{job.addin, [&] { conversion.Save(); }}};
+    std::vector<Output> outputs = {{job.addin, [&] { WriteOutput(job.addin, conversion.Assemble(), OutputKind::Addin); }}};
     if (!job.preview.empty())
-        outputs.push_back({job.preview, [&] { conversion.SavePreviewPng(job.preview, request.previewScale); }});
-    if (!job.icon.empty()) outputs.push_back({job.icon, [&] { conversion.SaveIconPng(job.icon); }});
+        outputs.push_back({job.preview, [&] {
+                               WriteOutput(job.preview, conversion.PreviewPng(request.previewScale),
+                                           OutputKind::Picture);
+                           }});
+    if (!job.icon.empty())
+        outputs.push_back({job.icon, [&] { WriteOutput(job.icon, conversion.IconPng(), OutputKind::Picture); }});
     return writeAll(outputs);
 }
 
 }  // namespace
 
 std::string ConvertPicture(const PictureJob& job, const ConvertRequest& request) {
+    if (!job.failure.empty()) return job.failure;
     try {
         // A fresh conversion per picture, so that a Random render matches the
         // window's first one after start whatever ran before or beside it.

@@ -26,12 +26,13 @@ std::unique_ptr<ProgressLine> progressFor(const ConvertRequest& request, std::si
 }  // namespace
 
 int RunConvert(const ConvertRequest& request) {
-    std::vector<PictureJob> jobs;
+    BatchPlan plan;
     try {
-        jobs = PlanBatch(request);
+        plan = PlanBatch(request);
     } catch (const UsageError&) {
         return RefuseCommandLine(FailureText(std::current_exception()));
     }
+    const std::vector<PictureJob>& jobs = plan.jobs;
 
     const std::unique_ptr<ProgressLine> progress = progressFor(request, jobs.size());
     std::size_t failed = 0;
@@ -52,7 +53,9 @@ int RunConvert(const ConvertRequest& request) {
     RunOrdered(jobs.size(), request.jobs != 0 ? request.jobs : AvailableProcessors(), callbacks);
 
     if (progress) progress->Clear();
-    std::cerr << jobs.size() - failed << " converted, " << failed << " failed\n";
+    if (!request.quiet)
+        std::cerr << jobs.size() - failed << " converted, " << failed << " failed" << EarlierPicturesText(plan.earlierPictures)
+              << "\n";
     return failed == 0 ? kExitConverted : kExitSomeFailed;
 }
 

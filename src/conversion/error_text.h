@@ -3,6 +3,10 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "conversion/output_files.h"
 
 namespace greyport {
 
@@ -21,10 +25,64 @@ std::string FailureText(const std::exception_ptr& failure);
 // write the same file: "a.jpg and a.png would both write a.adn".
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output);
 
+// Why a batch is refused before any work when an output would replace a
+// file of the user's: "a.jpg would write over a.png, which is not a picture
+// Greyport wrote" (or "..., which is not an add-in").
+std::string WouldWriteOverText(const std::string& input, const std::string& output, OutputKind kind);
+
+// Why a folder of a batch cannot be read: "cannot read the folder photos:
+// Permission denied", and the failure of a sub-folder that cannot be read,
+// reported under its own path: "Cannot read this folder: Permission denied.".
+std::string UnreadableFolderText(const std::string& folder, const std::error_code& reason);
+std::string UnreadableSubFolderText(const std::error_code& reason);
+
+// The end of a batch's summary for the pictures of earlier runs found in its
+// folders and left out: ", 3 previews of earlier runs skipped"; empty for none.
+std::string EarlierPicturesText(std::size_t count);
+
+// Why an export is refused when a picture it writes would replace the add-in
+// it is made from: "cannot write x.adn over the add-in it is made from".
+std::string OwnInputText(const std::string& output);
+
+// Why an output is not written over the file found at its place when it is
+// written: "The file there is not an add-in" (or "... not a picture Greyport
+// wrote").
+std::string KeptFileText(OutputKind kind);
+
 // The text for a failure to write the file at path, naming it, as a front
-// end that writes several files tells which one failed:
-//   Cannot write file out/x.adn: Invalid filename.
+// end that writes several files tells which one failed. A path the system
+// cannot take is said in words of the path:
+//   Cannot write file out/x.adn: the folder out/ does not exist.
+//   Cannot write file notes/x.adn: notes is a file, not a folder.
+//   Cannot write file aaa…a.adn: the name is too long.
+//   Cannot write file out/x.adn: Disk full.
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure);
+
+// The window's question before its Save replaces a file that is not an
+// add-in, naming it and saying what it is:
+//   photo.jpg is a picture, not an add-in. Replace it?
+//   notes.txt is a file of another kind, not an add-in. Replace it?
+std::string ReplaceQuestionText(const std::string& name, bool picture);
+
+// The text for a failure to write a report to standard output:
+//   Cannot write to standard output: Disk full.
+std::string StandardOutputFailureText(const std::exception_ptr& failure);
+
+// What is wrong with a path that leads through a file: "out is a file, not
+// a folder".
+std::string NotAFolderText(const std::string& path);
+
+// What is wrong with a folder named as a file to write: "out is a folder,
+// not a file".
+std::string NotAFileText(const std::string& path);
+
+// Why a command line is refused when its first word names no command:
+// "frob is not a command; the commands are convert, inspect and export".
+std::string UnknownCommandText(const std::string& word, const std::vector<std::string>& commands);
+
+// Why a conversion is refused when -o names its add-in as a picture:
+// "-o x.png names a picture; an add-in's name ends in .adn".
+std::string AddinNamedAsPictureText(const std::string& output);
 
 // The exit status of a program that refused its command line.
 inline constexpr int kExitUsage = 2;

@@ -14,6 +14,7 @@
 
 #include <utility>
 
+#include "conversion/output_files.h"
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
@@ -176,9 +177,17 @@ void TForm1::conttrackChange() {
     if (!conttrack->isSliderDown()) recordChange();
 }
 
-void TForm1::savebuttonClick() {
-    guarded([this] {
+// Save asks before it replaces a file that is not an add-in, Dest being
+// typed freely; Save As's chooser has already asked its own question.
+void TForm1::savebuttonClick() { save(true); }
+
+void TForm1::save(bool askFirst) {
+    guarded([this, askFirst] {
         conversion_->SetTexts(editTexts());
+        if (askFirst) {
+            const std::string question = ReplaceQuestion(conversion_->texts().destination);
+            if (!question.empty() && !presenter_->askToReplace(fromUtf8(question))) return;
+        }
         conversion_->Save();
         showSaved();
     });

@@ -207,5 +207,22 @@ TEST_F(InspectTest, RunsAChangedViewerAndSaysWhatItGetsWrong) {
         "problems": ["it shows 1601 cycles, more than the 1600 promised"]})"));
 }
 
+// A report that cannot be written (a full disk; /dev/full says so to every
+// write) is a failure: status 1 and the reason on standard error.
+TEST_F(InspectTest, AReportThatCannotBeWrittenFails) {
+    const std::string addin = squareAddin("square");
+    const std::vector<std::vector<std::string>> commands = {
+        {"inspect", addin}, {"inspect", "--json", addin}, {"inspect", "--run", addin}, {"--help"}};
+    for (const std::vector<std::string>& command : commands) {
+        std::string line = "exec \"$0\"";
+        for (std::size_t i = 0; i < command.size(); ++i) line += " \"$" + std::to_string(i + 1) + "\"";
+        std::vector<std::string> args{"-c", line + " >/dev/full", GREYPORT_CLI};
+        args.insert(args.end(), command.begin(), command.end());
+        const CliRun run = RunProgram("/bin/sh", args);
+        EXPECT_EQ(run.status, 1) << command.back();
+        EXPECT_EQ(run.err, "Cannot write to standard output: Disk full.\n") << command.back();
+    }
+}
+
 }  // namespace
 }  // namespace greyport

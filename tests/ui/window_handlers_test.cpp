@@ -208,6 +208,48 @@ private slots:
         QCOMPARE(contentsOf(addin), original);
     }
 
+    // Dest typed to name a file that is not an add-in (the opened picture
+    // itself, or any other): Save asks, naming it and what it is, and keeps
+    // it unless the answer is Yes. An add-in there is replaced without a
+    // question.
+    void saveAsksBeforeReplacingAFileThatIsNotAnAddin_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("the picture") << "view.bmp" << "view.bmp is a picture, not an add-in. Replace it?";
+        QTest::newRow("a text") << "notes.txt" << "notes.txt is a file of another kind, not an add-in. Replace it?";
+    }
+
+    void saveAsksBeforeReplacingAFileThatIsNotAnAddin() {
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        const QString file = dir_.filePath(name);
+        if (!QFile::exists(file)) {
+            QFile text(file);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("notes");
+        }
+        const QByteArray before = contentsOf(file);
+        WindowFixture w;
+        load(w);
+        w.controls.destedit->setText(file);
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        QCOMPARE(w.boxes->questions, QStringList{question});
+        QCOMPARE(contentsOf(file), before);
+        QVERIFY(!w.form->windowTitle().contains(QStringLiteral("saved")));
+
+        const QString addin = dir_.filePath("asked.adn");
+        w.controls.destedit->setText(addin);
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        QCOMPARE(w.boxes->questions.size(), 1);
+
+        w.boxes->replaceAnswer = true;
+        w.controls.destedit->setText(file);
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        QCOMPARE(contentsOf(file), contentsOf(addin));
+        if (name == "view.bmp") WriteGradientBmp(picture_.toStdString(), 150, 20);
+    }
+
     void saveFailureShowsTheErrorBox_data() {
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("expected");
