@@ -154,6 +154,9 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
         ->check(CLI::Range(1u, 1024u))
         ->type_name("N");
     convert.add_flag("-q,--quiet", request.quiet, "No progress line and no summary: only failures are told");
+    convert.add_flag("--strict", request.strict,
+                     "A picture whose data is cut or damaged fails; without it, it converts as far as it was read, "
+                     "with a warning");
     CLI::Option* preview =
         convert.add_flag("--preview", request.preview,
                          "Also write what the organiser will show as a 240 x 120 PNG beside each add-in (NAME.png)");
@@ -167,7 +170,10 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
 }
 
 void addInspectOptions(CLI::App& inspect, InspectRequest& request) {
-    inspect.add_option("FILE", request.files, "Add-in files (.adn) to look into")->required();
+    inspect.add_option("FILE", request.files,
+                       "Add-in files (.adn) to look into. Where the picture lies is told by its first and last "
+                       "column and row, counted from 0, in the text and the JSON alike")
+        ->required();
     inspect.add_flag("--json", request.json,
                      "Print the same as JSON, one array of files; a name that is not UTF-8 has U+FFFD "
                      "for its stray bytes and its bytes in hex as \"file_bytes\"");
@@ -274,8 +280,8 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
 
 }  // namespace
 
-int RefuseCommandLine(const std::string& message) {
-    std::cerr << UsageRefusalText(kProgram, message);
+int RefuseCommandLine(const std::string& message, std::string_view command) {
+    std::cerr << UsageRefusalText(kProgram, message, command);
     return kExitUsage;
 }
 
@@ -285,7 +291,10 @@ bool OutputIsFolder(const std::string& output) {
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     CLI::App app{"Turns pictures into four-grey picture add-ins (.adn) for the organiser.", std::string(kProgram)};
-    app.failure_message([](const CLI::App*, const CLI::Error& e) { return UsageRefusalText(kProgram, e.what()); });
+    // The command whose words were refused, for its own help.
+    std::string refused;
+    app.failure_message(
+        [&refused](const CLI::App*, const CLI::Error& e) { return UsageRefusalText(kProgram, e.what(), refused); });
     app.set_version_flag("--version", GREYPORT_VERSION);
     app.require_subcommand(1);
     ConvertRequest request;
@@ -308,6 +317,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         std::vector<std::string> arguments = argumentsOf(argc, argv);
         app.parse(arguments);
     } catch (const CLI::ParseError& e) {
+        for (const CLI::App* command : {convert, inspect, exporter})
+            if (command->parsed()) refused = command->get_name();
         return app.exit(e) == 0 ? kExitConverted : kExitUsage;
     }
     if (inspect->parsed()) return inspectRequest;
@@ -316,7 +327,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
          {refuseOutputForInputs(request), refuseFileAsOutputFolder(request), refuseAddinNamedAsPicture(request),
           IdleSettingRefusal(request.render),
           refuseLevelsWithTone(*convert, request)})
-        if (!refusal.empty()) return RefuseCommandLine(refusal);
+        if (!refusal.empty()) return RefuseCommandLine(refusal, "convert");
     request.given = givenIn(*convert);
     return request;
 }

@@ -93,17 +93,18 @@ std::string convert(const PictureJob& job, const ConvertRequest& request, bool a
 
 }  // namespace
 
-std::string ConvertPicture(const PictureJob& job, const ConvertRequest& request) {
-    if (!job.failure.empty()) return job.failure;
+PictureOutcome ConvertPicture(const PictureJob& job, const ConvertRequest& request) {
+    if (!job.failure.empty()) return {job.failure, {}};
     try {
         // A fresh conversion per picture, so that a Random render matches the
         // window's first one after start whatever ran before or beside it.
         Conversion conversion;
         const OpenOutcome opened = conversion.Open(job.input, OpenSettings{.autoOrient = request.autoOrient});
-        if (opened.kind != OpenOutcome::Kind::Opened) return opened.message;
-        return convert(job, request, opened.addin, conversion);
+        if (opened.kind != OpenOutcome::Kind::Opened) return {opened.message, {}};
+        if (request.strict && !opened.damage.empty()) return {StrictDamageText(opened.damage), {}};
+        return {convert(job, request, opened.addin, conversion), opened.damage};
     } catch (...) {
-        return FailureText(std::current_exception());
+        return {FailureText(std::current_exception()), {}};
     }
 }
 

@@ -30,7 +30,7 @@ int RunExport(const ExportRequest& request) {
     for (const std::string* output : {&request.output, request.icon ? &*request.icon : nullptr}) {
         if (output == nullptr) continue;
         if (const std::string refusal = refusalFor(request, *output); !refusal.empty())
-            return RefuseCommandLine(refusal);
+            return RefuseCommandLine(refusal, "export");
     }
     const std::string* writing = nullptr;
     try {

@@ -41,10 +41,12 @@ OpenOutcome Conversion::open(const std::string& path, const OpenSettings& settin
         PictureNotes notes;
         if (import(extension, notes) == ImportOutcome::UnknownType)
             return {OpenOutcome::Kind::UnknownType, UnknownTypeMessage(extension)};
+        const std::string damage =
+            notes.damagedRow ? DamagedDataText(*notes.damagedRow, images_.sourcebitmap.height()) : std::string();
         if (settings.autoOrient) Orient(images_.sourcebitmap, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
         proposedTexts_ = ProposedTexts({}, path, extension, notes);
-        return {OpenOutcome::Kind::Opened, {}, notes.texts.has_value()};
+        return {OpenOutcome::Kind::Opened, {}, notes.texts.has_value(), damage};
     } catch (...) {
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
     }

@@ -87,9 +87,10 @@ std::string StandardOutputFailureText(const std::exception_ptr& failure) {
     return ErrorBoxText("Cannot write to standard output: " + messageOf(failure));
 }
 
-std::string UsageRefusalText(std::string_view program, const std::string& message) {
+std::string UsageRefusalText(std::string_view program, const std::string& message, std::string_view command) {
     const std::string name(program);
-    return name + ": " + TerminalText(ErrorBoxText(message)) + "\nTry '" + name + " --help' for more information.\n";
+    const std::string help = command.empty() ? name : name + " " + std::string(command);
+    return name + ": " + TerminalText(ErrorBoxText(message)) + "\nTry '" + help + " --help' for more information.\n";
 }
 
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output) {
@@ -134,5 +135,26 @@ std::string AddinNamedAsPictureText(const std::string& output) {
 std::string NotAFolderText(const std::string& path) { return path + " is a file, not a folder"; }
 
 std::string NotAFileText(const std::string& path) { return path + " is a folder, not a file"; }
+
+std::string DamagedDataText(int row, int height) {
+    return "damaged data from row " + std::to_string(row + 1) + " of " + std::to_string(height) + " on";
+}
+
+std::string DamagedDataWarningText(const std::string& file, const std::string& damage) {
+    return file + ": warning: " + damage + "; the rows before it are kept";
+}
+
+std::string DamagedPicturesText(std::size_t count) {
+    if (count == 0) return {};
+    return ", " + std::to_string(count) + " converted with damaged data";
+}
+
+std::string StrictDamageText(const std::string& damage) {
+    std::string text = damage;
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    return ErrorBoxText(text);
+}
+
+std::string PictureNoticeText(const std::string& name, const std::string& notice) { return name + ": " + notice; }
 
 }  // namespace greyport

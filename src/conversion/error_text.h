@@ -84,15 +84,37 @@ std::string UnknownCommandText(const std::string& word, const std::vector<std::s
 // "-o x.png names a picture; an add-in's name ends in .adn".
 std::string AddinNamedAsPictureText(const std::string& output);
 
+// Where a picture's data broke off or was damaged, row counted from 1 at the
+// top: "damaged data from row 58 of 120 on".
+std::string DamagedDataText(int row, int height);
+
+// The warning greyport-cli prints for a picture converted from damaged data:
+//   photo.png: warning: damaged data from row 58 of 120 on; the rows before
+//   it are kept
+std::string DamagedDataWarningText(const std::string& file, const std::string& damage);
+
+// A notice about a picture, as the window's title and the page's message
+// line tell it: "photo.png: damaged data from row 58 of 120 on".
+std::string PictureNoticeText(const std::string& name, const std::string& notice);
+
+// The failure of a picture of damaged data under --strict:
+// "Damaged data from row 58 of 120 on."
+std::string StrictDamageText(const std::string& damage);
+
+// The end of a batch's summary for the pictures converted from damaged
+// data: ", 1 converted with damaged data"; empty for none.
+std::string DamagedPicturesText(std::size_t count);
+
 // The exit status of a program that refused its command line.
 inline constexpr int kExitUsage = 2;
 
 // What greyport-cli and the window program print on standard error when
 // they refuse their command line: the program's name, the message through
 // ErrorBoxText and TerminalText (it may quote any argument), and where to
-// read how the program is used, e.g.
+// read how the program is used: the help of the command refused, where the
+// refusal is a command's, e.g.
 //   greyport-cli: INPUT is required.
-//   Try 'greyport-cli --help' for more information.
-std::string UsageRefusalText(std::string_view program, const std::string& message);
+//   Try 'greyport-cli convert --help' for more information.
+std::string UsageRefusalText(std::string_view program, const std::string& message, std::string_view command = {});
 
 }  // namespace greyport

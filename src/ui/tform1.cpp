@@ -14,6 +14,7 @@
 
 #include <utility>
 
+#include "conversion/error_text.h"
 #include "conversion/output_files.h"
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
@@ -124,6 +125,10 @@ void TForm1::WMDropFiles(const std::string& path) {
             return;
         }
         showOpened(path, upright, opened.addin);
+        // Told where the window tells its other notices; the next save or
+        // open puts the title back.
+        if (!opened.damage.empty())
+            setWindowTitle(PictureTitle(fromUtf8(PictureNoticeText(pictureName_.toStdString(), opened.damage))));
     });
 }
 

@@ -170,7 +170,7 @@ TEST_F(BatchTest, WritesOverAnAddinButNotOverAFileOfTheUsersOwn) {
         const CliRun run = RunCli(convert(args));
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_EQ(run.err, "greyport-cli: " + a + " would write over " + path(c.own) + ", which is " + c.kept +
-                               ".\nTry 'greyport-cli --help' for more information.\n")
+                               ".\nTry 'greyport-cli convert --help' for more information.\n")
             << c.name;
         EXPECT_EQ(test::ReadFile(path(c.own)), (test::Bytes{'m', 'i', 'n', 'e'})) << c.name;
         EXPECT_FALSE(fs::exists(path("a.adn"))) << c.name;
@@ -218,7 +218,7 @@ TEST_P(BatchRefusalTest, NamesTheClashAndWritesNothing) {
 
     const CliRun run = RunCli(convert(args));
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "greyport-cli: " + complaint + ".\nTry 'greyport-cli --help' for more information.\n");
+    EXPECT_EQ(run.err, "greyport-cli: " + complaint + ".\nTry 'greyport-cli convert --help' for more information.\n");
     std::size_t files = 0;
     for (auto it = fs::recursive_directory_iterator(temp.path()); it != fs::recursive_directory_iterator(); ++it)
         files += it->is_regular_file();

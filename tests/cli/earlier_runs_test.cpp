@@ -67,7 +67,7 @@ TEST_F(EarlierRunsTest, AnEditedPreviewIsTheUsersAndIsKept) {
     const CliRun run = RunCli({"convert", "--preview", dune});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "greyport-cli: " + dune + " would write over " + path("holiday/Dune.png") +
-                           ", which is not a picture Greyport wrote.\nTry 'greyport-cli --help' for more information.\n");
+                           ", which is not a picture Greyport wrote.\nTry 'greyport-cli convert --help' for more information.\n");
     EXPECT_EQ(test::ReadFile(path("holiday/Dune.png")), edited);
 }
 
@@ -98,6 +98,15 @@ pid_t startStoppedBeforeRename(const std::vector<std::string>& args, std::FILE* 
     return pid;
 }
 
+// What was written to the file, which is closed.
+std::string textOf(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
 // A file of the user's that appears at a new add-in's place after the batch
 // was planned, at the last moment before the add-in is put there, stays; the
 // picture fails in words.
@@ -111,15 +120,34 @@ TEST_F(EarlierRunsTest, AFileThatAppearsAtANewOutputsPlaceIsKept) {
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    std::rewind(err);
-    std::string said;
-    for (int c; (c = std::fgetc(err)) != EOF;) said += static_cast<char>(c);
-    std::fclose(err);
+    const std::string said = textOf(err);
     EXPECT_EQ(said, dune + ": Cannot write file " + path("Dune.adn") +
                         ": Another file is already there.\n");
     EXPECT_EQ(test::ReadFile(path("Dune.adn")), (test::Bytes{'m', 'i', 'n', 'e'}));
     for (const auto& entry : fs::directory_iterator(temp.path()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file is left";
+}
+
+// An add-in planned to be replaced that has become a file of the user's by
+// the time its picture is written (here while the first picture's add-in is
+// being put in place) is kept.
+TEST_F(EarlierRunsTest, APlannedReplacementIsCheckedAgainJustBeforeIt) {
+    const std::string a = picture("a.bmp", 1);
+    const std::string b = picture("b.bmp", 2);
+    ASSERT_EQ(RunCli({"convert", b}).status, 0);
+    std::FILE* err = std::tmpfile();
+    const pid_t pid = startStoppedBeforeRename({"convert", "-j", "1", a, b}, err);
+    test::WriteFile(path("b.adn"), {'m', 'i', 'n', 'e'});
+    int status = 0;
+    do {
+        kill(pid, SIGCONT);
+        waitpid(pid, &status, WUNTRACED);
+    } while (WIFSTOPPED(status));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string said = textOf(err);
+    EXPECT_EQ(said, b + ": Cannot write file " + path("b.adn") + ": The file there is not an add-in.\n1 converted, 1 failed\n");
+    EXPECT_EQ(test::ReadFile(path("b.adn")), (test::Bytes{'m', 'i', 'n', 'e'}));
 }
 
 }  // namespace

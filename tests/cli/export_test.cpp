@@ -80,7 +80,7 @@ TEST_F(ExportTest, RefusesToWriteOverAFileOfTheUsers) {
         args.insert(args.end(), c.options.begin(), c.options.end());
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.status, 2) << c.kept;
-        EXPECT_EQ(run.err, "greyport-cli: " + c.complaint + ".\nTry 'greyport-cli --help' for more information.\n");
+        EXPECT_EQ(run.err, "greyport-cli: " + c.complaint + ".\nTry 'greyport-cli export --help' for more information.\n");
         EXPECT_EQ(test::ReadFile(c.kept), before) << c.kept;
         EXPECT_FALSE(std::filesystem::exists(path("picture.png")));
     }

@@ -78,6 +78,9 @@ TEST_F(InspectTest, TellsTheTextsThePartsTheViewerTheScreenAndTheIcon) {
               "3600 + 3600; 7984 bytes");
     EXPECT_EQ(lines[4], "  viewer:       the standard one");
     EXPECT_EQ(lines[5], "  screen:       not filled: the picture lies in columns 105-134 and rows 45-74, white around");
+    // The JSON tells the same columns and rows.
+    EXPECT_EQ(nlohmann::json::parse(RunCli({"inspect", "--json", addin}).out)[0]["picture_box"],
+              nlohmann::json::parse(R"({"left": 105, "top": 45, "right": 134, "bottom": 74})"));
     EXPECT_EQ(lines[6], "  icon:");
     Conversion expected;
     WindowSession{{StretchMode::None, {}}}.run(expected, path("square.bmp"));
@@ -105,7 +108,7 @@ TEST_F(InspectTest, PrintsTheSameAsJson) {
         "second_plane": 3600, "total": 7993})"));
     EXPECT_EQ(file["standard_viewer"], true);
     EXPECT_EQ(file["fills_screen"], true);
-    EXPECT_EQ(file["picture_box"], nlohmann::json::parse(R"({"left": 0, "top": 0, "right": 240, "bottom": 120})"));
+    EXPECT_EQ(file["picture_box"], nlohmann::json::parse(R"({"left": 0, "top": 0, "right": 239, "bottom": 119})"));
     ASSERT_EQ(file["icon"].size(), 32u);
     EXPECT_EQ(file["icon"][0].get<std::string>().size(), 40u);
     EXPECT_FALSE(file.contains("run"));
