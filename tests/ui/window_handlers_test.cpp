@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "bmp_bytes.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "window_fixture.h"
@@ -248,6 +249,20 @@ private slots:
         QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
         QCOMPARE(contentsOf(file), contentsOf(addin));
         if (name == "view.bmp") WriteGradientBmp(picture_.toStdString(), 150, 20);
+    }
+
+    // A picture whose data ends early opens as far as it was read, and the
+    // title tells where the data broke, as it tells a save.
+    void aCutPictureIsToldInTheTitle() {
+        const QString cut = dir_.filePath("cut.bmp");
+        // One run of four pixels and the end of the bottom row; the two rows
+        // above never come.
+        WriteFile(cut.toStdString(), MakeBmp({.width = 4, .height = 3, .compression = 1,
+                                              .colours = {{0, 0, 0}, {255, 255, 255}}, .pixels = {4, 1, 0, 0}}));
+        WindowFixture w;
+        w.drop({cut});
+        QVERIFY(w.boxes->errors.isEmpty());
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("cut.bmp: damaged data from row 2 of 3 on \u2014 Greyport"));
     }
 
     void saveFailureShowsTheErrorBox_data() {
