@@ -58,7 +58,7 @@ std::string whyNotWritten(const std::string& path, const std::exception_ptr& fai
             case ENOTDIR:
                 if (const std::string file = fileOnTheWay(path); !file.empty()) return NotAFolderText(file);
                 break;
-            case EISDIR: return NotAFileText(path);
+            case EISDIR: return "it is a folder, not a file";
             default: break;
         }
     } catch (...) {

@@ -55,6 +55,7 @@ std::string KeptFileText(OutputKind kind);
 //   Cannot write file out/x.adn: the folder out/ does not exist.
 //   Cannot write file notes/x.adn: notes is a file, not a folder.
 //   Cannot write file aaa…a.adn: the name is too long.
+//   Cannot write file out.png: it is a folder, not a file.
 //   Cannot write file out/x.adn: Disk full.
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure);
 
