@@ -1,6 +1,6 @@
-// A picture whose file is cut short converts as far as it was read, with a
-// warning that names the file and the row where the data broke, and is
-// counted in the summary; with --strict it fails instead.
+// A picture whose file is cut short or whose data is damaged converts as far
+// as it was read, with a warning that names the file and the row where the
+// data broke, and is counted in the summary; with --strict it fails instead.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,6 +33,19 @@ std::array<std::uint8_t, 4> noise(int x, int y) {
 
 Bytes firstHalf(const Bytes& file) { return Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(file.size() / 2)); }
 
+// A sound PNG around damaged image data: bytes in the middle of its first
+// image data chunk changed, the chunk's checksum made to match.
+Bytes withDamagedImageData(Bytes png) {
+    for (const png_bytes::Chunk& chunk : png_bytes::ChunksOf(png)) {
+        if (chunk.type != "IDAT") continue;
+        const std::size_t middle = chunk.offset + 8 + chunk.length / 2;
+        for (std::size_t i = middle; i < middle + 50; ++i) png[i] ^= 0x55;
+        png_bytes::FixCrc(png, chunk);
+        break;
+    }
+    return png;
+}
+
 struct CutFile {
     const char* name;
     Bytes bytes;
@@ -45,10 +58,10 @@ std::vector<CutFile> cutFiles() {
     });
     const Bytes jpeg = testing::MakeJpeg({.width = kWidth, .height = kHeight}, noise);
     const Bytes webp = webp_bytes::EncodeWebp({.width = kWidth, .height = kHeight, .lossless = false, .alpha = false}, noise);
-    return {{"cut.png", firstHalf(png)}, {"cut.jpg", firstHalf(jpeg)}, {"cut.webp", firstHalf(webp)}};
+    return {{"damaged.png", withDamagedImageData(png)}, {"cut.jpg", firstHalf(jpeg)}, {"cut.webp", firstHalf(webp)}};
 }
 
-TEST(DamagedDataTest, ACutPictureConvertsWithAWarningAndFailsWhenStrict) {
+TEST(DamagedDataTest, ADamagedPictureConvertsWithAWarningAndFailsWhenStrict) {
     const TempFolder temp{"greyport-damaged"};
     for (const CutFile& cut : cutFiles()) {
         const std::string input = (temp.path() / cut.name).string();
