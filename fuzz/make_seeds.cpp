@@ -9,6 +9,7 @@
 #include "import/exif_bytes.h"
 #include "import/png_bytes.h"
 #include "import/webp_bytes.h"
+#include "raster/bitmap_png.h"
 
 namespace {
 
@@ -100,6 +101,21 @@ void AddinSeeds(const fs::path& folder) {
     Write(folder, "cut_in_planes.adn", std::vector<std::uint8_t>(cp1252.begin(), cp1252.end() - 1));
 }
 
+// The pictures Greyport writes carry its mark: a marked one, one cut in its
+// image data and one with a pixel changed after marking.
+void MarkedPngSeeds(const fs::path& folder) {
+    Bitmap screen;
+    screen.setSize(24, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 24; ++x) screen.setPixel(x, y, (x + y) % 4);
+    const std::vector<std::uint8_t> marked = BitmapAsPng(screen, 2);
+    Write(folder, "marked.png", marked);
+    Write(folder, "marked_cut.png", std::vector<std::uint8_t>(marked.begin(), marked.end() - 16));
+    std::vector<std::uint8_t> edited = marked;
+    edited[edited.size() - 20] ^= 1;
+    Write(folder, "marked_edited.png", edited);
+}
+
 void ExifSeeds(const fs::path& folder) {
     const std::vector<std::uint8_t> exif = exif_bytes::Orientation(6);
     Write(folder, "little_endian.tiff", exif);
@@ -115,6 +131,7 @@ void ExifSeeds(const fs::path& folder) {
 int main(int argc, char** argv) {
     const fs::path corpus = argc > 1 ? argv[1] : "corpus";
     PngSeeds(corpus / "png");
+    MarkedPngSeeds(corpus / "png");
     WebpSeeds(corpus / "webp");
     AddinSeeds(corpus / "adn");
     ExifSeeds(corpus / "exif");

@@ -5,8 +5,8 @@
 #include "cli/command_line.h"
 #include "cli/picture_folder.h"
 #include "conversion/error_text.h"
+#include "conversion/output_files.h"
 #include "conversion/picture_files.h"
-#include "conversion/stored_addin.h"
 #include "platform/paths.h"
 
 namespace greyport {
@@ -22,7 +22,7 @@ std::string withoutAddinExtension(const std::string& addin) {
 std::string fileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 PictureJob jobFor(const ConvertRequest& request, std::string input, std::string addin, bool makeFolder) {
-    PictureJob job{std::move(input), std::move(addin), {}, {}, makeFolder};
+    PictureJob job{std::move(input), std::move(addin), {}, {}, makeFolder, {}};
     const std::string stem = withoutAddinExtension(job.addin);
     if (request.preview) job.preview = stem + ".png";
     if (request.icon) job.icon = stem + ".icon.png";
@@ -38,17 +38,23 @@ PictureJob jobOf(const ConvertRequest& request, const std::string& input, const 
     return jobFor(request, input, JoinPath(JoinPath(*request.output, subFolder), fileNameOf(proposed)), true);
 }
 
-void addFolder(const ConvertRequest& request, const std::string& folder, std::vector<PictureJob>& jobs) {
+void addFolder(const ConvertRequest& request, const std::string& folder, BatchPlan& plan) {
     if (request.output && !OutputIsFolder(*request.output))
         throw UsageError("-o " + *request.output + " names one file, but " + folder +
                          " is a folder; give -o a folder ending in / to hold its add-ins");
-    std::vector<FolderFile> pictures;
+    FolderPictures found;
     try {
-        pictures = PicturesIn(folder, request.recursive);
+        found = PicturesIn(folder, request.recursive);
     } catch (const UnreadableFolder& e) {
-        throw UsageError("cannot read the folder " + e.folder() + ": " + e.code().message());
+        throw UsageError(UnreadableFolderText(e.folder(), e.code()));
     }
-    for (const FolderFile& picture : pictures) jobs.push_back(jobOf(request, picture.path, picture.subFolder));
+    for (const FolderFile& picture : found.pictures) {
+        if (picture.unreadable)
+            plan.jobs.push_back({picture.path, {}, {}, {}, false, UnreadableSubFolderText(picture.unreadable)});
+        else
+            plan.jobs.push_back(jobOf(request, picture.path, picture.subFolder));
+    }
+    plan.earlierPictures += found.earlierPictures;
 }
 
 // An add-in converted again may go back in its own place: it is read whole
@@ -64,31 +70,30 @@ void refuseOverlaps(const std::vector<PictureJob>& jobs) {
     for (const PictureJob& job : jobs) {
         for (const std::string* output : {&job.addin, &job.preview, &job.icon}) {
             if (output->empty()) continue;
+            const OutputKind kind = output == &job.addin ? OutputKind::Addin : OutputKind::Picture;
             const std::string identity = FileIdentity(*output);
             if (const auto input = inputs.find(identity); input != inputs.end() && !isOwnPlace(job, *output))
                 throw UsageError(job.input + " would write " + *output + " over the picture " + input->second->input);
             const auto [earlier, added] = written.emplace(identity, &job);
             if (!added) throw UsageError(BothWriteText(earlier->second->input, job.input, *output));
-            // A file of the user's own is not lost to an output; an add-in
-            // is what a conversion writes, and a device or FIFO loses nothing.
-            if (IsRegularFile(*output) && !HoldsAddin(*output))
-                throw UsageError(job.input + " would write over " + *output + ", which is not an add-in");
+            // A file of the user's own is not lost to an output.
+            if (!MayReplace(*output, kind)) throw UsageError(WouldWriteOverText(job.input, *output, kind));
         }
     }
 }
 
 }  // namespace
 
-std::vector<PictureJob> PlanBatch(const ConvertRequest& request) {
-    std::vector<PictureJob> jobs;
+BatchPlan PlanBatch(const ConvertRequest& request) {
+    BatchPlan plan;
     for (const std::string& input : request.inputs) {
         if (IsFolder(input))
-            addFolder(request, input, jobs);
+            addFolder(request, input, plan);
         else
-            jobs.push_back(jobOf(request, input, {}));
+            plan.jobs.push_back(jobOf(request, input, {}));
     }
-    refuseOverlaps(jobs);
-    return jobs;
+    refuseOverlaps(plan.jobs);
+    return plan;
 }
 
 }  // namespace greyport

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <iostream>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include "conversion/crop_text.h"
 #include "conversion/error_text.h"
 #include "conversion/idle_settings.h"
+#include "conversion/picture_files.h"
 #include "conversion/settings.h"
 #include "platform/paths.h"
 
@@ -151,7 +153,10 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
     convert.add_option("-j,--jobs", request.jobs, "Pictures converted at once. Default: one per available processor")
         ->check(CLI::Range(1u, 1024u))
         ->type_name("N");
-    convert.add_flag("-q,--quiet", request.quiet, "No progress line on a terminal");
+    convert.add_flag("-q,--quiet", request.quiet, "No progress line and no summary: only failures are told");
+    convert.add_flag("--strict", request.strict,
+                     "A picture whose data is cut or damaged fails; without it, it converts as far as it was read, "
+                     "with a warning");
     CLI::Option* preview =
         convert.add_flag("--preview", request.preview,
                          "Also write what the organiser will show as a 240 x 120 PNG beside each add-in (NAME.png)");
@@ -165,7 +170,10 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
 }
 
 void addInspectOptions(CLI::App& inspect, InspectRequest& request) {
-    inspect.add_option("FILE", request.files, "Add-in files (.adn) to look into")->required();
+    inspect.add_option("FILE", request.files,
+                       "Add-in files (.adn) to look into. Where the picture lies is told by its first and last "
+                       "column and row, counted from 0, in the text and the JSON alike")
+        ->required();
     inspect.add_flag("--json", request.json,
                      "Print the same as JSON, one array of files; a name that is not UTF-8 has U+FFFD "
                      "for its stray bytes and its bytes in hex as \"file_bytes\"");
@@ -202,6 +210,35 @@ std::string refuseLevelsWithTone(const CLI::App& convert, const ConvertRequest& 
 std::string refuseOutputForInputs(const ConvertRequest& request) {
     if (!request.output || request.inputs.size() <= 1 || OutputIsFolder(*request.output)) return {};
     return "-o can name the add-in of a single INPUT only; " + std::to_string(request.inputs.size()) + " were given";
+}
+
+// An add-in named as a picture would be taken for one by everything that
+// goes by the name.
+std::string refuseAddinNamedAsPicture(const ConvertRequest& request) {
+    const std::optional<std::string>& output = request.output;
+    if (!output || OutputIsFolder(*output) || !IsPictureFile(*output) || IsAddinFile(*output)) return {};
+    return AddinNamedAsPictureText(*output);
+}
+
+// A folder for the add-ins that is a file cannot hold one of them: said once,
+// before any picture is read.
+std::string refuseFileAsOutputFolder(const ConvertRequest& request) {
+    if (!request.output || !request.output->ends_with('/')) return {};
+    const std::string named = request.output->substr(0, request.output->find_last_not_of('/') + 1);
+    if (named.empty() || !Exists(named) || IsFolder(named)) return {};
+    return "-o " + *request.output + ": " + NotAFolderText(named);
+}
+
+// The first argument when it is meant as a command but names none: CLI11
+// would only say that one is required.
+std::string refuseUnknownCommand(const CLI::App& app, int argc, char** argv) {
+    if (argc < 2 || argv[1][0] == '-') return {};
+    std::vector<std::string> commands;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+        if (command->check_name(argv[1])) return {};
+        commands.push_back(command->get_name());
+    }
+    return UnknownCommandText(argv[1], commands);
 }
 
 // Which render settings the command line named, so that an add-in takes its
@@ -243,8 +280,8 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
 
 }  // namespace
 
-int RefuseCommandLine(const std::string& message) {
-    std::cerr << UsageRefusalText(kProgram, message);
+int RefuseCommandLine(const std::string& message, std::string_view command) {
+    std::cerr << UsageRefusalText(kProgram, message, command);
     return kExitUsage;
 }
 
@@ -254,7 +291,10 @@ bool OutputIsFolder(const std::string& output) {
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     CLI::App app{"Turns pictures into four-grey picture add-ins (.adn) for the organiser.", std::string(kProgram)};
-    app.failure_message([](const CLI::App*, const CLI::Error& e) { return UsageRefusalText(kProgram, e.what()); });
+    // The command whose words were refused, for its own help.
+    std::string refused;
+    app.failure_message(
+        [&refused](const CLI::App*, const CLI::Error& e) { return UsageRefusalText(kProgram, e.what(), refused); });
     app.set_version_flag("--version", GREYPORT_VERSION);
     app.require_subcommand(1);
     ConvertRequest request;
@@ -271,17 +311,23 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     // Set last, so the commands' own help does not repeat it.
     app.footer(kExamples);
 
+    if (const std::string refusal = refuseUnknownCommand(app, argc, argv); !refusal.empty())
+        return RefuseCommandLine(refusal);
     try {
         std::vector<std::string> arguments = argumentsOf(argc, argv);
         app.parse(arguments);
     } catch (const CLI::ParseError& e) {
+        for (const CLI::App* command : {convert, inspect, exporter})
+            if (command->parsed()) refused = command->get_name();
         return app.exit(e) == 0 ? kExitConverted : kExitUsage;
     }
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
     for (const std::string& refusal :
-         {refuseOutputForInputs(request), IdleSettingRefusal(request.render), refuseLevelsWithTone(*convert, request)})
-        if (!refusal.empty()) return RefuseCommandLine(refusal);
+         {refuseOutputForInputs(request), refuseFileAsOutputFolder(request), refuseAddinNamedAsPicture(request),
+          IdleSettingRefusal(request.render),
+          refuseLevelsWithTone(*convert, request)})
+        if (!refusal.empty()) return RefuseCommandLine(refusal, "convert");
     request.given = givenIn(*convert);
     return request;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "cli/addin_requests.h"
@@ -21,8 +22,9 @@ using ParsedCommandLine = std::variant<int, ConvertRequest, InspectRequest, Expo
 ParsedCommandLine ParseCommandLine(int argc, char** argv);
 
 // Prints the refusal of the command line for the message on standard error,
-// worded as every refusal is; returns kExitUsage.
-int RefuseCommandLine(const std::string& message);
+// worded as every refusal is and pointing to the help of the command refused
+// when given; returns kExitUsage.
+int RefuseCommandLine(const std::string& message, std::string_view command = {});
 
 // Whether -o names a folder to hold the add-ins: one that exists, or any
 // path ending in "/".

@@ -7,6 +7,7 @@
 #include "conversion/area_layout.h"
 #include "conversion/conversion.h"
 #include "conversion/error_text.h"
+#include "conversion/output_files.h"
 #include "platform/paths.h"
 
 namespace greyport {
@@ -80,26 +81,32 @@ std::string convert(const PictureJob& job, const ConvertRequest& request, bool a
     render(renderFor(request, addin), request.autoLevels, conversion);
     conversion.SetTexts(textsFor(request, conversion.texts(), job));
     if (job.makeFolder) MakeFoldersFor(job.addin);  // a folder that cannot be made fails the save
-    std::vector<Output> outputs = {{job.addin, [&] { conversion.Save(); }}};
+    std::vector<Output> outputs = {{job.addin, [&] { WriteOutput(job.addin, conversion.Assemble(), OutputKind::Addin); }}};
     if (!job.preview.empty())
-        outputs.push_back({job.preview, [&] { conversion.SavePreviewPng(job.preview, request.previewScale); }});
-    if (!job.icon.empty()) outputs.push_back({job.icon, [&] { conversion.SaveIconPng(job.icon); }});
+        outputs.push_back({job.preview, [&] {
+                               WriteOutput(job.preview, conversion.PreviewPng(request.previewScale),
+                                           OutputKind::Picture);
+                           }});
+    if (!job.icon.empty())
+        outputs.push_back({job.icon, [&] { WriteOutput(job.icon, conversion.IconPng(), OutputKind::Picture); }});
     return writeAll(outputs);
 }
 
 }  // namespace
 
-std::string ConvertPicture(const PictureJob& job, const ConvertRequest& request) {
+PictureOutcome ConvertPicture(const PictureJob& job, const ConvertRequest& request) {
+    if (!job.failure.empty()) return {job.failure, {}};
     try {
         // A fresh conversion per picture, so that a Random render matches the
         // window's first one after start whatever ran before or beside it.
         Conversion conversion;
         const OpenOutcome opened = conversion.Open(job.input, OpenSettings{.autoOrient = request.autoOrient},
                                                    AreaLayoutFor(request.render, request.edits));
-        if (opened.kind != OpenOutcome::Kind::Opened) return opened.message;
-        return convert(job, request, opened.addin, conversion);
+        if (opened.kind != OpenOutcome::Kind::Opened) return {opened.message, {}};
+        if (request.strict && !opened.damage.empty()) return {StrictDamageText(opened.damage), {}};
+        return {convert(job, request, opened.addin, conversion), opened.damage};
     } catch (...) {
-        return FailureText(std::current_exception());
+        return {FailureText(std::current_exception()), {}};
     }
 }
 

@@ -11,10 +11,15 @@ namespace greyport {
 // the quarter turns, one full render with the dither generator at its start
 // (an add-in with its round-trip settings where the request names none),
 // then the add-in saved where the job says, and the preview and icon
-// pictures beside it when asked for. Returns the text the user is shown when
-// it fails (an unknown type included; a failed write names its file and
-// leaves none of the files the job made), empty when everything was written.
-// Safe to run for several jobs at once.
-std::string ConvertPicture(const PictureJob& job, const ConvertRequest& request);
+// pictures beside it when asked for. Safe to run for several jobs at once.
+struct PictureOutcome {
+    // The text the user is shown when it fails (an unknown type included; a
+    // failed write names its file and leaves none of the files the job
+    // made; with --strict, damaged data), empty when everything was written.
+    std::string failure;
+    // Where the picture's data broke, when it was converted all the same.
+    std::string damage;
+};
+PictureOutcome ConvertPicture(const PictureJob& job, const ConvertRequest& request);
 
 }  // namespace greyport

@@ -26,25 +26,40 @@ std::unique_ptr<ProgressLine> progressFor(const ConvertRequest& request, std::si
 }  // namespace
 
 int RunConvert(const ConvertRequest& request) {
-    std::vector<PictureJob> jobs;
+    BatchPlan plan;
     try {
-        jobs = PlanBatch(request);
+        plan = PlanBatch(request);
     } catch (const UsageError&) {
-        return RefuseCommandLine(FailureText(std::current_exception()));
+        return RefuseCommandLine(FailureText(std::current_exception()), "convert");
     }
+    const std::vector<PictureJob>& jobs = plan.jobs;
 
     const std::unique_ptr<ProgressLine> progress = progressFor(request, jobs.size());
     std::size_t failed = 0;
-    BatchCallbacks callbacks;
-    callbacks.work = [&](std::size_t i) { return ConvertPicture(jobs[i], request); };
-    callbacks.report = [&](std::size_t i, const std::string& failure) {
-        if (failure.empty()) return;
-        ++failed;
-        const std::string message = TerminalText(jobs[i].input + ": " + failure);
+    std::size_t damaged = 0;
+    // Each job's slot is written by the thread that converts it, and read
+    // only once it is reported.
+    std::vector<std::string> damages(jobs.size());
+    const auto tell = [&](const std::string& message) {
         if (progress)
-            progress->Print(message);
+            progress->Print(TerminalText(message));
         else
-            std::cerr << message << "\n";
+            std::cerr << TerminalText(message) << "\n";
+    };
+    BatchCallbacks callbacks;
+    callbacks.work = [&](std::size_t i) {
+        PictureOutcome outcome = ConvertPicture(jobs[i], request);
+        damages[i] = std::move(outcome.damage);
+        return outcome.failure;
+    };
+    callbacks.report = [&](std::size_t i, const std::string& failure) {
+        if (!failure.empty()) {
+            ++failed;
+            tell(jobs[i].input + ": " + failure);
+        } else if (!damages[i].empty()) {
+            ++damaged;
+            tell(DamagedDataWarningText(jobs[i].input, damages[i]));
+        }
     };
     callbacks.watch = [&](const BatchState& state) {
         if (progress) progress->Show(state, TerminalText(jobs[state.latest].input));
@@ -52,7 +67,9 @@ int RunConvert(const ConvertRequest& request) {
     RunOrdered(jobs.size(), request.jobs != 0 ? request.jobs : AvailableProcessors(), callbacks);
 
     if (progress) progress->Clear();
-    std::cerr << jobs.size() - failed << " converted, " << failed << " failed\n";
+    if (!request.quiet)
+        std::cerr << jobs.size() - failed << " converted, " << failed << " failed" << DamagedPicturesText(damaged)
+                  << EarlierPicturesText(plan.earlierPictures) << "\n";
     return failed == 0 ? kExitConverted : kExitSomeFailed;
 }
 

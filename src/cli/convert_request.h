@@ -37,7 +37,8 @@ struct ConvertRequest {
 
     bool recursive = false;  // folders with their sub-folders
     unsigned jobs = 0;       // pictures converted at once; 0 for one per available processor
-    bool quiet = false;      // no progress line
+    bool quiet = false;      // no progress line and no summary
+    bool strict = false;     // a picture of damaged data fails rather than converts
     bool preview = false;    // a PNG of the screen beside each add-in
     int previewScale = 1;
     bool icon = false;  // a PNG of the icon beside each add-in

@@ -1,10 +1,14 @@
+#include <exception>
+#include <iostream>
 #include <variant>
 
 #include "cli/command_line.h"
 #include "cli/convert_batch.h"
 #include "cli/export.h"
 #include "cli/inspect.h"
+#include "conversion/error_text.h"
 #include "platform/interrupt_cleanup.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
@@ -19,5 +23,13 @@ struct Dispatch {
 
 int main(int argc, char** argv) {
     greyport::RemoveTemporariesOnInterrupt();
-    return std::visit(Dispatch{}, greyport::ParseCommandLine(argc, argv));
+    const int status = std::visit(Dispatch{}, greyport::ParseCommandLine(argc, argv));
+    // A report that could not be written is a failure, whatever the run was.
+    try {
+        greyport::FlushStandardOutput();
+    } catch (...) {
+        std::cerr << greyport::StandardOutputFailureText(std::current_exception()) << "\n";
+        return status == greyport::kExitConverted ? greyport::kExitSomeFailed : status;
+    }
+    return status;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "conversion/output_files.h"
 #include "conversion/picture_files.h"
 
 namespace greyport {
@@ -10,15 +11,25 @@ namespace {
 
 // Add-ins open as pictures too, but in a folder they are what an earlier run
 // wrote: taking them again would have each picture's add-in clash with the
-// picture's own.
-bool convertsInFolder(const FolderFile& file) { return IsPictureFile(file.name) && !IsAddinFile(file.name); }
+// picture's own. The same goes for the previews and icons an earlier run
+// wrote, known by their mark.
+bool isPicture(const FolderFile& file) { return IsPictureFile(file.name) && !IsAddinFile(file.name); }
 
 }  // namespace
 
-std::vector<FolderFile> PicturesIn(const std::string& folder, bool recursive) {
-    std::vector<FolderFile> pictures = FilesIn(folder, recursive);
-    std::erase_if(pictures, [](const FolderFile& file) { return !convertsInFolder(file); });
-    return pictures;
+FolderPictures PicturesIn(const std::string& folder, bool recursive) {
+    FolderPictures found;
+    for (FolderFile& file : FilesIn(folder, recursive)) {
+        if (file.unreadable) {
+            found.pictures.push_back(std::move(file));
+        } else if (isPicture(file)) {
+            if (IsPngFile(file.name) && HoldsGreyportPng(file.path))
+                ++found.earlierPictures;
+            else
+                found.pictures.push_back(std::move(file));
+        }
+    }
+    return found;
 }
 
 }  // namespace greyport

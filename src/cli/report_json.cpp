@@ -20,9 +20,10 @@ nlohmann::ordered_json partsOf(const PartSizes& p) {
             {"total", p.total}};
 }
 
+// The last column and row the picture covers, as the text report says them.
 nlohmann::ordered_json boxOf(const std::optional<PictureBox>& box) {
     if (!box) return nullptr;
-    return {{"left", box->left}, {"top", box->top}, {"right", box->right}, {"bottom", box->bottom}};
+    return {{"left", box->left}, {"top", box->top}, {"right", box->right - 1}, {"bottom", box->bottom - 1}};
 }
 
 nlohmann::ordered_json runOf(const ViewerRun& run) {

@@ -82,10 +82,12 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
         if (import(images_.sourcebitmap, notes, reduce) == ImportOutcome::UnknownType)
             return {OpenOutcome::Kind::UnknownType, UnknownTypeMessage(extension)};
         takeNewPicture();
+        const std::string damage =
+            notes.damagedRow ? DamagedDataText(*notes.damagedRow, images_.sourcebitmap.height()) : std::string();
         if (settings.autoOrient) orient(images_.sourcebitmap, reduction_, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
         proposedTexts_ = ProposedTexts({}, path, extension, notes);
-        return {OpenOutcome::Kind::Opened, {}, notes.texts.has_value()};
+        return {OpenOutcome::Kind::Opened, {}, notes.texts.has_value(), damage};
     } catch (...) {
         takeNewPicture();
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};

@@ -31,6 +31,9 @@ struct OpenOutcome {
     Kind kind;
     std::string message;
     bool addin = false;
+    // Opened from data that broke off or was damaged: where, in words
+    // ("damaged data from row 58 of 120 on"); empty for a sound file.
+    std::string damage = {};
 };
 
 // The settings under which an add-in opened again saves back its own screen

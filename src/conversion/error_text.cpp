@@ -1,9 +1,13 @@
 #include "conversion/error_text.h"
 
+#include <cerrno>
 #include <new>
 #include <stdexcept>
 
+#include "conversion/picture_files.h"
 #include "conversion/terminal_text.h"
+#include "platform/io_error.h"
+#include "platform/paths.h"
 
 namespace greyport {
 
@@ -25,6 +29,43 @@ std::string messageOf(const std::exception_ptr& failure) {
     }
 }
 
+// What a file in an output's place is not, for the output's kind.
+std::string notWhatReplaces(OutputKind kind) {
+    return kind == OutputKind::Addin ? "not an add-in" : "not a picture Greyport wrote";
+}
+
+// The first folder on the way to path that is a file, or empty.
+std::string fileOnTheWay(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        if (Exists(folder) && !IsFolder(folder)) return folder;
+    }
+    return {};
+}
+
+// A path the system could not take, said in the words of what is wrong with
+// it; other failures in their own words.
+std::string whyNotWritten(const std::string& path, const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const IoError& e) {
+        const std::size_t slash = path.find_last_of('/');
+        switch (e.hostError()) {
+            case ENAMETOOLONG: return "the name is too long";
+            case ENOENT:
+                if (slash != std::string::npos) return "the folder " + path.substr(0, slash + 1) + " does not exist";
+                break;
+            case ENOTDIR:
+                if (const std::string file = fileOnTheWay(path); !file.empty()) return NotAFolderText(file);
+                break;
+            case EISDIR: return "it is a folder, not a file";
+            default: break;
+        }
+    } catch (...) {
+    }
+    return messageOf(failure);
+}
+
 }  // namespace
 
 std::string ErrorBoxText(const std::string& message) {
@@ -35,16 +76,85 @@ std::string ErrorBoxText(const std::string& message) {
 std::string FailureText(const std::exception_ptr& failure) { return ErrorBoxText(messageOf(failure)); }
 
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure) {
-    return ErrorBoxText("Cannot write file " + path + ": " + messageOf(failure));
+    return ErrorBoxText("Cannot write file " + path + ": " + whyNotWritten(path, failure));
 }
 
-std::string UsageRefusalText(std::string_view program, const std::string& message) {
+std::string ReplaceQuestionText(const std::string& name, bool picture) {
+    return name + (picture ? " is a picture" : " is a file of another kind") + ", not an add-in. Replace it?";
+}
+
+std::string StandardOutputFailureText(const std::exception_ptr& failure) {
+    return ErrorBoxText("Cannot write to standard output: " + messageOf(failure));
+}
+
+std::string UsageRefusalText(std::string_view program, const std::string& message, std::string_view command) {
     const std::string name(program);
-    return name + ": " + TerminalText(ErrorBoxText(message)) + "\nTry '" + name + " --help' for more information.\n";
+    const std::string help = command.empty() ? name : name + " " + std::string(command);
+    return name + ": " + TerminalText(ErrorBoxText(message)) + "\nTry '" + help + " --help' for more information.\n";
 }
 
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output) {
     return first + " and " + second + " would both write " + output;
 }
+
+std::string WouldWriteOverText(const std::string& input, const std::string& output, OutputKind kind) {
+    return input + " would write over " + output + ", which is " + notWhatReplaces(kind);
+}
+
+std::string KeptFileText(OutputKind kind) { return "The file there is " + notWhatReplaces(kind); }
+
+std::string UnreadableFolderText(const std::string& folder, const std::error_code& reason) {
+    return "cannot read the folder " + folder + ": " + reason.message();
+}
+
+std::string UnreadableSubFolderText(const std::error_code& reason) {
+    return ErrorBoxText("Cannot read this folder: " + reason.message());
+}
+
+std::string EarlierPicturesText(std::size_t count) {
+    if (count == 0) return {};
+    if (count == 1) return ", 1 preview of an earlier run skipped";
+    return ", " + std::to_string(count) + " previews of earlier runs skipped";
+}
+
+std::string OwnInputText(const std::string& output) {
+    return "cannot write " + output + " over the add-in it is made from";
+}
+
+std::string UnknownCommandText(const std::string& word, const std::vector<std::string>& commands) {
+    std::string list;
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i];
+    return word + " is not a command; the commands are " + list;
+}
+
+std::string AddinNamedAsPictureText(const std::string& output) {
+    return "-o " + output + " names a picture; an add-in's name ends in " + std::string(kAddinExtension);
+}
+
+std::string NotAFolderText(const std::string& path) { return path + " is a file, not a folder"; }
+
+std::string NotAFileText(const std::string& path) { return path + " is a folder, not a file"; }
+
+std::string DamagedDataText(int row, int height) {
+    return "damaged data from row " + std::to_string(row + 1) + " of " + std::to_string(height) + " on";
+}
+
+std::string DamagedDataWarningText(const std::string& file, const std::string& damage) {
+    return file + ": warning: " + damage + "; the rows before it are kept";
+}
+
+std::string DamagedPicturesText(std::size_t count) {
+    if (count == 0) return {};
+    return ", " + std::to_string(count) + " converted with damaged data";
+}
+
+std::string StrictDamageText(const std::string& damage) {
+    std::string text = damage;
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    return ErrorBoxText(text);
+}
+
+std::string PictureNoticeText(const std::string& name, const std::string& notice) { return name + ": " + notice; }
 
 }  // namespace greyport

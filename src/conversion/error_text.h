@@ -3,6 +3,10 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "conversion/output_files.h"
 
 namespace greyport {
 
@@ -21,9 +25,38 @@ std::string FailureText(const std::exception_ptr& failure);
 // write the same file: "a.jpg and a.png would both write a.adn".
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output);
 
+// Why a batch is refused before any work when an output would replace a
+// file of the user's: "a.jpg would write over a.png, which is not a picture
+// Greyport wrote" (or "..., which is not an add-in").
+std::string WouldWriteOverText(const std::string& input, const std::string& output, OutputKind kind);
+
+// Why a folder of a batch cannot be read: "cannot read the folder photos:
+// Permission denied", and the failure of a sub-folder that cannot be read,
+// reported under its own path: "Cannot read this folder: Permission denied.".
+std::string UnreadableFolderText(const std::string& folder, const std::error_code& reason);
+std::string UnreadableSubFolderText(const std::error_code& reason);
+
+// The end of a batch's summary for the pictures of earlier runs found in its
+// folders and left out: ", 3 previews of earlier runs skipped"; empty for none.
+std::string EarlierPicturesText(std::size_t count);
+
+// Why an export is refused when a picture it writes would replace the add-in
+// it is made from: "cannot write x.adn over the add-in it is made from".
+std::string OwnInputText(const std::string& output);
+
+// Why an output is not written over the file found at its place when it is
+// written: "The file there is not an add-in" (or "... not a picture Greyport
+// wrote").
+std::string KeptFileText(OutputKind kind);
+
 // The text for a failure to write the file at path, naming it, as a front
-// end that writes several files tells which one failed:
-//   Cannot write file out/x.adn: Invalid filename.
+// end that writes several files tells which one failed. A path the system
+// cannot take is said in words of the path:
+//   Cannot write file out/x.adn: the folder out/ does not exist.
+//   Cannot write file notes/x.adn: notes is a file, not a folder.
+//   Cannot write file aaa…a.adn: the name is too long.
+//   Cannot write file out.png: it is a folder, not a file.
+//   Cannot write file out/x.adn: Disk full.
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure);
 
 // What the window program says when it has no display to open its window
@@ -32,15 +65,63 @@ inline constexpr std::string_view kNoDisplayText =
     "greyport: no display to show the window on; without one, use greyport-cli or the browser page "
     "(greyport.html).\n";
 
+// The window's question before its Save replaces a file that is not an
+// add-in, naming it and saying what it is:
+//   photo.jpg is a picture, not an add-in. Replace it?
+//   notes.txt is a file of another kind, not an add-in. Replace it?
+std::string ReplaceQuestionText(const std::string& name, bool picture);
+
+// The text for a failure to write a report to standard output:
+//   Cannot write to standard output: Disk full.
+std::string StandardOutputFailureText(const std::exception_ptr& failure);
+
+// What is wrong with a path that leads through a file: "out is a file, not
+// a folder".
+std::string NotAFolderText(const std::string& path);
+
+// What is wrong with a folder named as a file to write: "out is a folder,
+// not a file".
+std::string NotAFileText(const std::string& path);
+
+// Why a command line is refused when its first word names no command:
+// "frob is not a command; the commands are convert, inspect and export".
+std::string UnknownCommandText(const std::string& word, const std::vector<std::string>& commands);
+
+// Why a conversion is refused when -o names its add-in as a picture:
+// "-o x.png names a picture; an add-in's name ends in .adn".
+std::string AddinNamedAsPictureText(const std::string& output);
+
+// Where a picture's data broke off or was damaged, row counted from 1 at the
+// top: "damaged data from row 58 of 120 on".
+std::string DamagedDataText(int row, int height);
+
+// The warning greyport-cli prints for a picture converted from damaged data:
+//   photo.png: warning: damaged data from row 58 of 120 on; the rows before
+//   it are kept
+std::string DamagedDataWarningText(const std::string& file, const std::string& damage);
+
+// A notice about a picture, as the window's title and the page's message
+// line tell it: "photo.png: damaged data from row 58 of 120 on".
+std::string PictureNoticeText(const std::string& name, const std::string& notice);
+
+// The failure of a picture of damaged data under --strict:
+// "Damaged data from row 58 of 120 on."
+std::string StrictDamageText(const std::string& damage);
+
+// The end of a batch's summary for the pictures converted from damaged
+// data: ", 1 converted with damaged data"; empty for none.
+std::string DamagedPicturesText(std::size_t count);
+
 // The exit status of a program that refused its command line.
 inline constexpr int kExitUsage = 2;
 
 // What greyport-cli and the window program print on standard error when
 // they refuse their command line: the program's name, the message through
 // ErrorBoxText and TerminalText (it may quote any argument), and where to
-// read how the program is used, e.g.
+// read how the program is used: the help of the command refused, where the
+// refusal is a command's, e.g.
 //   greyport-cli: INPUT is required.
-//   Try 'greyport-cli --help' for more information.
-std::string UsageRefusalText(std::string_view program, const std::string& message);
+//   Try 'greyport-cli convert --help' for more information.
+std::string UsageRefusalText(std::string_view program, const std::string& message, std::string_view command = {});
 
 }  // namespace greyport

@@ -16,6 +16,8 @@ bool IsPictureFile(const std::string& path) { return LoaderFor(ExtensionOf(path)
 
 bool IsAddinFile(const std::string& path) { return ExtensionOf(path) == kAddinExtension; }
 
+bool IsPngFile(const std::string& path) { return ExtensionOf(path) == ".png"; }
+
 std::string ProposedAddin(const std::string& picture) { return ProposeFor(picture, ExtensionOf(picture)).destination; }
 
 }  // namespace greyport

@@ -23,6 +23,10 @@ bool IsPictureFile(const std::string& path);
 // True when the path names an add-in, whatever the case of its extension.
 bool IsAddinFile(const std::string& path);
 
+// True when the path names a PNG picture, whatever the case of its
+// extension: the kind of file Greyport writes besides add-ins.
+bool IsPngFile(const std::string& path);
+
 // The add-in the conversion proposes for a picture: the same path with
 // ".adn" in place of its extension.
 std::string ProposedAddin(const std::string& picture);

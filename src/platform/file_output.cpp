@@ -1,5 +1,7 @@
 #include "platform/file_output.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +72,17 @@ FileStatus OutputFile::Status() const {
     struct stat info {};
     if (fstat(fd_.get(), &info) != 0) ThrowHostError(errno);
     return FileStatus{S_ISREG(info.st_mode), info.st_mode & 07777, info.st_uid, info.st_gid, info.st_dev, info.st_ino};
+}
+
+void OutputFile::Reserve(std::size_t size) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && size > limit.rlim_cur)
+        throw IoError(IoError::kDiskFull);
+    // The file keeps its size: only the blocks are taken. A file system that
+    // cannot promise space is written as before.
+    if (size > 0 && fallocate(fd_.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        ThrowHostError(errno);
 }
 
 void OutputFile::Empty() {

@@ -35,6 +35,10 @@ public:
     explicit OutputFile(Descriptor fd) : fd_(std::move(fd)) {}
 
     FileStatus Status() const;
+    // Makes sure a regular file can grow to size bytes before anything of it
+    // is cut: within the process's file size limit, and with the disk space
+    // taken where the file system can promise it. Throws kDiskFull when not.
+    void Reserve(std::size_t size);
     // Cuts a regular file to nothing, for writing it anew in place.
     void Empty();
     // Writes all of bytes; a write that stops short fails with kDiskFull.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <random>
 
 #include "platform/io_error.h"
@@ -131,6 +132,36 @@ std::optional<TemporaryFile> FolderEntry::TryCreateTemporary() const {
 
 void FolderEntry::ReplaceWith(const FolderEntry& other) const {
     if (renameat(other.folder_->get(), other.name_.c_str(), folder_->get(), name_.c_str()) != 0) ThrowHostError(errno);
+}
+
+namespace {
+
+// What a file system without the method answers.
+bool lacksMethod(int error) { return error == EINVAL || error == ENOSYS || error == EPERM || error == EOPNOTSUPP; }
+
+}  // namespace
+
+void FolderEntry::PlaceWithoutReplacing(const FolderEntry& other, PlaceMethod first) const {
+    const int from = other.folder_->get();
+    const int to = folder_->get();
+    if (first == PlaceMethod::NoReplaceRename) {
+        if (renameat2(from, other.name_.c_str(), to, name_.c_str(), RENAME_NOREPLACE) == 0) return;
+        if (!lacksMethod(errno)) ThrowHostError(errno);
+        first = PlaceMethod::Link;
+    }
+    if (first == PlaceMethod::Link) {
+        if (linkat(from, other.name_.c_str(), to, name_.c_str(), 0) == 0) {
+            other.RemoveQuietly();
+            return;
+        }
+        if (!lacksMethod(errno)) ThrowHostError(errno);
+    }
+    // The closest safe form without either: what appears between the look
+    // and the rename is replaced, which is as near as such a system allows.
+    struct stat info {};
+    if (fstatat(to, name_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) ThrowHostError(EEXIST);
+    if (errno != ENOENT) ThrowHostError(errno);
+    ReplaceWith(other);
 }
 
 void FolderEntry::RemoveQuietly() const noexcept { unlinkat(folder_->get(), name_.c_str(), 0); }

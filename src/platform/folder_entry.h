@@ -12,6 +12,12 @@ namespace greyport {
 
 struct TemporaryFile;
 
+// The ways a file is put under a name only while the name is free, best
+// first: a rename that refuses to replace, a hard link then the old name's
+// removal, and, where the file system has neither (FAT and exFAT, the
+// organiser's memory cards), a look just before a plain rename.
+enum class PlaceMethod { NoReplaceRename, Link, CheckThenRename };
+
 // A name in an open folder: the place a path leads to. Every step works
 // relative to the folder's descriptor, so a path the system accepts is never
 // lengthened (a temporary name beside a 4,095-byte path fits), and the folder
@@ -51,6 +57,11 @@ public:
     // Renames the other entry of the same folder over this name in one step:
     // the name leads either to its old file or to the new one.
     void ReplaceWith(const FolderEntry& other) const;
+    // Renames the other entry of the same folder to this name only while
+    // nothing is there: where something is, it stays and IoError
+    // kAlreadyThere is thrown. Starts from the given method and falls back to
+    // the next where the file system lacks it.
+    void PlaceWithoutReplacing(const FolderEntry& other, PlaceMethod first = PlaceMethod::NoReplaceRename) const;
     // Removes the name, reporting nothing: used on the way out of a failure.
     void RemoveQuietly() const noexcept;
     // Puts the folder's entries on the disk so a rename in it survives a

@@ -19,6 +19,7 @@ const char* namedMessage(int code) {
         case IoError::kAccessDenied: return "File access denied";
         case IoError::kDiskFull: return "Disk full";
         case IoError::kNoReader: return "Nothing is reading the file";
+        case IoError::kAlreadyThere: return "Another file is already there";
         default: return nullptr;
     }
 }
@@ -30,7 +31,7 @@ std::string messageFor(int code) {
 
 }  // namespace
 
-IoError::IoError(int code) : Error(messageFor(code)), code_(code) {}
+IoError::IoError(int code, int hostError) : Error(messageFor(code)), code_(code), hostError_(hostError) {}
 
 int IoCodeFor(int hostError) {
     switch (hostError) {
@@ -54,11 +55,13 @@ int IoCodeFor(int hostError) {
             return IoError::kDiskFull;
         case ENXIO:
             return IoError::kNoReader;
+        case EEXIST:
+            return IoError::kAlreadyThere;
         default:
             return namedMessage(hostError) != nullptr ? kMovedHostErrorBase + hostError : hostError;
     }
 }
 
-void ThrowHostError(int hostError) { throw IoError(IoCodeFor(hostError)); }
+void ThrowHostError(int hostError) { throw IoError(IoCodeFor(hostError), hostError); }
 
 }  // namespace greyport

@@ -22,9 +22,15 @@ void stopHereWhenTestsAsk() {
 }
 
 // What a device or FIFO receives, and how a regular file is saved where no
-// replacement can be made: a failure part-way leaves the file cut short.
+// replacement can be made. A regular file is first made sure to take the
+// whole of the new bytes, so that a file too large for the process's limit
+// or the disk leaves the old file as it was; a write error after that (the
+// disk failing) can still leave it cut short.
 void writeInPlace(OutputFile& file, const FileStatus& status, const Bytes& bytes) {
-    if (status.isRegular) file.Empty();
+    if (status.isRegular) {
+        file.Reserve(bytes.size());
+        file.Empty();
+    }
     file.Write(bytes);
     // Devices and FIFOs hold nothing to put on a disk.
     if (status.isRegular) file.Flush();
@@ -34,8 +40,9 @@ void writeInPlace(OutputFile& file, const FileStatus& status, const Bytes& bytes
 // Writes the bytes to a temporary file beside target and renames it over
 // target, so that target names either its old file or the complete new one
 // at every moment. The new file keeps the owner, group and mode of old, the
-// file replaced, if any. False, with nothing changed, where the folder takes
-// no new file or the old owner and group cannot be kept.
+// file replaced, if any; with no old file, the rename takes target only while
+// it is free. False, with nothing changed, where the folder takes no new file
+// or the old owner and group cannot be kept.
 bool replace(const FolderEntry& target, const Bytes& bytes, const std::optional<FileStatus>& old) {
     std::optional<TemporaryFile> temporary = target.TryCreateTemporary();
     if (!temporary) return false;
@@ -50,7 +57,10 @@ bool replace(const FolderEntry& target, const Bytes& bytes, const std::optional<
         temporary->file.Flush();
         temporary->file.Close();
         stopHereWhenTestsAsk();
-        target.ReplaceWith(temporary->entry);
+        if (old)
+            target.ReplaceWith(temporary->entry);
+        else
+            target.PlaceWithoutReplacing(temporary->entry);
     } catch (...) {
         temporary->entry.RemoveQuietly();
         throw;
@@ -86,7 +96,16 @@ void saveThroughDanglingLink(const FolderEntry& link, const Bytes& bytes) {
     }
 }
 
+void createNew(const FolderEntry& entry, const Bytes& bytes) {
+    if (!replace(entry, bytes, std::nullopt)) throw IoError(IoError::kAccessDenied);
+}
+
 }  // namespace
+
+void CreateNewFile(const std::string& path, const Bytes& bytes) {
+    if (path.empty()) throw IoError(IoError::kInvalidFilename);
+    createNew(FolderEntry::Of(path), bytes);
+}
 
 void ReplaceFile(const std::string& path, const Bytes& bytes) {
     // An empty destination names no file; writing to standard output instead
@@ -97,8 +116,8 @@ void ReplaceFile(const std::string& path, const Bytes& bytes) {
         saveOver(entry, *file, bytes);
     } else if (entry.IsLink()) {
         saveThroughDanglingLink(entry, bytes);
-    } else if (!replace(entry, bytes, std::nullopt)) {
-        throw IoError(IoError::kAccessDenied);
+    } else {
+        createNew(entry, bytes);
     }
 }
 

@@ -17,4 +17,10 @@ namespace greyport {
 // not atomic. Throws IoError with the code of the first failure.
 void ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
+// Writes the bytes as a new file at path, as ReplaceFile writes a missing
+// one, but never in the place of anything: where an entry of any kind is
+// there by the time the file is put in place, that entry stays and IoError
+// kAlreadyThere is thrown.
+void CreateNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
 }  // namespace greyport

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "raster/grey_png.h"
+#include "raster/png_mark.h"
 
 namespace greyport {
 
@@ -25,7 +26,7 @@ std::vector<std::uint8_t> BitmapAsPng(const Bitmap& image, int scale) {
         for (int repeat = 1; repeat < scale; ++repeat)
             out = std::copy(rowStart, rowStart + static_cast<std::ptrdiff_t>(width), out);
     }
-    return EncodeGreyPng(static_cast<int>(width), static_cast<int>(height), greys);
+    return WithGreyportMark(EncodeGreyPng(static_cast<int>(width), static_cast<int>(height), greys));
 }
 
 }  // namespace greyport

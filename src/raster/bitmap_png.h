@@ -10,7 +10,7 @@ namespace greyport {
 // A PNG file of what a bitmap looks like: every pixel the grey of its palette
 // entry, enlarged scale times in both directions by repeating pixels. So the
 // 4-grey screen image gives the greys 0, 85, 170 and 255, the icon black and
-// white. scale is 1 or more.
+// white. scale is 1 or more. The file carries Greyport's mark (png_mark.h).
 std::vector<std::uint8_t> BitmapAsPng(const Bitmap& image, int scale = 1);
 
 }  // namespace greyport

@@ -21,4 +21,11 @@ void MessageBoxPresenter::showInformation(const QString& text) {
     box.exec();
 }
 
+bool MessageBoxPresenter::askToReplace(const QString& question) {
+    QMessageBox box(QMessageBox::Warning, kAppTitle, question, QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace greyport

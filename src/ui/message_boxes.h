@@ -16,6 +16,9 @@ public:
     virtual void showError(const QString& text) = 0;
     // The information box for the window's own message.
     virtual void showInformation(const QString& text) = 0;
+    // A question before a file is replaced: true only when the user answers
+    // Yes; No is the default answer.
+    virtual bool askToReplace(const QString& question) = 0;
 };
 
 // The real modal boxes, captioned with the application's title.
@@ -24,6 +27,7 @@ public:
     explicit MessageBoxPresenter(QWidget* owner) : owner_(owner) {}
     void showError(const QString& text) override;
     void showInformation(const QString& text) override;
+    bool askToReplace(const QString& question) override;
 
 private:
     QWidget* owner_;

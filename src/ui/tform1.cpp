@@ -14,6 +14,8 @@
 
 #include <utility>
 
+#include "conversion/error_text.h"
+#include "conversion/output_files.h"
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
@@ -123,6 +125,10 @@ void TForm1::WMDropFiles(const std::string& path) {
             return;
         }
         showOpened(path, upright, opened.addin);
+        // Told where the window tells its other notices; the next save or
+        // open puts the title back.
+        if (!opened.damage.empty())
+            setWindowTitle(PictureTitle(fromUtf8(PictureNoticeText(pictureName_.toStdString(), opened.damage))));
     });
 }
 
@@ -176,9 +182,17 @@ void TForm1::conttrackChange() {
     if (!conttrack->isSliderDown()) recordChange();
 }
 
-void TForm1::savebuttonClick() {
-    guarded([this] {
+// Save asks before it replaces a file that is not an add-in, Dest being
+// typed freely; Save As's chooser has already asked its own question.
+void TForm1::savebuttonClick() { save(true); }
+
+void TForm1::save(bool askFirst) {
+    guarded([this, askFirst] {
         conversion_->SetTexts(editTexts());
+        if (askFirst) {
+            const std::string question = ReplaceQuestion(conversion_->texts().destination);
+            if (!question.empty() && !presenter_->askToReplace(fromUtf8(question))) return;
+        }
         conversion_->Save();
         showSaved();
     });

@@ -119,6 +119,9 @@ private:
     void prepareSavedTitle();
     void watchFileDrags();
     void takeFileDrag(QDropEvent* event);
+    // Saves the add-in to Dest, first asking before a file that is not an
+    // add-in is replaced when askFirst.
+    void save(bool askFirst);
     void showSaved();
     void showSliderValues();
     void rememberOpened(const std::string& path, bool upright);

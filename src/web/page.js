@@ -144,6 +144,7 @@ async function openPicture(file) {
     return;
   }
   destination = answer.texts.destination;
+  if (answer.opened.damage) showMessage(answer.opened.damage);
   if (answer.opened.settings) showSettings(answer.opened.settings);
   shown(await worker.ask('fullRender', { settings: settings() }), true);
   $('titleedit').value = answer.texts.title;

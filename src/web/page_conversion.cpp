@@ -85,6 +85,7 @@ val PageConversion::open(const std::string& name, const val& bytes, bool autoOri
     val outcome = val::object();
     outcome.set("kind", kindName(opened.kind));
     outcome.set("message", opened.message);
+    if (!opened.damage.empty()) outcome.set("damage", PictureNoticeText(name, opened.damage));
     // An add-in is shown, and saved unless the user changes them, with the
     // settings that give back its own picture.
     if (opened.addin) outcome.set("settings", PageSettingsOf(RoundTripSettings()));

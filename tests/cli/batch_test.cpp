@@ -157,10 +157,11 @@ TEST_F(BatchTest, WritesOverAnAddinButNotOverAFileOfTheUsersOwn) {
         const char* name;
         const char* own;
         std::vector<std::string> options;
+        const char* kept;
     } cases[] = {
-        {"preview", "a.png", {"--preview"}},
-        {"icon", "a.icon.png", {"--icon"}},
-        {"add-in", "notes.adn", {"-o", "notes.adn"}},
+        {"preview", "a.png", {"--preview"}, "not a picture Greyport wrote"},
+        {"icon", "a.icon.png", {"--icon"}, "not a picture Greyport wrote"},
+        {"add-in", "notes.adn", {"-o", "notes.adn"}, "not an add-in"},
     };
     for (const auto& c : cases) {
         test::WriteFile(path(c.own), {'m', 'i', 'n', 'e'});
@@ -168,8 +169,8 @@ TEST_F(BatchTest, WritesOverAnAddinButNotOverAFileOfTheUsersOwn) {
         for (const std::string& option : c.options) args.push_back(option.ends_with(".adn") ? path(option) : option);
         const CliRun run = RunCli(convert(args));
         EXPECT_EQ(run.status, 2) << c.name;
-        EXPECT_EQ(run.err, "greyport-cli: " + a + " would write over " + path(c.own) +
-                               ", which is not an add-in.\nTry 'greyport-cli --help' for more information.\n")
+        EXPECT_EQ(run.err, "greyport-cli: " + a + " would write over " + path(c.own) + ", which is " + c.kept +
+                               ".\nTry 'greyport-cli convert --help' for more information.\n")
             << c.name;
         EXPECT_EQ(test::ReadFile(path(c.own)), (test::Bytes{'m', 'i', 'n', 'e'})) << c.name;
         EXPECT_FALSE(fs::exists(path("a.adn"))) << c.name;
@@ -188,7 +189,7 @@ TEST_F(BatchTest, AJobThatFailsToWriteOneFileLeavesNoneItMade) {
     test::WriteGradientBmp(stem + ".bmp", 30, 20);
     const CliRun run = RunCli(convert({stem + ".bmp", "--preview", "--icon"}));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, stem + ".bmp: Cannot write file " + stem + ".icon.png: Invalid filename.\n0 converted, 1 failed\n");
+    EXPECT_EQ(run.err, stem + ".bmp: Cannot write file " + stem + ".icon.png: the name is too long.\n0 converted, 1 failed\n");
     EXPECT_FALSE(fs::exists(stem + ".adn"));
     EXPECT_FALSE(fs::exists(stem + ".png"));
 }
@@ -217,7 +218,7 @@ TEST_P(BatchRefusalTest, NamesTheClashAndWritesNothing) {
 
     const CliRun run = RunCli(convert(args));
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "greyport-cli: " + complaint + ".\nTry 'greyport-cli --help' for more information.\n");
+    EXPECT_EQ(run.err, "greyport-cli: " + complaint + ".\nTry 'greyport-cli convert --help' for more information.\n");
     std::size_t files = 0;
     for (auto it = fs::recursive_directory_iterator(temp.path()); it != fs::recursive_directory_iterator(); ++it)
         files += it->is_regular_file();

@@ -201,7 +201,7 @@ struct FailureCase {
     const char* input;     // made in the test folder; "harbourview.bmp" is the good picture
     const char* contents;  // the input's bytes, or nullptr to leave it missing or as it is
     std::vector<std::string> options;
-    const char* message;  // "PATH" stands for the input's path
+    std::string message;  // "PATH" stands for the input's path
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -235,8 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Crop 60,0,2,2 is not inside the picture (61 x 37 pixels)"},
                       FailureCase{"CropOutsideTurned", "harbourview.bmp", nullptr, {"--rotate", "1", "--crop", "0,0,61,37"},
                                   "Crop 0,0,61,37 is not inside the picture (37 x 61 pixels)"},
-                      FailureCase{"SaveFailure", "harbourview.bmp", nullptr, {"-o", "FOLDER/absent/x.adn"},
-                                  "Cannot write file FOLDER/absent/x.adn: Invalid filename."}),
+                      FailureCase{"SaveIntoAMissingFolder", "harbourview.bmp", nullptr, {"-o", "FOLDER/absent/x.adn"},
+                                  "Cannot write file FOLDER/absent/x.adn: the folder FOLDER/absent/ does not exist."},
+                      FailureCase{"SaveThroughAFile", "harbourview.bmp", nullptr, {"-o", "FOLDER/harbourview.bmp/x.adn"},
+                                  "Cannot write file FOLDER/harbourview.bmp/x.adn: FOLDER/harbourview.bmp is a file, "
+                                  "not a folder."},
+                      FailureCase{"SaveUnderTooLongAName", "harbourview.bmp", nullptr,
+                                  {"-o", "FOLDER/" + std::string(300, 'a') + ".adn"},
+                                  "Cannot write file FOLDER/" + std::string(300, 'a') + ".adn: the name is too long."}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
 struct UsageCase {
@@ -278,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "--auto-levels"},
                       UsageCase{"CropOfNoHeight", {"convert", "PIC", "--crop", "0,0,5,0"}, "--crop"},
                       UsageCase{"SerpentineWithoutDiffusion", {"convert", "PIC", "--serpentine", "--dither", "bayer4"},
-                                "--serpentine"}),
+                                "--serpentine"},
+                      UsageCase{"OutputFolderThatIsAFile", {"convert", "PIC", "-o", "PIC/"}, "is a file, not a folder"}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST(ConvertHelpTest, ExplainsEveryOptionAndTellsTheVersion) {

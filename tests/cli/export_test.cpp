@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/run_cli.h"
 #include "temp_folder.h"
@@ -47,7 +48,49 @@ TEST_F(ExportTest, NamesAFileThatIsNoAddinAndWritesNothing) {
 TEST_F(ExportTest, NamesTheFileItCannotWrite) {
     const CliRun run = RunCli({"export", path("cove.adn"), "-o", path("missing/picture.png")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, path("cove.adn") + ": Cannot write file " + path("missing/picture.png") + ": Invalid filename.\n");
+    EXPECT_EQ(run.err, path("cove.adn") + ": Cannot write file " + path("missing/picture.png") + ": the folder " +
+                           path("missing/") + " does not exist.\n");
+}
+
+// An export writes over no file but a picture Greyport wrote: not its own
+// add-in, a user's picture or text, or another add-in. It is refused before
+// anything is read, the file kept.
+TEST_F(ExportTest, RefusesToWriteOverAFileOfTheUsers) {
+    test::WriteFile(path("photo.jpg"), {'j', 'p', 'g'});
+    test::WriteFile(path("notes.txt"), {'t', 'x', 't'});
+    std::filesystem::copy_file(path("cove.adn"), path("other.adn"));
+    const struct {
+        std::vector<std::string> options;
+        std::string kept;
+        std::string complaint;
+    } cases[] = {
+        {{"-o", path("cove.adn")}, path("cove.adn"),
+         "cannot write " + path("cove.adn") + " over the add-in it is made from"},
+        {{"-o", path("photo.jpg")}, path("photo.jpg"),
+         path("cove.adn") + " would write over " + path("photo.jpg") + ", which is not a picture Greyport wrote"},
+        {{"-o", path("notes.txt")}, path("notes.txt"),
+         path("cove.adn") + " would write over " + path("notes.txt") + ", which is not a picture Greyport wrote"},
+        {{"-o", path("picture.png"), "--icon", path("other.adn")}, path("other.adn"),
+         path("cove.adn") + " would write over " + path("other.adn") + ", which is not a picture Greyport wrote"},
+        {{"-o", temp.path().string()}, path("cove.adn"), temp.path().string() + " is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        const test::Bytes before = test::ReadFile(c.kept);
+        std::vector<std::string> args{"export", path("cove.adn")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2) << c.kept;
+        EXPECT_EQ(run.err, "greyport-cli: " + c.complaint + ".\nTry 'greyport-cli export --help' for more information.\n");
+        EXPECT_EQ(test::ReadFile(c.kept), before) << c.kept;
+        EXPECT_FALSE(std::filesystem::exists(path("picture.png")));
+    }
+}
+
+// The pictures an earlier export or convert wrote are replaced.
+TEST_F(ExportTest, WritesOverThePicturesGreyportWrote) {
+    const CliRun run = RunCli({"export", path("cove.adn"), "-o", path("cove.png"), "--icon", path("cove.icon.png")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(RunCli({"export", path("cove.adn"), "-o", path("cove.png")}).status, 0);
 }
 
 TEST_F(ExportTest, NeedsAnOutput) {

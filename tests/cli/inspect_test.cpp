@@ -78,6 +78,9 @@ TEST_F(InspectTest, TellsTheTextsThePartsTheViewerTheScreenAndTheIcon) {
               "3600 + 3600; 7984 bytes");
     EXPECT_EQ(lines[4], "  viewer:       the standard one");
     EXPECT_EQ(lines[5], "  screen:       not filled: the picture lies in columns 105-134 and rows 45-74, white around");
+    // The JSON tells the same columns and rows.
+    EXPECT_EQ(nlohmann::json::parse(RunCli({"inspect", "--json", addin}).out)[0]["picture_box"],
+              nlohmann::json::parse(R"({"left": 105, "top": 45, "right": 134, "bottom": 74})"));
     EXPECT_EQ(lines[6], "  icon:");
     Conversion expected;
     WindowSession{{StretchMode::None, {}}}.run(expected, path("square.bmp"));
@@ -105,7 +108,7 @@ TEST_F(InspectTest, PrintsTheSameAsJson) {
         "second_plane": 3600, "total": 7993})"));
     EXPECT_EQ(file["standard_viewer"], true);
     EXPECT_EQ(file["fills_screen"], true);
-    EXPECT_EQ(file["picture_box"], nlohmann::json::parse(R"({"left": 0, "top": 0, "right": 240, "bottom": 120})"));
+    EXPECT_EQ(file["picture_box"], nlohmann::json::parse(R"({"left": 0, "top": 0, "right": 239, "bottom": 119})"));
     ASSERT_EQ(file["icon"].size(), 32u);
     EXPECT_EQ(file["icon"][0].get<std::string>().size(), 40u);
     EXPECT_FALSE(file.contains("run"));
@@ -205,6 +208,23 @@ TEST_F(InspectTest, RunsAChangedViewerAndSaysWhatItGetsWrong) {
     EXPECT_EQ(file["run"], nlohmann::json::parse(R"({"draws_stored_planes": true, "alternates_planes": true,
         "returns_cleanly": false, "cycles": 1601, "interrupts": 489906,
         "problems": ["it shows 1601 cycles, more than the 1600 promised"]})"));
+}
+
+// A report that cannot be written (a full disk; /dev/full says so to every
+// write) is a failure: status 1 and the reason on standard error.
+TEST_F(InspectTest, AReportThatCannotBeWrittenFails) {
+    const std::string addin = squareAddin("square");
+    const std::vector<std::vector<std::string>> commands = {
+        {"inspect", addin}, {"inspect", "--json", addin}, {"inspect", "--run", addin}, {"--help"}};
+    for (const std::vector<std::string>& command : commands) {
+        std::string line = "exec \"$0\"";
+        for (std::size_t i = 0; i < command.size(); ++i) line += " \"$" + std::to_string(i + 1) + "\"";
+        std::vector<std::string> args{"-c", line + " >/dev/full", GREYPORT_CLI};
+        args.insert(args.end(), command.begin(), command.end());
+        const CliRun run = RunProgram("/bin/sh", args);
+        EXPECT_EQ(run.status, 1) << command.back();
+        EXPECT_EQ(run.err, "Cannot write to standard output: Disk full.\n") << command.back();
+    }
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(PreviewTest, APreviewThatCannotBeWrittenFailsThePicture) {
     const CliRun run = RunCli({"convert", "--preview", picture});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, picture + ": Cannot write file " + (temp.path() / "dune.png").string() +
-                           ": File access denied.\n0 converted, 1 failed\n");
+                           ": it is a folder, not a file.\n0 converted, 1 failed\n");
     EXPECT_FALSE(fs::exists(temp.path() / "dune.adn")) << "the add-in of a failed picture was left";
 }
 

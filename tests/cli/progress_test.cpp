@@ -63,10 +63,15 @@ TEST_F(ProgressTest, ShowsControlCharactersOfANameEscaped) {
     EXPECT_EQ(screenAfter(run.out), shown + ": Cannot open file " + shown + ".\n1 converted, 1 failed\n");
 }
 
-TEST_F(ProgressTest, QuietLeavesOnlyTheMessagesAndTheSummary) {
+// Quiet means the failures alone: no progress and no summary, also when
+// everything converts.
+TEST_F(ProgressTest, QuietLeavesOnlyTheMessages) {
     const CliRun run = RunCliOnTerminal({"convert", "-q", first, missing});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, missing + ": Cannot open file " + missing + ".\r\n1 converted, 1 failed\r\n");
+    EXPECT_EQ(run.out, missing + ": Cannot open file " + missing + ".\r\n");
+    const CliRun converted = RunCliOnTerminal({"convert", "-q", first});
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(converted.out, "");
 }
 
 TEST_F(ProgressTest, ShowsNoProgressWhenNotOnATerminal) {

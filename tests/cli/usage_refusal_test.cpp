@@ -22,8 +22,10 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
-std::string cliRefusal(const std::string& message) {
-    return "greyport-cli: " + message + "\nTry 'greyport-cli --help' for more information.\n";
+// A refusal of one command points to that command's help.
+std::string cliRefusal(const std::string& message, const std::string& command = {}) {
+    const std::string help = command.empty() ? "greyport-cli" : "greyport-cli " + command;
+    return "greyport-cli: " + message + "\nTry '" + help + " --help' for more information.\n";
 }
 
 std::string windowRefusal(const std::string& message) {
@@ -58,53 +60,57 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"NoCommand", Program::Cli, {}, cliRefusal("A subcommand is required.")},
         RefusalCase{"UnknownOption", Program::Cli, {"convert", "x.bmp", "--bogus"},
-                    cliRefusal("The following argument was not expected: --bogus.")},
-        RefusalCase{"NoInput", Program::Cli, {"convert"}, cliRefusal("INPUT is required.")},
-        RefusalCase{"NoAddinToInspect", Program::Cli, {"inspect"}, cliRefusal("FILE is required.")},
-        RefusalCase{"ExportWithoutOutput", Program::Cli, {"export", "x.adn"}, cliRefusal("--output is required.")},
+                    cliRefusal("The following argument was not expected: --bogus.", "convert")},
+        RefusalCase{"UnknownCommand", Program::Cli, {"frob", "x.bmp"},
+                    cliRefusal("frob is not a command; the commands are convert, inspect and export.")},
+        RefusalCase{"AddinNamedAsAPicture", Program::Cli, {"convert", "x.bmp", "-o", "x.PNG"},
+                    cliRefusal("-o x.PNG names a picture; an add-in's name ends in .adn.", "convert")},
+        RefusalCase{"NoInput", Program::Cli, {"convert"}, cliRefusal("INPUT is required.", "convert")},
+        RefusalCase{"NoAddinToInspect", Program::Cli, {"inspect"}, cliRefusal("FILE is required.", "inspect")},
+        RefusalCase{"ExportWithoutOutput", Program::Cli, {"export", "x.adn"}, cliRefusal("--output is required.", "export")},
         RefusalCase{"MissingValue", Program::Cli, {"convert", "x.bmp", "--stretch"},
-                    cliRefusal("--stretch: 1 required MODE missing.")},
+                    cliRefusal("--stretch: 1 required MODE missing.", "convert")},
         RefusalCase{"BrightnessAbove256", Program::Cli, {"convert", "x.bmp", "--brightness", "257"},
-                    cliRefusal("--brightness: Value 257 not in range 0 to 256.")},
+                    cliRefusal("--brightness: Value 257 not in range 0 to 256.", "convert")},
         RefusalCase{"NoJobs", Program::Cli, {"convert", "x.bmp", "-j", "0"},
-                    cliRefusal("--jobs: Value 0 not in range 1 to 1024.")},
+                    cliRefusal("--jobs: Value 0 not in range 1 to 1024.", "convert")},
         RefusalCase{"UnknownStretch", Program::Cli, {"convert", "x.bmp", "--stretch", "3:4"},
-                    cliRefusal("--stretch: must be one of none, 4:5, fit, fit4:5, full or fill.")},
+                    cliRefusal("--stretch: must be one of none, 4:5, fit, fit4:5, full or fill.", "convert")},
         RefusalCase{"AutoLevelsWithBrightness", Program::Cli, {"convert", "x.bmp", "--auto-levels", "--brightness", "128"},
                     cliRefusal("--auto-levels chooses the brightness and contrast itself, so it cannot be given with "
-                               "--brightness or --contrast.")},
+                               "--brightness or --contrast.", "convert")},
         RefusalCase{"AutoLevelsWithContrast", Program::Cli, {"convert", "x.bmp", "--contrast", "90", "--auto-levels"},
                     cliRefusal("--auto-levels chooses the brightness and contrast itself, so it cannot be given with "
-                               "--brightness or --contrast.")},
+                               "--brightness or --contrast.", "convert")},
         RefusalCase{"CropOfNoWidth", Program::Cli, {"convert", "x.bmp", "--crop", "0,0,0,5"},
-                    cliRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.")},
+                    cliRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.", "convert")},
         RefusalCase{"CropWithASign", Program::Cli, {"convert", "x.bmp", "--crop", "-1,0,5,5"},
-                    cliRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.")},
+                    cliRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.", "convert")},
         RefusalCase{"CropOfThreeNumbers", Program::Cli, {"convert", "x.bmp", "--crop", "1,2,3"},
-                    cliRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.")},
+                    cliRefusal("--crop: takes X,Y,W,H: four whole numbers, W and H at least 1.", "convert")},
         RefusalCase{"UnknownFlip", Program::Cli, {"convert", "x.bmp", "--flip", "d"},
-                    cliRefusal("--flip: must be h or v.")},
+                    cliRefusal("--flip: must be h or v.", "convert")},
         RefusalCase{"DitherByNumber", Program::Cli, {"convert", "x.bmp", "--dither", "1"},
                     cliRefusal("--dither: must be one of none, pattern, random, floyd-steinberg, atkinson, jarvis, "
-                               "stucki, burkes, sierra, sierra-two-row, sierra-lite, bayer4, bayer8, blue-noise or dbs.")},
+                               "stucki, burkes, sierra, sierra-two-row, sierra-lite, bayer4, bayer8, blue-noise or dbs.", "convert")},
         RefusalCase{"UnknownResampling", Program::Cli, {"convert", "x.bmp", "--resample", "bilinear"},
-                    cliRefusal("--resample: must be one of nearest or area.")},
+                    cliRefusal("--resample: must be one of nearest or area.", "convert")},
         RefusalCase{"TabInTitle", Program::Cli, {"convert", "x.bmp", "--title", "a\tb"},
-                    cliRefusal("--title: the add-in's texts cannot hold control characters (code 9 found)")},
+                    cliRefusal("--title: the add-in's texts cannot hold control characters (code 9 found)", "convert")},
         RefusalCase{"NewlineInDescription", Program::Cli, {"convert", "x.bmp", "--description", "two\nlines"},
-                    cliRefusal("--description: the add-in's texts cannot hold control characters (code 10 found)")},
+                    cliRefusal("--description: the add-in's texts cannot hold control characters (code 10 found)", "convert")},
         RefusalCase{"ScaleWithoutPreview", Program::Cli, {"convert", "x.bmp", "--preview-scale", "2"},
-                    cliRefusal("--preview-scale requires --preview.")},
+                    cliRefusal("--preview-scale requires --preview.", "convert")},
         RefusalCase{"OutputForTwoInputs", Program::Cli, {"convert", "x.bmp", "y.bmp", "-o", "x.adn"},
-                    cliRefusal("-o can name the add-in of a single INPUT only; 2 were given.")},
+                    cliRefusal("-o can name the add-in of a single INPUT only; 2 were given.", "convert")},
         RefusalCase{"LinearWithoutArea", Program::Cli, {"convert", "x.bmp", "--linear"},
-                    cliRefusal("--linear averages in linear light and needs --resample area.")},
+                    cliRefusal("--linear averages in linear light and needs --resample area.", "convert")},
         RefusalCase{"SerpentineWithoutDiffusion", Program::Cli,
                     {"convert", "x.bmp", "--serpentine", "--dither", "bayer4"},
                     cliRefusal("--serpentine needs an error-diffusion --dither (floyd-steinberg, atkinson, jarvis, "
-                               "stucki, burkes, sierra, sierra-two-row or sierra-lite)")},
+                               "stucki, burkes, sierra, sierra-two-row or sierra-lite)", "convert")},
         RefusalCase{"TwoPicturesOneAddin", Program::Cli, {"convert", "nowhere/x.bmp", "nowhere/x.gif"},
-                    cliRefusal("nowhere/x.bmp and nowhere/x.gif would both write nowhere/x.adn.")},
+                    cliRefusal("nowhere/x.bmp and nowhere/x.gif would both write nowhere/x.adn.", "convert")},
         RefusalCase{"WindowWithTwoPictures", Program::Window, {"a.jpg", "b.jpg"},
                     windowRefusal("one PICTURE at most can be opened; 2 were given.")},
         RefusalCase{"WindowWithUnknownOption", Program::Window, {"--bogus", "a.jpg"},
@@ -130,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         // terminal escaped (the full stop goes by the last character as
         // given, here the BEL that ends a retitling).
         RefusalCase{"ControlsInAnUnknownOption", Program::Cli, {"convert", "x.bmp", "--x\x1B]0;t\x07"},
-                    cliRefusal("The following argument was not expected: --x\\033]0;t\\a")},
+                    cliRefusal("The following argument was not expected: --x\\033]0;t\\a", "convert")},
         RefusalCase{"ControlsInClashingNames", Program::Cli, {"convert", "a\nb/x.bmp", "a\nb/x.gif"},
-                    cliRefusal("a\\nb/x.bmp and a\\nb/x.gif would both write a\\nb/x.adn.")},
+                    cliRefusal("a\\nb/x.bmp and a\\nb/x.gif would both write a\\nb/x.adn.", "convert")},
         RefusalCase{"WindowWithControlsInAnOption", Program::Window, {"--x\x1B[2J"},
                     windowRefusal("Unknown option 'x\\033[2J'.")}),
     [](const auto& row) { return row.param.name; });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -181,6 +183,27 @@ TEST(GifReader, DrawsTheFirstImageInPlace) {
         {"no image", GifBuilder(3, 1, kGreys).extension(0xFE, {'x'}).trailer().bytes(), {"..."}},
     };
     for (const auto& c : cases) EXPECT_EQ(GridOf(Draw(c.gif)), c.grid) << c.name;
+}
+
+// Data that ends before the image's last pixel is told by the row it broke
+// in; whole data tells nothing.
+TEST(GifReader, TellsTheRowItsDataBrokeIn) {
+    const Bytes twoPixels = PackCodes({4, 2, 2, 5}, 3);
+    const struct {
+        const char* name;
+        Bytes gif;
+        std::optional<int> row;
+    } cases[] = {
+        {"whole", GifBuilder(3, 2, kGreys).image(Image(3, 2, {0, 1, 2, 2, 1, 0})).bytes(), std::nullopt},
+        {"two pixels of six", GifBuilder(3, 2, kGreys).image(Image(3, 2).codedAs(twoPixels)).bytes(), 0},
+        {"placed lower", GifBuilder(3, 4, kGreys).image(Image(3, 2).at(0, 2).codedAs(twoPixels)).bytes(), 2},
+        {"no data at all", GifBuilder(2, 1, kGreys).raw({0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0}).bytes(), 0},
+    };
+    for (const auto& c : cases) {
+        const auto decoder = LoadGif(c.gif);
+        Bitmap target = EarlierPicture(decoder->width(), decoder->height());
+        EXPECT_EQ(decoder->drawInto(target), c.row) << c.name;
+    }
 }
 
 TEST(GifReader, MatchesEachColourToItsGrey) {

@@ -1,8 +1,14 @@
 #include "platform/folder_walk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,6 +77,44 @@ TEST_F(FolderWalkTest, NamesAFolderItCannotReadAndWhy) {
         EXPECT_EQ(e.folder(), missing + "/");
         EXPECT_EQ(e.code(), std::error_code(ENOENT, std::generic_category()));
     }
+}
+
+// A sub-folder that cannot be read, here one whose path is longer than the
+// system takes (which stops even a privileged process), is met as one entry
+// with the reason; the rest of the walk goes on.
+TEST_F(FolderWalkTest, MeetsASubFolderItCannotReadAsOneEntryAndGoesOn) {
+    // Made and removed a level at a time, relative to the folder above, as
+    // no path reaches the deepest.
+    const std::string name(200, 'd');
+    std::vector<int> levels{open((temp.path() / "c").c_str(), O_PATH | O_DIRECTORY)};
+    std::string deep = "c";
+    for (std::size_t length = temp.path().string().size(); length <= PATH_MAX; length += name.size() + 1) {
+        ASSERT_EQ(mkdirat(levels.back(), name.c_str(), 0755), 0);
+        levels.push_back(openat(levels.back(), name.c_str(), O_PATH | O_DIRECTORY));
+        deep += "/" + name;
+    }
+    struct RemoveLevels {
+        std::vector<int>& levels;
+        const std::string& name;
+        ~RemoveLevels() {
+            for (std::size_t i = levels.size() - 1; i > 0; --i) {
+                close(levels[i]);
+                unlinkat(levels[i - 1], name.c_str(), AT_REMOVEDIR);
+            }
+            close(levels[0]);
+        }
+    } removeLevels{levels, name};
+
+    const std::vector<FolderFile> files = FilesIn(temp.path().string(), true);
+    const auto unreadable =
+        std::find_if(files.begin(), files.end(), [](const FolderFile& file) { return bool(file.unreadable); });
+    ASSERT_NE(unreadable, files.end());
+    EXPECT_EQ(unreadable->unreadable, std::error_code(ENAMETOOLONG, std::generic_category()));
+    EXPECT_TRUE(deep.starts_with(unreadable->subFolder + "/" + unreadable->name)) << unreadable->subFolder;
+    EXPECT_EQ(unreadable->path, temp.path().string() + "/" + unreadable->subFolder + "/" + unreadable->name);
+    EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const FolderFile& file) { return bool(file.unreadable); }),
+              1);
+    EXPECT_EQ(met(files).back(), "m|x.png");
 }
 
 }  // namespace

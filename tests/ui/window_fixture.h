@@ -29,9 +29,15 @@ class CapturedBoxes : public MessagePresenter {
 public:
     void showError(const QString& text) override { errors << text; }
     void showInformation(const QString& text) override { informations << text; }
+    bool askToReplace(const QString& question) override {
+        questions << question;
+        return replaceAnswer;
+    }
 
     QStringList errors;
     QStringList informations;
+    QStringList questions;
+    bool replaceAnswer = false;  // what the user answers every question
 };
 
 // The window's controls, found by their names as a user's tool would.

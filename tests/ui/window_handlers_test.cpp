@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "bmp_bytes.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "window_fixture.h"
@@ -206,6 +207,62 @@ private slots:
         QTest::mouseClick(c.savebutton, Qt::LeftButton);
         QVERIFY(w.boxes->errors.isEmpty());
         QCOMPARE(contentsOf(addin), original);
+    }
+
+    // Dest typed to name a file that is not an add-in (the opened picture
+    // itself, or any other): Save asks, naming it and what it is, and keeps
+    // it unless the answer is Yes. An add-in there is replaced without a
+    // question.
+    void saveAsksBeforeReplacingAFileThatIsNotAnAddin_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("the picture") << "view.bmp" << "view.bmp is a picture, not an add-in. Replace it?";
+        QTest::newRow("a text") << "notes.txt" << "notes.txt is a file of another kind, not an add-in. Replace it?";
+    }
+
+    void saveAsksBeforeReplacingAFileThatIsNotAnAddin() {
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        const QString file = dir_.filePath(name);
+        if (!QFile::exists(file)) {
+            QFile text(file);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("notes");
+        }
+        const QByteArray before = contentsOf(file);
+        WindowFixture w;
+        load(w);
+        w.controls.destedit->setText(file);
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        QCOMPARE(w.boxes->questions, QStringList{question});
+        QCOMPARE(contentsOf(file), before);
+        QVERIFY(!w.form->windowTitle().contains(QStringLiteral("saved")));
+
+        const QString addin = dir_.filePath("asked.adn");
+        w.controls.destedit->setText(addin);
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        QCOMPARE(w.boxes->questions.size(), 1);
+
+        w.boxes->replaceAnswer = true;
+        w.controls.destedit->setText(file);
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        QCOMPARE(contentsOf(file), contentsOf(addin));
+        if (name == "view.bmp") WriteGradientBmp(picture_.toStdString(), 150, 20);
+    }
+
+    // A picture whose data ends early opens as far as it was read, and the
+    // title tells where the data broke, as it tells a save.
+    void aCutPictureIsToldInTheTitle() {
+        const QString cut = dir_.filePath("cut.bmp");
+        // One run of four pixels and the end of the bottom row; the two rows
+        // above never come.
+        WriteFile(cut.toStdString(), MakeBmp({.width = 4, .height = 3, .compression = 1,
+                                              .colours = {{0, 0, 0}, {255, 255, 255}}, .pixels = {4, 1, 0, 0}}));
+        WindowFixture w;
+        w.drop({cut});
+        QVERIFY(w.boxes->errors.isEmpty());
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("cut.bmp: damaged data from row 2 of 3 on \u2014 Greyport"));
     }
 
     void saveFailureShowsTheErrorBox_data() {

@@ -5,7 +5,7 @@
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { launch, openPage, workFolder, downloaded } = require('./browser.cjs');
-const { sceneBmp } = require('./fixtures.cjs');
+const { sceneBmp, photoJpeg } = require('./fixtures.cjs');
 const { open, write, settled, setCrop, cropShown, canvasGreys, pixelsApart } = require('./page_driver.cjs');
 
 let browser;
@@ -38,6 +38,18 @@ for (const { name, bytes, message } of cases) {
     await page.close();
   });
 }
+
+// A file cut short opens as far as it was read, and the message line tells
+// where its data broke.
+test('a cut picture opens and its message line tells where the data broke', async () => {
+  const page = await openPage(browser);
+  const whole = photoJpeg(200, 300);
+  await open(page, write(folder, 'cut.jpg', whole.subarray(0, whole.length / 2)));
+  assert.match(await page.textContent('#message'), /^cut\.jpg: damaged data from row \d+ of 300 on$/);
+  const saved = await downloaded(page, () => page.click('#savebutton'));
+  assert.equal(saved.name, 'cut.adn');
+  await page.close();
+});
 
 test('a crop not inside the picture shows why and changes nothing', async () => {
   const page = await openPage(browser);

@@ -18,7 +18,8 @@ public:
     int width() const override { return contents_.picture.width(); }
     int height() const override { return contents_.picture.height(); }
 
-    PictureNotes notes() const override { return {.orientation = 1, .texts = StoredTexts{contents_.title, contents_.description}}; }
+    PictureNotes notes() const override { return {.orientation = 1, .texts = StoredTexts{contents_.title, contents_.description},
+                                                 .damagedRow = {}}; }
 
 private:
     void draw(PictureTarget& picture) override {

@@ -26,10 +26,11 @@ private:
         IndexRows target = picture.Indices();
         const BmpGreyTable greys = MatchColourTable(layout_.colours, target);
         const auto data = bytes_.span().subspan(layout_.dataOffset, layout_.dataSize);
-        if (layout_.compression == BmpCompression::Rle8 || layout_.compression == BmpCompression::Rle4)
-            DrawBmpRle(data, layout_, greys, target);
-        else
+        if (layout_.compression == BmpCompression::Rle8 || layout_.compression == BmpCompression::Rle4) {
+            if (const std::optional<int> broken = DrawBmpRle(data, layout_, greys, target)) picture.NoteDamage(*broken);
+        } else {
             DrawBmpRows(data, layout_, greys, target);
+        }
     }
 
     InputBytes bytes_;

@@ -18,6 +18,8 @@ public:
     }
 
     bool inPicture() const { return y_ < layout_.height; }
+    // The row of the picture the position is in, counted from the top.
+    int pictureRow() const { return static_cast<int>(layout_.topDown ? y_ : layout_.height - 1 - y_); }
 
     // Only called while inPicture().
     void put(int index) {
@@ -77,7 +79,8 @@ void fillPicture(const BmpLayout& layout, std::uint8_t index, IndexRows& target)
 
 }  // namespace
 
-void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, IndexRows& target) {
+std::optional<int> DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys,
+                              IndexRows& target) {
     fillPicture(layout, greys[0], target);
     const bool rle4 = layout.compression == BmpCompression::Rle4;
     RleCursor cursor(layout, greys, target);
@@ -95,9 +98,9 @@ void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, con
             cursor.endLine();
             break;
         case 1:
-            return;
+            return std::nullopt;
         case 2:
-            if (pos + 2 > data.size()) return;
+            if (pos + 2 > data.size()) return cursor.pictureRow();
             cursor.skip(data[pos], data[pos + 1]);
             pos += 2;
             break;
@@ -106,6 +109,10 @@ void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, con
             break;
         }
     }
+    // Past the last row the picture is whole; data that ends before that
+    // (or before its end mark) broke off.
+    if (!cursor.inPicture()) return std::nullopt;
+    return cursor.pictureRow();
 }
 
 }  // namespace greyport

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include <optional>
+
 #include "pipeline/import/bmp_grey_table.h"
 #include "pipeline/import/bmp_layout.h"
 #include "pipeline/import/picture_target.h"
@@ -14,6 +16,9 @@ namespace greyport {
 // ends early) take colour 0 of the colour table, so a file gives the same
 // picture whatever the target held before. Pixels beyond the right edge are
 // dropped, not wrapped to the next row.
-void DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys, IndexRows& target);
+// Returns the row of the picture (from the top) in which the data ended
+// without its end-of-bitmap mark, if it did.
+std::optional<int> DrawBmpRle(std::span<const std::uint8_t> data, const BmpLayout& layout, const BmpGreyTable& greys,
+                              IndexRows& target);
 
 }  // namespace greyport

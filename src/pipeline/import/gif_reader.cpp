@@ -28,7 +28,14 @@ private:
     // loading. Where the image draws nothing, the earlier picture shows.
     void draw(PictureTarget& picture) override {
         IndexRows rows = picture.Indices();
-        if (file_.first) drawImage(*file_.first, rows);
+        if (!file_.first) return;
+        const GifImage& image = *file_.first;
+        drawImage(image, rows);
+        // Data that ends before the image's last pixel; an interlaced image
+        // is told by the coded row it broke in.
+        const std::size_t pixels = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+        if (image.pixels.count < pixels)
+            picture.NoteDamage(image.top + static_cast<int>(image.pixels.count / static_cast<std::size_t>(image.width)));
     }
 
     const Palette& coloursOf(const GifImage& image) const {

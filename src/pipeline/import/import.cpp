@@ -24,8 +24,11 @@ void drawPicture(PictureLoader load, InputBytes bytes, Bitmap& sourcebitmap, std
     // Width and height at once: one after the other would first allocate
     // the new width times the old height.
     sourcebitmap.setSize(decoder->width(), decoder->height());
-    decoder->drawInto(sourcebitmap);
-    if (notes) *notes = decoder->notes();
+    const std::optional<int> damagedRow = decoder->drawInto(sourcebitmap);
+    if (notes) {
+        *notes = decoder->notes();
+        notes->damagedRow = damagedRow;
+    }
 }
 
 }  // namespace

@@ -26,13 +26,16 @@ namespace greyport {
 namespace {
 
 // libjpeg is C: its errors leave through longjmp to the setjmp of Run, and
-// only then does C++ see them, as a thrown Error. Warnings and trace
-// messages are dropped, so a file that ends early decodes as far as the
-// library gets.
+// only then does C++ see them, as a thrown Error. Trace messages are
+// dropped, and so a file that ends early decodes as far as the library gets;
+// a warning while the picture is decoded (data cut or damaged) notes the row
+// it was met in.
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
     bool tooManyScans = false;
+    bool decoding = false;
+    int damagedRow = -1;
 };
 
 // A progressive file may hold any number of scans, and libjpeg passes over
@@ -50,7 +53,11 @@ struct ProgressMonitor {
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
-void ignoreMessage(j_common_ptr, int) {}
+void noteWarning(j_common_ptr cinfo, int level) {
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    if (level >= 0 || !errors->decoding || errors->damagedRow >= 0) return;
+    errors->damagedRow = static_cast<int>(reinterpret_cast<j_decompress_ptr>(cinfo)->output_scanline);
+}
 
 void watchScans(j_common_ptr cinfo) {
     const auto dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
@@ -68,7 +75,7 @@ public:
     explicit JpegDecoder(InputBytes bytes) : bytes_(std::move(bytes)) {
         jpeg_std_error(&errors_.pub);
         errors_.pub.error_exit = stopOnError;
-        errors_.pub.emit_message = ignoreMessage;
+        errors_.pub.emit_message = noteWarning;
         cinfo_.err = &errors_.pub;
         Run([](JpegDecoder& d) { jpeg_create_decompress(&d.cinfo_); });
         cinfo_.created = true;
@@ -88,7 +95,9 @@ public:
         return factor;
     }
     bool reducible() const override { return true; }
-    PictureNotes notes() const override { return {.orientation = JpegExifOrientation(bytes_.span()), .texts = {}}; }
+    PictureNotes notes() const override {
+        return {.orientation = JpegExifOrientation(bytes_.span()), .texts = {}, .damagedRow = {}};
+    }
 
 private:
     // libjpeg's output size at the reduction: rounded up.
@@ -98,6 +107,7 @@ private:
 
     void draw(PictureTarget& picture) override {
         picture_ = &picture;
+        errors_.decoding = false;  // a draw that failed half-way left it set
         if (!headerRead_) {
             // Drawn before, or a draw failed half-way: start the file anew.
             jpeg_abort_decompress(&cinfo_);
@@ -106,6 +116,8 @@ private:
         headerRead_ = false;
         progress_.workLeft = JpegWorkBudget(bytes_.span().size()) - BaseWork(cinfo_);
         progress_.scansCounted = cinfo_.input_scan_number;
+        errors_.decoding = true;
+        errors_.damagedRow = -1;
         Run(StartDecompress);
         if (cinfo_.quantize_colors) {
             Run(ReadIndexedRows);
@@ -115,6 +127,8 @@ private:
         }
         jpeg_abort_decompress(&cinfo_);
         row_ = {};
+        errors_.decoding = false;
+        if (errors_.damagedRow >= 0) picture.NoteDamage(errors_.damagedRow);
     }
 
     // Before libjpeg allocates anything of the picture's size: the

@@ -45,6 +45,9 @@ struct PictureNotes {
     // The EXIF orientation tag, 1 to 8; 1 (upright) when there is none.
     int orientation = 1;
     std::optional<StoredTexts> texts;
+    // The row (from the top, 0 the first) in which the data broke off or was
+    // damaged; the picture holds what was read up to there.
+    std::optional<int> damagedRow;
 };
 
 // A picture file that has been loaded and can be drawn. Loading (the
@@ -59,10 +62,12 @@ public:
     // Draws the picture unscaled with its top left at (0, 0) into an 8-bit
     // 256-grey target of at least width() x height() (else std::logic_error),
     // matching every colour to its grey, white where the file gives no pixel.
-    void drawInto(Bitmap& target) {
+    // Returns the row in which the data broke, if it did.
+    std::optional<int> drawInto(Bitmap& target) {
         PictureTarget picture(target, width(), height());
         draw(picture);
         picture.Finish();
+        return picture.damagedRow();
     }
     // Known once loaded.
     virtual PictureNotes notes() const { return {}; }

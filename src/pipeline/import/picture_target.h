@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "raster/bitmap.h"
 #include "raster/palette.h"
@@ -60,6 +61,14 @@ public:
     // White wherever no grey came: around the rows handed over and below them.
     void Finish();
 
+    // The reader met cut or damaged data while reading row y (counted from
+    // the top of the picture): what it drew is kept, and the import tells
+    // where the data broke. The first such row counts.
+    void NoteDamage(int y) {
+        if (!damagedRow_) damagedRow_ = y;
+    }
+    std::optional<int> damagedRow() const { return damagedRow_; }
+
 private:
     void noteRow(int y, int x, int count);
     void matchGreys(std::uint8_t* greys, int count) const;
@@ -75,6 +84,7 @@ private:
     int drawnRows_ = 0;
     int left_ = 0;
     int right_ = 0;
+    std::optional<int> damagedRow_;
 };
 
 }  // namespace greyport

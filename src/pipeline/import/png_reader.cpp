@@ -53,7 +53,7 @@ public:
 
     int width() const override { return static_cast<int>(ihdr_.width); }
     int height() const override { return static_cast<int>(ihdr_.height); }
-    PictureNotes notes() const override { return {.orientation = orientation_, .texts = {}}; }
+    PictureNotes notes() const override { return {.orientation = orientation_, .texts = {}, .damagedRow = {}}; }
 
 private:
     void draw(PictureTarget& picture) override {
@@ -108,6 +108,7 @@ private:
             const int status = spng_decode_scanline(ctx_.get(), scanline.data(), scanline.size());
             if (status != 0 && status != SPNG_EOI) {
                 if (first) Fail(status);
+                picture.NoteDamage(static_cast<int>(row.row_num));
                 break;
             }
             const auto y = static_cast<int>(row.row_num);

@@ -100,7 +100,7 @@ public:
 
     int width() const override { return features_.width; }
     int height() const override { return features_.height; }
-    PictureNotes notes() const override { return {.orientation = orientation_, .texts = {}}; }
+    PictureNotes notes() const override { return {.orientation = orientation_, .texts = {}, .damagedRow = {}}; }
 
 private:
     void draw(PictureTarget& picture) override {
@@ -183,6 +183,7 @@ private:
             }
         }
         if (done == 0) Fail(VP8_STATUS_NOT_ENOUGH_DATA);
+        if (done < frame.height) picture.NoteDamage(frame.y + done);
     }
 
     InputBytes bytes_;

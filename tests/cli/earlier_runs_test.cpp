@@ -1,0 +1,154 @@
+// A batch run again: the pictures an earlier run wrote are known by their
+// mark and replaced or left out, a user's picture is kept, and a file that
+// appears at an output's place while the batch runs is never replaced.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.h"
+#include "temp_folder.h"
+#include "test_files.h"
+
+namespace greyport {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EarlierRunsTest : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return (temp.path() / name).string(); }
+
+    std::string picture(const std::string& name, int size) const {
+        fs::create_directories(fs::path(path(name)).parent_path());
+        test::WriteGradientBmp(path(name), 20 + size, 90 - size);
+        return path(name);
+    }
+
+    TempFolder temp{"greyport-again"};
+};
+
+// The holiday-folder command of the README, twice, into an output folder
+// and then in place: the second run writes the same files again and takes
+// none of the first run's pictures for its own.
+TEST_F(EarlierRunsTest, ABatchWithPreviewsAndIconsRunsAgain) {
+    picture("holiday/Dune.bmp", 1);
+    picture("holiday/Bay.bmp", 2);
+    for (const std::vector<std::string>& output : {std::vector<std::string>{"-o", path("out/")}, {}}) {
+        std::vector<std::string> args{"convert", "--preview", "--icon", path("holiday")};
+        args.insert(args.end(), output.begin(), output.end());
+        const CliRun first = RunCli(args);
+        ASSERT_EQ(first.status, 0) << first.err;
+        const std::string folder = output.empty() ? "holiday/" : "out/";
+        const test::Bytes preview = test::ReadFile(path(folder + "Dune.png"));
+        const CliRun again = RunCli(args);
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.err, output.empty() ? "2 converted, 0 failed, 4 previews of earlier runs skipped\n"
+                                            : "2 converted, 0 failed\n");
+        EXPECT_EQ(test::ReadFile(path(folder + "Dune.png")), preview);
+    }
+}
+
+// A preview that someone edited is theirs now, as is any PNG they made: it
+// is refused as an output's place, and in a folder it is a picture.
+TEST_F(EarlierRunsTest, AnEditedPreviewIsTheUsersAndIsKept) {
+    const std::string dune = picture("holiday/Dune.bmp", 1);
+    ASSERT_EQ(RunCli({"convert", "--preview", dune}).status, 0);
+    test::Bytes edited = test::ReadFile(path("holiday/Dune.png"));
+    edited[edited.size() - 20] ^= 1;  // in the image data, before its checksum and the end chunk
+    test::WriteFile(path("holiday/Dune.png"), edited);
+
+    const CliRun run = RunCli({"convert", "--preview", dune});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "greyport-cli: " + dune + " would write over " + path("holiday/Dune.png") +
+                           ", which is not a picture Greyport wrote.\nTry 'greyport-cli convert --help' for more information.\n");
+    EXPECT_EQ(test::ReadFile(path("holiday/Dune.png")), edited);
+}
+
+// An add-in never takes the place of a preview, marked or not.
+TEST_F(EarlierRunsTest, AnAddinDoesNotReplaceAPreview) {
+    const std::string dune = picture("Dune.bmp", 1);
+    ASSERT_EQ(RunCli({"convert", "--preview", dune}).status, 0);
+    const CliRun run = RunCli({"convert", dune, "-o", path("Dune.png")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("which is not an add-in"), std::string::npos) << run.err;
+}
+
+// greyport-cli with the tests' hook, stopped with its first file complete
+// and not yet in place; its standard error goes to err.
+pid_t startStoppedBeforeRename(const std::vector<std::string>& args, std::FILE* err) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("GREYPORT_STOP_BEFORE_RENAME", "1", 1);
+        dup2(fileno(err), STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(GREYPORT_CLI)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(GREYPORT_CLI, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, WUNTRACED);
+    return pid;
+}
+
+// What was written to the file, which is closed.
+std::string textOf(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+// A file of the user's that appears at a new add-in's place after the batch
+// was planned, at the last moment before the add-in is put there, stays; the
+// picture fails in words.
+TEST_F(EarlierRunsTest, AFileThatAppearsAtANewOutputsPlaceIsKept) {
+    const std::string dune = picture("Dune.bmp", 1);
+    std::FILE* err = std::tmpfile();
+    const pid_t pid = startStoppedBeforeRename({"convert", "-q", dune}, err);
+    test::WriteFile(path("Dune.adn"), {'m', 'i', 'n', 'e'});
+    kill(pid, SIGCONT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string said = textOf(err);
+    EXPECT_EQ(said, dune + ": Cannot write file " + path("Dune.adn") +
+                        ": Another file is already there.\n");
+    EXPECT_EQ(test::ReadFile(path("Dune.adn")), (test::Bytes{'m', 'i', 'n', 'e'}));
+    for (const auto& entry : fs::directory_iterator(temp.path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file is left";
+}
+
+// An add-in planned to be replaced that has become a file of the user's by
+// the time its picture is written (here while the first picture's add-in is
+// being put in place) is kept.
+TEST_F(EarlierRunsTest, APlannedReplacementIsCheckedAgainJustBeforeIt) {
+    const std::string a = picture("a.bmp", 1);
+    const std::string b = picture("b.bmp", 2);
+    ASSERT_EQ(RunCli({"convert", b}).status, 0);
+    std::FILE* err = std::tmpfile();
+    const pid_t pid = startStoppedBeforeRename({"convert", "-j", "1", a, b}, err);
+    test::WriteFile(path("b.adn"), {'m', 'i', 'n', 'e'});
+    int status = 0;
+    do {
+        kill(pid, SIGCONT);
+        waitpid(pid, &status, WUNTRACED);
+    } while (WIFSTOPPED(status));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string said = textOf(err);
+    EXPECT_EQ(said, b + ": Cannot write file " + path("b.adn") + ": The file there is not an add-in.\n1 converted, 1 failed\n");
+    EXPECT_EQ(test::ReadFile(path("b.adn")), (test::Bytes{'m', 'i', 'n', 'e'}));
+}
+
+}  // namespace
+}  // namespace greyport
