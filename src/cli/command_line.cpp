@@ -11,83 +11,36 @@
 #include <string_view>
 #include <vector>
 
-#include "conversion/crop_text.h"
 #include "conversion/error_text.h"
-#include "conversion/idle_settings.h"
 #include "conversion/picture_files.h"
-#include "conversion/settings.h"
+#include "conversion/setting_rows.h"
 #include "platform/paths.h"
 
 namespace greyport {
 
 namespace {
 
-// A control character would break the add-in's text head, which the
-// organiser reads as CR LF-ended and zero-ended lines.
-std::string refuseControlCharacters(std::string& text) {
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 32) return "the add-in's texts cannot hold control characters (code " + std::to_string(c) + " found)";
+// A picture option of its row: its value read through the row, which
+// words its refusal; CLI11 puts the option's name before it.
+void addPictureOption(CLI::App& convert, const SettingRow& row, PictureCommand& command) {
+    const std::string name(row.option);
+    if (row.valueName.empty()) {
+        convert.add_flag_callback(name, [&row, &command] { ReadOption(row, "", command); }, row.help);
+        return;
     }
-    return {};
-}
-
-// The modes of a kind in the words of the option's help: each name with its
-// note, and names in a row that share a note listed before it once, e.g.
-// "none (thresholds), bayer4, bayer8 (ordered)".
-template <typename Choice>
-std::string modesHelp(std::span<const Choice> choices) {
-    std::string help;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        help += std::string(i == 0 ? "" : ", ") + std::string(choices[i].name);
-        if (i + 1 == choices.size() || choices[i + 1].note != choices[i].note)
-            help += " (" + std::string(choices[i].note) + ")";
-    }
-    return help;
-}
-
-// An option whose value is one of the mode names, each name setting its
-// mode. The check accepts exactly the names. (CLI11's IsMember also lets
-// some other spellings through, such as a bare number.)
-template <typename Choice, typename Mode>
-void addModeOption(CLI::App& command, const std::string& name, const std::string& help,
-                   std::span<const Choice> choices, Mode& mode) {
-    const auto chosen = [choices](const std::string& value) {
-        return std::find_if(choices.begin(), choices.end(), [&](const Choice& c) { return c.name == value; });
-    };
-    const std::string names = NamesWhere(choices, [](const Choice&) { return true; });
-    const CLI::Validator oneOf(
-        [chosen, choices, names](std::string& value) {
-            return chosen(value) != choices.end() ? std::string() : "must be one of " + names;
-        },
-        "");
-    command
-        .add_option_function<std::string>(
-            name, [chosen, &mode](const std::string& value) { mode = chosen(value)->value; },
-            help + ": " + modesHelp(choices) + ". Default: " + std::string(ChoiceOf(mode).name))
-        ->check(oneOf)
-        ->type_name("MODE");
-}
-
-// The edits, made in the order of their options here, whatever their
-// order on the command line.
-void addEditOptions(CLI::App& convert, ReducedEdits& edits) {
-    convert.add_flag("--invert", edits.invert, "Turn the picture into its negative first");
-    convert.add_option("--rotate", edits.quarterTurns, "Quarter turns counter-clockwise after inverting, 0-3")
-        ->check(CLI::Range(0, 3));
-    const std::map<std::string, ReducedEdits::Flip> flips = {{"h", ReducedEdits::Flip::Horizontal},
-                                                             {"v", ReducedEdits::Flip::Vertical}};
     convert
         .add_option_function<std::string>(
-            "--flip", [&edits, flips](const std::string& value) { edits.flip = flips.at(value); },
-            "After turning, mirror the picture: h left to right, v top to bottom")
+            name, [&row, &command](const std::string& value) { ReadOption(row, value, command); }, row.help)
         ->check(CLI::Validator(
-            [flips](std::string& value) { return flips.contains(value) ? std::string() : "must be h or v"; }, ""))
-        ->type_name("h|v");
+            [&row](std::string& value) {
+                PictureCommand scratch;
+                return row.read(value, scratch);
+            },
+            ""))
+        ->type_name(std::string(row.valueName));
 }
 
 void addConvertOptions(CLI::App& convert, ConvertRequest& request) {
-    RenderSettings& render = request.render;
     convert
         .add_option("INPUT", request.inputs,
                     "Pictures to convert, one add-in each: BMP, GIF, JPEG, PNG or WebP files, or add-ins to convert "
@@ -98,52 +51,7 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request) {
     convert.add_option("-o,--output", request.output,
                        "Where to write the add-in (only with a single picture), or an existing folder or one ending "
                        "in / to hold every add-in. Default: the picture's path with .adn in place of its extension");
-    addModeOption(convert, "--stretch", "How the picture fills the 240 x 120 screen", StretchChoices(), render.stretch);
-    addModeOption(convert, "--resample", "How each screen pixel gets its grey from the picture", ResampleChoices(),
-                  render.sampling.resample);
-    convert.add_flag("--linear", render.sampling.linearLight,
-                     "With --resample area: average light intensities (sRGB undone and redone) rather than grey "
-                     "values, which keeps fine light detail on dark ground as bright as it looks");
-    addModeOption(convert, "--dither", "How greys become the four levels", DitherChoices(), render.tone.dither);
-    convert.add_flag("--serpentine", render.tone.serpentine,
-                     "With an error-diffusion dither: run every other row right to left");
-    convert
-        .add_option("--brightness", render.tone.brightness,
-                    "0-256: the grey that becomes middle grey; higher is darker. Default: 128")
-        ->check(CLI::Range(0, 256));
-    convert
-        .add_option("--contrast", render.tone.contrast,
-                    "0-256: 0 doubles the contrast, 128 keeps it, 256 flattens the picture to grey. Default: 128")
-        ->check(CLI::Range(0, 256));
-    convert.add_flag("--auto-orient", request.autoOrient,
-                     "Turn JPEG, PNG and WebP pictures upright by their EXIF orientation first (mirrored ones are "
-                     "mirrored back)");
-    addEditOptions(convert, request.edits);
-    convert
-        .add_option_function<std::string>(
-            "--crop", [&render](const std::string& value) { render.crop = ParseCrop(value); },
-            "Lay out only this part of the picture (as it is after the edits), as if it were the whole: X,Y "
-            "its top-left pixel, W x H its size, at least 1 x 1. A picture it does not fit inside fails")
-        ->check(CLI::Validator(
-            [](std::string& value) {
-                return ParseCrop(value) ? std::string() : std::string(kCropFormRefusal);
-            },
-            ""))
-        ->type_name("X,Y,W,H");
-    convert.add_flag("--auto-levels", request.autoLevels,
-                     "Choose the brightness and contrast for each picture that spread its own pixels in the layout "
-                     "from black to white (the darkest and lightest hundredth clipped)");
-    const CLI::Validator noControlCharacters(refuseControlCharacters, "");
-    convert
-        .add_option("--title", request.title,
-                    "The add-in's title, at most 8 characters kept; may be empty. Default: the picture's file name "
-                    "without extension, or an add-in's own title")
-        ->check(noControlCharacters);
-    convert
-        .add_option("--description", request.description,
-                    "The add-in's description, at most 32 characters kept; may be empty. Default: \"Greyscale "
-                    "Picture\", or an add-in's own description")
-        ->check(noControlCharacters);
+    for (const SettingRow& row : SettingRows()) addPictureOption(convert, row, request.command);
 }
 
 void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
@@ -199,12 +107,6 @@ Commands, with an example each:
   export   greyport-cli export photo.adn -o photo.png --scale 2 --icon photo-icon.png
 )";
 
-// Auto levels choose the two positions the options would set.
-std::string refuseLevelsWithTone(const CLI::App& convert, const ConvertRequest& request) {
-    if (!request.autoLevels || (convert.count("--brightness") == 0 && convert.count("--contrast") == 0)) return {};
-    return std::string(kAutoLevelsWithToneRefusal);
-}
-
 // A request the parser cannot refuse on its own: -o naming one file for
 // several inputs.
 std::string refuseOutputForInputs(const ConvertRequest& request) {
@@ -239,19 +141,6 @@ std::string refuseUnknownCommand(const CLI::App& app, int argc, char** argv) {
         commands.push_back(command->get_name());
     }
     return UnknownCommandText(argv[1], commands);
-}
-
-// Which render settings the command line named, so that an add-in takes its
-// round-trip settings for the others.
-GivenSettings givenIn(const CLI::App& convert) {
-    const auto given = [&](const char* name) { return convert.get_option(name)->count() > 0; };
-    return {.stretch = given("--stretch"),
-            .resample = given("--resample"),
-            .linearLight = given("--linear"),
-            .dither = given("--dither"),
-            .serpentine = given("--serpentine"),
-            .brightness = given("--brightness"),
-            .contrast = given("--contrast")};
 }
 
 constexpr std::string_view kProgram = "greyport-cli";
@@ -323,12 +212,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
-    for (const std::string& refusal :
-         {refuseOutputForInputs(request), refuseFileAsOutputFolder(request), refuseAddinNamedAsPicture(request),
-          IdleSettingRefusal(request.render),
-          refuseLevelsWithTone(*convert, request)})
+    for (const std::string& refusal : {refuseOutputForInputs(request), refuseFileAsOutputFolder(request),
+                                       refuseAddinNamedAsPicture(request), CommandRefusal(request.command)})
         if (!refusal.empty()) return RefuseCommandLine(refusal, "convert");
-    request.given = givenIn(*convert);
     return request;
 }
 

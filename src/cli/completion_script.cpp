@@ -1,8 +1,10 @@
 // Writes greyport-cli's bash completion at build time: the script TEMPLATE
-// with the names of the modes from the modes tables and the extensions of
-// the import's picture types (both letter cases) in place of its
+// with the picture options of the setting rows, the names of the modes from
+// the modes tables and the extensions of the import's picture types (both
+// letter cases) in place of its @PICTURE_OPTIONS@, @FREE_VALUE_OPTIONS@,
 // @STRETCH_MODES@, @DITHER_MODES@, @RESAMPLINGS@ and @PICTURE_EXTENSIONS@,
-// so that a new mode or picture type is offered without a word changed here.
+// so that a new setting, mode or picture type is offered without a word
+// changed here.
 //
 //   completion_script TEMPLATE OUTPUT
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "conversion/setting_rows.h"
 #include "conversion/settings.h"
 #include "pipeline/import/picture_types.h"
 
@@ -41,6 +44,24 @@ std::string pictureExtensions() {
     return lower + upper;
 }
 
+std::string pictureOptions() {
+    std::string options;
+    for (const SettingRow& row : SettingRows()) options += (options.empty() ? "" : " ") + std::string(row.option);
+    return options;
+}
+
+// The options whose values are free text or numbers, which nothing
+// completes, as a case pattern: "convert:--rotate|convert:--crop|...". The
+// modes and the flip have lists of their own.
+std::string freeValueOptions() {
+    std::string pattern;
+    for (const SettingRow& row : SettingRows()) {
+        if (row.valueName.empty() || row.valueName == "MODE" || row.valueName == "h|v") continue;
+        pattern += (pattern.empty() ? "convert:" : "|convert:") + std::string(row.option);
+    }
+    return pattern;
+}
+
 bool replace(std::string& script, const std::string& placeholder, const std::string& words) {
     const std::size_t at = script.find(placeholder);
     if (at == std::string::npos) return false;
@@ -58,6 +79,8 @@ int run(int argc, char** argv) {
     text << in.rdbuf();
     std::string script = text.str();
     const std::pair<std::string, std::string> fills[] = {
+        {"@PICTURE_OPTIONS@", pictureOptions()},
+        {"@FREE_VALUE_OPTIONS@", freeValueOptions()},
         {"@STRETCH_MODES@", namesOf(StretchChoices())},
         {"@DITHER_MODES@", namesOf(DitherChoices())},
         {"@RESAMPLINGS@", namesOf(ResampleChoices())},

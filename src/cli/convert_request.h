@@ -4,36 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "conversion/reduced_edits.h"
-#include "conversion/settings.h"
+#include "conversion/picture_command.h"
 
 namespace greyport {
 
-// Which of the render settings the command line names. An add-in converted
-// again takes its round-trip settings (RoundTripSettings) for the others.
-struct GivenSettings {
-    bool stretch = false;
-    bool resample = false;
-    bool linearLight = false;
-    bool dither = false;
-    bool serpentine = false;
-    bool brightness = false;
-    bool contrast = false;
-};
-
 // One `convert` run: the pictures and what to do with each, as a freshly
-// opened window would do it unless told otherwise. A text left unset takes
-// what a drop of the picture proposes.
+// opened window would do it unless told otherwise: the picture options as a
+// command for each picture.
 struct ConvertRequest {
     std::vector<std::string> inputs;  // pictures and folders of pictures
     std::optional<std::string> output;  // the add-in of a single picture, or a folder for all of them
-    std::optional<std::string> title;
-    std::optional<std::string> description;
-    RenderSettings render;
-    GivenSettings given;
-    ReducedEdits edits;      // made in their fixed order, before the layout
-    bool autoLevels = false;  // brightness and contrast chosen from each picture's layout
-    bool autoOrient = false;  // turn pictures upright by their EXIF orientation, as the window does not
+    PictureCommand command;
 
     bool recursive = false;  // folders with their sub-folders
     unsigned jobs = 0;       // pictures converted at once; 0 for one per available processor

@@ -9,6 +9,7 @@
 
 #include "conversion/addin_texts.h"
 #include "conversion/area_layout.h"
+#include "conversion/picture_command.h"
 #include "conversion/picture_edit.h"
 #include "conversion/settings.h"
 #include "pipeline/auto_levels.h"
@@ -96,9 +97,23 @@ public:
     // The tone positions that spread the greys of the picture's own pixels
     // in the last layout from black to white (see auto_levels.h).
     ToneLevels AutoLevels() const;
+    // Lays the picture out with the settings and gives back their tone with
+    // the brightness and contrast AutoLevels chooses from that layout, to
+    // render with or to show.
+    ToneSettings LayOutAutoLevelled(const RenderSettings& settings);
     // Renders the laid-out picture again with another tone: the screen
     // image, screenShown, then the icon.
     void Render(const ToneSettings& tone, const std::function<void()>& screenShown = {});
+
+    // A whole conversion as a command asks it: opens the picture (turned
+    // upright if asked), makes the edits, lays it out and renders with the
+    // command's settings for it (SettingsFor; with auto levels, the tone
+    // chosen from the layout) and takes the command's texts where it gives
+    // them. The add-in and its previews are then Assemble's and PreviewPng's.
+    // Opening ends as Open says; a later failure is an Error.
+    OpenOutcome Convert(const std::string& path, const PictureCommand& command);
+    // The same for a file's bytes handed over in memory (Open).
+    OpenOutcome Convert(const std::string& path, FileBytes bytes, const PictureCommand& command);
 
     // The edits change the picture; the caller renders afterwards.
     void Invert();
@@ -143,6 +158,8 @@ private:
         bool autoOrient = false;
     };
 
+    // What Convert does once the picture is open.
+    void convertOpened(const PictureCommand& command, bool addin);
     template <class Import>
     OpenOutcome open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
                      Import&& import);

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "conversion/crop_text.h"
 #include "conversion/reduced_edits.h"
+#include "conversion/setting_rows.h"
 
 namespace greyport {
 
@@ -11,43 +11,20 @@ namespace {
 
 constexpr std::string_view kProgram = "greyport-cli";
 
-void addEdits(std::vector<std::string>& args, const std::vector<PictureEdit>& edits) {
-    const ReducedEdits reduced = ReduceEdits(edits);
-    if (reduced.invert) args.emplace_back("--invert");
-    if (reduced.quarterTurns != 0) args.insert(args.end(), {"--rotate", std::to_string(reduced.quarterTurns)});
-    if (reduced.flip == ReducedEdits::Flip::Horizontal) args.insert(args.end(), {"--flip", "h"});
-    if (reduced.flip == ReducedEdits::Flip::Vertical) args.insert(args.end(), {"--flip", "v"});
-}
-
-// Each option only where it differs from the command line's default for the
-// picture: a fresh window's, or for an add-in the settings that give back
-// its own screen. The tool refuses --linear and --serpentine where they
-// would change nothing, so a window's ticked box that does not apply to its
-// sampling or dither is left out.
-void addSettings(std::vector<std::string>& args, const RenderSettings& settings, bool addin) {
-    const RenderSettings defaults = addin ? RoundTripSettings() : RenderSettings{};
-    if (settings.crop) args.insert(args.end(), {"--crop", CropText(*settings.crop)});
-    if (settings.stretch != defaults.stretch)
-        args.insert(args.end(), {"--stretch", std::string(ChoiceOf(settings.stretch).name)});
-    if (settings.sampling.resample != defaults.sampling.resample)
-        args.insert(args.end(), {"--resample", std::string(ChoiceOf(settings.sampling.resample).name)});
-    if (settings.sampling.linearLight && ChoiceOf(settings.sampling.resample).linearLight)
-        args.emplace_back("--linear");
-    if (settings.tone.dither != defaults.tone.dither)
-        args.insert(args.end(), {"--dither", std::string(ChoiceOf(settings.tone.dither).name)});
-    if (settings.tone.serpentine && ChoiceOf(settings.tone.dither).serpentine) args.emplace_back("--serpentine");
-    if (settings.tone.brightness != defaults.tone.brightness)
-        args.insert(args.end(), {"--brightness", std::to_string(settings.tone.brightness)});
-    if (settings.tone.contrast != defaults.tone.contrast)
-        args.insert(args.end(), {"--contrast", std::to_string(settings.tone.contrast)});
-}
-
-// A text in one word with its option, so that one starting with "-" is not
-// taken for an option.
-void addTexts(std::vector<std::string>& args, const AddinTexts& texts, const AddinTexts& proposed) {
-    if (texts.title != proposed.title) args.push_back("--title=" + texts.title);
-    if (texts.description != proposed.description) args.push_back("--description=" + texts.description);
-    if (texts.destination != proposed.destination) args.push_back("--output=" + texts.destination);
+// The recipe as the command that asks for it: each option only where it
+// differs from the command line's default for the picture, a fresh
+// window's, or for an add-in the settings that give back its own screen;
+// the texts where they differ from the proposed ones. The tool refuses
+// --linear and --serpentine where they would change nothing, so a window's
+// ticked box that does not apply to its sampling or dither is left out.
+std::vector<std::string> optionsOf(const ConversionRecipe& recipe) {
+    PictureCommand command{
+        .render = recipe.settings, .edits = ReduceEdits(recipe.edits), .autoOrient = recipe.open.autoOrient};
+    if (recipe.texts.title != recipe.proposed.title) command.title = recipe.texts.title;
+    if (recipe.texts.description != recipe.proposed.description) command.description = recipe.texts.description;
+    PictureCommand defaults;
+    if (recipe.addin) defaults.render = RoundTripSettings();
+    return OptionWords(command, defaults);
 }
 
 bool plainInShell(std::string_view word) {
@@ -83,10 +60,9 @@ CommandLine CommandFor(const ConversionRecipe& recipe) {
     const bool dashed = recipe.picture.starts_with('-');
     std::vector<std::string> args{"convert"};
     if (!dashed) args.push_back(recipe.picture);
-    if (recipe.open.autoOrient) args.emplace_back("--auto-orient");
-    addEdits(args, recipe.edits);
-    addSettings(args, recipe.settings, recipe.addin);
-    addTexts(args, recipe.texts, recipe.proposed);
+    const std::vector<std::string> options = optionsOf(recipe);
+    args.insert(args.end(), options.begin(), options.end());
+    if (recipe.texts.destination != recipe.proposed.destination) args.push_back("--output=" + recipe.texts.destination);
     if (dashed) args.insert(args.end(), {"--", recipe.picture});
     std::vector<std::string> words{std::string(kProgram)};
     words.insert(words.end(), args.begin(), args.end());

@@ -70,4 +70,8 @@ std::optional<PixelRect> CropOrNone(const PixelRect& crop, int width, int height
     return crop;
 }
 
+std::optional<PixelRect> WheelZoomedCrop(const std::optional<PixelRect>& crop, int steps, int width, int height) {
+    return CropOrNone(ZoomedCrop(crop.value_or(WholePicture(width, height)), steps, width, height), width, height);
+}
+
 }  // namespace greyport

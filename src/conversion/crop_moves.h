@@ -37,4 +37,8 @@ PixelRect ZoomedCrop(const PixelRect& crop, int steps, int width, int height);
 // leaves none to write on a command line.
 std::optional<PixelRect> CropOrNone(const PixelRect& crop, int width, int height);
 
+// A wheel's steps on the preview: the crop, or the whole picture where there
+// is none, zoomed (ZoomedCrop), and none again once it is the whole picture.
+std::optional<PixelRect> WheelZoomedCrop(const std::optional<PixelRect>& crop, int steps, int width, int height);
+
 }  // namespace greyport

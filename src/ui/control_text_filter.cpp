@@ -1,10 +1,10 @@
 #include "ui/control_text_filter.h"
 
-#include "addin/cp1252.h"
+#include "conversion/addin_text_rule.h"
 
 namespace greyport {
 
-bool ControlTextFilter::keeps(char32_t c) const { return c >= 32 && (text_ == Text::Path || InCp1252(c)); }
+bool ControlTextFilter::keeps(char32_t c) const { return text_ == Text::Path ? c >= 32 : Storable(c); }
 
 QValidator::State ControlTextFilter::validate(QString& input, int& pos) const {
     QString kept;

@@ -65,27 +65,32 @@ void SettingsPanel::createControls() {
     stretchbox_ = makeModeList(this, StretchChoices(), "stretchbox", "Stretch");
     resamplebox_ = makeModeList(this, ResampleChoices(), "resamplebox", "Sampling");
     ditherbox_ = makeModeList(this, DitherChoices(), "ditherbox", "Dither");
-    linearbox_ = makeCheck(this, "Linear light", "linearbox",
-                           "Average light intensities rather than grey values, so fine light detail on dark ground "
-                           "keeps its brightness");
-    serpentinebox_ = makeCheck(this, "Serpentine", "serpentinebox", "Run every other row right to left");
     uprightbox_ = makeCheck(this, "Turn photos upright", "uprightbox",
                             "Turn JPEG, PNG and WebP photos upright by their EXIF orientation as they are opened; "
                             "takes effect with the next picture opened");
     auto* form = new QFormLayout(this);
-    const auto row = [&](const char* caption, const char* name, QWidget* list, QWidget* check) {
+    // A flag's box goes beside the list of the option whose mode lets it
+    // mean something.
+    const auto row = [&](const char* caption, const char* name, QWidget* list, std::string_view option) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
         label->setObjectName(QString::fromLatin1(name));
         label->setBuddy(list);
         auto* line = new QHBoxLayout;
         line->addWidget(list);
-        if (check != nullptr) line->addWidget(check);
+        for (const SettingRow& setting : SettingRows()) {
+            if (setting.caption.empty() || setting.allowedBy != option) continue;
+            const std::string key(setting.option.substr(2));
+            QCheckBox* box = makeCheck(this, std::string(setting.caption).c_str(), (key + "box").c_str(),
+                                       (setting.help + ".").c_str());
+            flags_.emplace_back(&setting, box);
+            line->addWidget(box);
+        }
         line->addStretch();
         form->addRow(label, line);
     };
-    row("S&tretch", "stretchlabel", stretchbox_, nullptr);
-    row("Sa&mpling", "samplinglabel", resamplebox_, linearbox_);
-    row("Dit&her", "ditherlabel", ditherbox_, serpentinebox_);
+    row("S&tretch", "stretchlabel", stretchbox_, "--stretch");
+    row("Sa&mpling", "samplinglabel", resamplebox_, "--resample");
+    row("Dit&her", "ditherlabel", ditherbox_, "--dither");
     form->addRow(uprightbox_);
 }
 
@@ -104,27 +109,47 @@ void SettingsPanel::attachHandlers() {
         updateAllowed();
         call(layoutChanged);
     });
-    QObject::connect(linearbox_, &QCheckBox::toggled, this, [this, call] { call(layoutChanged); });
-    QObject::connect(serpentinebox_, &QCheckBox::toggled, this, [this, call] { call(toneChanged); });
+    // A flag of the dither changes the render alone; of the sampling, the layout.
+    for (const auto& [row, box] : flags_)
+        QObject::connect(box, &QCheckBox::toggled, this, [this, call, dither = row->allowedBy == "--dither"] {
+            call(dither ? toneChanged : layoutChanged);
+        });
 }
 
-// A box whose setting the mode in force has no use for cannot be ticked or
-// cleared; it keeps its tick for when a mode that uses it comes back.
+// A box whose setting the mode in force has no use for is cleared and
+// cannot be ticked, as the command line refuses it there.
 void SettingsPanel::updateAllowed() {
-    linearbox_->setEnabled(renderEnabled_ && ChoiceOf(modeAt<Resample>(resamplebox_)).linearLight);
-    serpentinebox_->setEnabled(renderEnabled_ && ChoiceOf(dither()).serpentine);
+    const RenderSettings settings = listed();
+    for (const auto& [row, box] : flags_) {
+        const bool allowed = row->allowed(settings);
+        box->setEnabled(renderEnabled_ && allowed);
+        if (!allowed) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(false);
+        }
+    }
+}
+
+RenderSettings SettingsPanel::listed() const {
+    RenderSettings settings;
+    settings.stretch = stretch();
+    settings.sampling.resample = resample();
+    settings.tone.dither = dither();
+    return settings;
 }
 
 StretchMode SettingsPanel::stretch() const { return modeAt<StretchMode>(stretchbox_); }
 
 DitherMode SettingsPanel::dither() const { return modeAt<DitherMode>(ditherbox_); }
 
-Sampling SettingsPanel::sampling() const {
-    const Resample resample = modeAt<Resample>(resamplebox_);
-    return {resample, linearbox_->isChecked() && ChoiceOf(resample).linearLight};
-}
+Resample SettingsPanel::resample() const { return modeAt<Resample>(resamplebox_); }
 
-bool SettingsPanel::serpentine() const { return serpentinebox_->isChecked() && ChoiceOf(dither()).serpentine; }
+void SettingsPanel::readFlags(RenderSettings& settings) const {
+    PictureCommand command{.render = settings};
+    for (const auto& [row, box] : flags_)
+        if (box->isChecked() && row->allowed(settings)) ReadOption(*row, "", command);
+    settings = command.render;
+}
 
 bool SettingsPanel::upright() const { return uprightbox_->isChecked(); }
 
@@ -139,10 +164,13 @@ void SettingsPanel::apply(const RenderSettings& settings, bool upright) {
     showStretch(settings.stretch);
     showDither(settings.tone.dither);
     showMode(resamplebox_, settings.sampling.resample);
-    for (auto [box, ticked] : {std::pair{linearbox_, settings.sampling.linearLight},
-                               {serpentinebox_, settings.tone.serpentine}, {uprightbox_, upright}}) {
+    for (const auto& [row, box] : flags_) {
         const QSignalBlocker quiet(box);
-        box->setChecked(ticked);
+        box->setChecked(!row->valueText(settings).empty());
+    }
+    {
+        const QSignalBlocker quiet(uprightbox_);
+        uprightbox_->setChecked(upright);
     }
     updateAllowed();
 }

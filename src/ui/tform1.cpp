@@ -36,7 +36,7 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 // The window's size is always that of what it shows: the menu bar, the
 // client area at the preview's zoom and the panel when it is open.
-TForm1::TForm1(const WindowStart& start) : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
+TForm1::TForm1(const PictureCommand& start) : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
     setWindowTitle(kAppTitle);
     setWindowIcon(AppIcon());
     // A fixed single border with the close and minimise buttons only.
@@ -142,21 +142,14 @@ void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
     // An add-in is shown, and saved unless the user changes them, with the
     // settings that give back its own picture.
     if (addin) showSettings(RoundTripSettings(), false);
-    const FirstSteps first = std::exchange(firstSteps_, std::nullopt).value_or(FirstSteps{});
+    const PictureCommand first = std::exchange(firstSteps_, std::nullopt).value_or(PictureCommand{});
     startHistory(first.edits);
-    renderOpened(first.crop);
+    renderOpened(first.render.crop);
     enableControls();
     showProposedTexts();
+    if (first.title) titleedit->setText(fromUtf8(*first.title));
+    if (first.description) descripedit->setText(fromUtf8(*first.description));
     if (first.autoLevels) autoLevels();
-}
-
-RenderSettings TForm1::renderSettings() const {
-    RenderSettings settings;
-    settings.stretch = checkedStretch();
-    settings.tone = tone();
-    settings.sampling = sampling();
-    settings.crop = crop_;
-    return settings;
 }
 
 void TForm1::FullRender() {
@@ -165,7 +158,7 @@ void TForm1::FullRender() {
 }
 
 void TForm1::Render() {
-    conversion_->Render(tone(), [this] { paintScreenNow(); });
+    conversion_->Render(renderSettings().tone, [this] { paintScreenNow(); });
     ico->update();
 }
 
@@ -235,11 +228,10 @@ void TForm1::editPicture(PictureEdit edit) {
 // The sliders are moved outside the guard: each runs its own handler, and
 // the two moves are one step of the history.
 void TForm1::autoLevels() {
-    ToneLevels levels;
+    ToneSettings levels;
     bool laidOut = false;
     guarded([this, &levels, &laidOut] {
-        conversion_->LayOut(renderSettings());
-        levels = conversion_->AutoLevels();
+        levels = conversion_->LayOutAutoLevelled(renderSettings());
         laidOut = true;
     });
     if (!laidOut) return;

@@ -16,7 +16,7 @@
 #include "ui/message_boxes.h"
 #include "ui/recent_files.h"
 #include "ui/window_actions.h"
-#include "ui/window_start.h"
+#include "conversion/picture_command.h"
 
 class QAction;
 class QGroupBox;
@@ -43,7 +43,7 @@ class SettingsPanel;
 // shown, lies below it.
 class TForm1 : public QWidget {
 public:
-    explicit TForm1(const WindowStart& start = {});
+    explicit TForm1(const PictureCommand& start = {});
     ~TForm1() override;
 
     // Replaces the boxes by another presenter (tests capture the texts).
@@ -113,7 +113,7 @@ private:
     void nameControls();
     void chainTabOrder();
     void attachHandlers();
-    void applyStart(const WindowStart& start);
+    void applyStart(const PictureCommand& start);
     // The desktop user's additions (tform1_desktop.cpp).
     void describeControls();
     void prepareSavedTitle();
@@ -157,8 +157,6 @@ private:
     ProgressFn editProgress();
     StretchMode checkedStretch() const;
     RenderSettings renderSettings() const;
-    ToneSettings tone() const;
-    Sampling sampling() const;
     // Shows the settings on the controls, the panel's among them. Their
     // handlers may render as each control changes; the caller renders once
     // more with all of them.
@@ -209,13 +207,9 @@ private:
     std::optional<EditHistory> history_;
     // The part of the picture laid out, in its pixels after the edits.
     std::optional<PixelRect> crop_;
-    // What the window's command line asks of the first picture opened.
-    struct FirstSteps {
-        ReducedEdits edits;
-        std::optional<PixelRect> crop;
-        bool autoLevels = false;
-    };
-    std::optional<FirstSteps> firstSteps_;
+    // What the window's command line asks of the first picture opened: its
+    // edits, crop, auto levels and texts.
+    std::optional<PictureCommand> firstSteps_;
     // While the controls are set to the history's settings, their handlers
     // neither render nor record: one render follows.
     bool restoring_ = false;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "conversion/addin_text_rule.h"
 #include "conversion/settings.h"
 #include "ui/bitmap_view.h"
 #include "ui/control_text_filter.h"
@@ -86,7 +87,8 @@ QRadioButton* makeRadio(QGroupBox* group, std::string_view caption, QRect geomet
 void TForm1::createControls() {
     screen = new BitmapView(client_);
     screen->setGeometry(0, 0, 240, 120);
-    titleedit = makeEdit(client_, {24, 200, 73, 21}, 8, ControlTextFilter::Text::Addin);
+    titleedit = makeEdit(client_, {24, 200, 73, 21}, static_cast<int>(LengthOf(AddinText::Title)),
+                         ControlTextFilter::Text::Addin);
     destedit = makeEdit(client_, {24, 224, 217, 21}, 0, ControlTextFilter::Text::Path);
     brighttrack = makeTrackBar(client_, 240);
     conttrack = makeTrackBar(client_, 265);
@@ -102,7 +104,8 @@ void TForm1::createControls() {
     invertbutton = makeButton(client_, "Invert", 150);
     rotatebutton = makeButton(client_, "Rotate", 174);
     Label3 = makeLabel(client_, "Descrip", 104, 204);
-    descripedit = makeEdit(client_, {144, 200, 145, 21}, 32, ControlTextFilter::Text::Addin);
+    descripedit = makeEdit(client_, {144, 200, 145, 21}, static_cast<int>(LengthOf(AddinText::Description)),
+                           ControlTextFilter::Text::Addin);
     nameControls();
     describeControls();
     chainTabOrder();

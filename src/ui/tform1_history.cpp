@@ -121,8 +121,7 @@ void TForm1::enableUndo() {
 void TForm1::zoomCrop(int steps) {
     RunGuarded(*presenter_, [this, steps] {
         const int width = conversion_->picture().width(), height = conversion_->picture().height();
-        const PixelRect crop = crop_.value_or(WholePicture(width, height));
-        changeCrop(CropOrNone(ZoomedCrop(crop, steps, width, height), width, height));
+        changeCrop(WheelZoomedCrop(crop_, steps, width, height));
     });
 }
 

@@ -51,14 +51,20 @@ StretchMode TForm1::checkedStretch() const {
     return panel_->stretch();
 }
 
-ToneSettings TForm1::tone() const {
-    DitherMode dither = panel_->dither();
+// The flags the panel has ticked count where the mode in force allows them.
+RenderSettings TForm1::renderSettings() const {
+    RenderSettings settings;
+    settings.stretch = checkedStretch();
+    settings.tone.brightness = brighttrack->value();
+    settings.tone.contrast = conttrack->value();
+    settings.tone.dither = panel_->dither();
     for (const auto& [radio, mode] : ditherRadios())
-        if (radio->isChecked()) dither = mode;
-    return {brighttrack->value(), conttrack->value(), dither, panel_->serpentine()};
+        if (radio->isChecked()) settings.tone.dither = mode;
+    settings.sampling.resample = panel_->resample();
+    settings.crop = crop_;
+    panel_->readFlags(settings);
+    return settings;
 }
-
-Sampling TForm1::sampling() const { return panel_->sampling(); }
 
 // A radio group with none checked: each button lets go of its check alone,
 // as the group would otherwise keep one.
@@ -72,9 +78,9 @@ void TForm1::uncheckRadios(const std::vector<QRadioButton*>& radios) {
 
 // Set on the controls before the handlers are attached, as the stored
 // settings are, so nothing renders before a picture is open.
-void TForm1::applyStart(const WindowStart& start) {
-    showSettings(start.render, start.upright);
-    firstSteps_ = FirstSteps{start.edits, start.render.crop, start.autoLevels};
+void TForm1::applyStart(const PictureCommand& start) {
+    showSettings(start.render, start.autoOrient);
+    firstSteps_ = start;
 }
 
 void TForm1::showSettings(const RenderSettings& settings, bool upright) {

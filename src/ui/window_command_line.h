@@ -6,21 +6,22 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/window_start.h"
+#include "conversion/picture_command.h"
 
 namespace greyport {
 
 // What `greyport [OPTIONS] [PICTURE]` asks of the window: the settings to
-// open with and the absolute path of the picture to open first (empty for
-// none).
+// open with, set on the controls as if the user had chosen them (the edits,
+// the crop, auto levels and the texts made on the first picture opened),
+// and the absolute path of the picture to open first (empty for none).
 struct WindowOpening {
-    WindowStart start;
+    PictureCommand start;
     QString picture;
 };
 
 // The opening, or, once --help, --version or a usage error has been
 // printed, the status to exit with. The picture options are those of
-// greyport-cli convert, from the same tables of modes.
+// greyport-cli convert, from the same rows.
 std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& arguments);
 
 // Help, the version and a usage error that needs no knowledge of Qt's own

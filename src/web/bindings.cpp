@@ -24,6 +24,7 @@ EMSCRIPTEN_BINDINGS(greyport) {
         .function("assemble", &PageConversion::assemble)
         .function("screen", &PageConversion::screen)
         .function("ico", &PageConversion::ico);
-    emscripten::function("modes", &greyport::ModesForPage);
+    emscripten::function("controls", &greyport::ControlsForPage);
+    emscripten::function("convert", &greyport::ConvertForBatch);
     emscripten::function("batchClash", &greyport::BatchClash);
 }

@@ -18,21 +18,23 @@ function checkedIn(group) {
   return document.querySelector(`#${group} input:checked`).value;
 }
 
+// The settings' controls by kind, filled in from what the conversion offers
+// (start): the mode groups, the numbers (sliders) and the flags (check boxes).
+const controls = { groups: ['stretch', 'dither', 'resample'], numbers: [], flags: [] };
+
 function settings() {
-  return {
-    stretch: checkedIn('stretch'), dither: checkedIn('dither'), resample: checkedIn('resample'),
-    brightness: Number($('brightness').value), contrast: Number($('contrast').value),
-    linear: $('linear').checked, serpentine: $('serpentine').checked,
-  };
+  const values = {};
+  for (const group of controls.groups) values[group] = checkedIn(group);
+  for (const number of controls.numbers) values[number] = Number($(number).value);
+  for (const flag of controls.flags) values[flag.key] = $(flag.key).checked;
+  return values;
 }
 
 function showSettings(values) {
-  for (const group of ['stretch', 'dither', 'resample'])
+  for (const group of controls.groups)
     document.querySelector(`#${group} input[value="${values[group]}"]`).checked = true;
-  $('brightness').value = values.brightness;
-  $('contrast').value = values.contrast;
-  $('linear').checked = values.linear;
-  $('serpentine').checked = values.serpentine;
+  for (const number of controls.numbers) $(number).value = values[number];
+  for (const flag of controls.flags) $(flag.key).checked = values[flag.key];
   if (values.crop !== undefined)
     for (const [field, id] of Object.entries(kCropFields)) $(id).value = values.crop ? values.crop[field] : '';
   followAllowances();
@@ -57,23 +59,45 @@ function buildChoices(group, modes, checked) {
     const label = document.createElement('label');
     const radio = document.createElement('input');
     Object.assign(radio, { type: 'radio', name: group, value: mode.name, checked: mode.name === checked });
-    if (mode.serpentine !== undefined) radio.dataset.allows = mode.serpentine ? 'serpentine' : '';
-    if (mode.linear !== undefined) radio.dataset.allows = mode.linear ? 'linear' : '';
+    radio.dataset.allows = mode.allows.join(' ');
     label.append(radio, ' ', mode.caption);
     fieldset.append(label);
   }
 }
 
-// Serpentine and linear light mean something only to the dithers and
-// samplings whose row allows them; elsewhere they are off, as the command
-// line refuses them.
-function followAllowances() {
-  for (const [option, group] of [['serpentine', 'dither'], ['linear', 'resample']]) {
-    const chosen = document.querySelector(`input[name=${group}]:checked`);
-    const allowed = chosen !== null && chosen.dataset.allows === option;
-    $(option).disabled = !allowed;
-    if (!allowed) $(option).checked = false;
+// A check box for each flag, beside the modes that decide whether it means
+// anything.
+function buildFlags(flags) {
+  for (const flag of flags) {
+    const label = document.createElement('label');
+    const box = Object.assign(document.createElement('input'), { type: 'checkbox', id: flag.key });
+    label.append(box, ' ', flag.caption);
+    $('flags').append(label);
+    controls.flags.push(flag);
   }
+}
+
+// A flag means something only under the modes whose row allows it;
+// elsewhere it is off, as the command line refuses it.
+function followAllowances() {
+  for (const flag of controls.flags) {
+    const chosen = document.querySelector(`input[name=${flag.allowedBy}]:checked`);
+    const allowed = chosen !== null && chosen.dataset.allows.split(' ').includes(flag.key);
+    $(flag.key).disabled = !allowed;
+    if (!allowed) $(flag.key).checked = false;
+  }
+}
+
+// The sliders' ranges and starting values, the picker's file types and the
+// texts' lengths, as the conversion gives them.
+function buildLimits(offered) {
+  for (const [number, range] of Object.entries(offered.ranges)) {
+    Object.assign($(number), { min: range.lowest, max: range.highest, value: offered.defaults[number] });
+    controls.numbers.push(number);
+  }
+  $('picker').accept = offered.extensions.join(',');
+  $('titleedit').maxLength = offered.lengths.title;
+  $('descripedit').maxLength = offered.lengths.description;
 }
 
 // The page is busy while any step it started is under way; assistive tools
@@ -236,22 +260,21 @@ function attachHandlers() {
   });
   const layOut = rendering('fullRender');
   const render = rendering('render');
-  $('dither').addEventListener('change', followAllowances);
-  $('resample').addEventListener('change', followAllowances);
-  $('stretch').addEventListener('change', layOut);
-  $('resample').addEventListener('change', layOut);
-  $('linear').addEventListener('change', layOut);
-  $('dither').addEventListener('change', render);
-  $('serpentine').addEventListener('change', render);
-  $('brightness').addEventListener('input', render);
-  $('contrast').addEventListener('input', render);
+  for (const group of controls.groups) $(group).addEventListener('change', followAllowances);
+  // Sampling changes the layout, a flag of the dither only the render.
+  const layoutOf = (key) => ['stretch', 'resample'].includes(key);
+  for (const group of controls.groups) $(group).addEventListener('change', layoutOf(group) ? layOut : render);
+  for (const flag of controls.flags) $(flag.key).addEventListener('change', layoutOf(flag.allowedBy) ? layOut : render);
+  for (const number of controls.numbers) $(number).addEventListener('input', render);
   // A slider let go of is a step to undo, its moves on the way are not; a
   // new tone is one too.
   const record = busyWith(() => {
     if (pictureControls.disabled) return null;
     return worker.ask('record', { settings: settings() }).then((answer) => shown(answer));
   });
-  for (const control of ['brightness', 'contrast', 'dither', 'serpentine']) $(control).addEventListener('change', record);
+  const toneFlags = controls.flags.filter((flag) => !layoutOf(flag.allowedBy)).map((flag) => flag.key);
+  const tones = [...controls.numbers, 'dither', ...toneFlags];
+  for (const control of tones) $(control).addEventListener('change', record);
   const edits = [['invertbutton', 'invert'], ['rotatebutton', 'rotate'], ['rotateclockwisebutton', 'rotate-clockwise'],
                  ['fliphbutton', 'flip-h'], ['flipvbutton', 'flip-v']];
   for (const [button, name] of edits)
@@ -292,10 +315,10 @@ function attachHandlers() {
 }
 
 async function start() {
-  const { modes } = await worker.ask('modes');
-  buildChoices('stretch', modes.stretch, 'fit4:5');
-  buildChoices('dither', modes.dither, 'pattern');
-  buildChoices('resample', modes.resample, 'nearest');
+  const { controls: offered } = await worker.ask('controls');
+  for (const group of controls.groups) buildChoices(group, offered[group], offered.defaults[group]);
+  buildFlags(offered.flags);
+  buildLimits(offered);
   followAllowances();
   attachHandlers();
   document.body.dataset.ready = 'true';

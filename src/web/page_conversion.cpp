@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "conversion/addin_text_rule.h"
 #include "conversion/crop_moves.h"
 #include "conversion/error_text.h"
 #include "web/page_settings.h"
@@ -137,7 +138,7 @@ val PageConversion::zoomCrop(int steps, const val& settings) {
     return inEffect(guarded([&] {
         RenderSettings render = withCrop(settings);
         const int width = conversion_.picture().width(), height = conversion_.picture().height();
-        render.crop = ZoomedCrop(render.crop.value_or(WholePicture(width, height)), steps, width, height);
+        render.crop = WheelZoomedCrop(render.crop, steps, width, height);
         show(render);
     }));
 }
@@ -145,10 +146,7 @@ val PageConversion::zoomCrop(int steps, const val& settings) {
 val PageConversion::autoLevels(const val& settings) {
     return inEffect(guarded([&] {
         RenderSettings render = withCrop(settings);
-        conversion_.LayOut(render);
-        const ToneLevels levels = conversion_.AutoLevels();
-        render.tone.brightness = levels.brightness;
-        render.tone.contrast = levels.contrast;
+        render.tone = conversion_.LayOutAutoLevelled(render);
         conversion_.Render(render.tone);
         history_.value().Change(render);
     }));
@@ -192,8 +190,35 @@ val PageConversion::texts() const {
 
 val PageConversion::assemble() const {
     try {
+        const std::string refusal = AddinTextsRefusal(conversion_.texts());
+        if (!refusal.empty()) {
+            val outcome = val::object();
+            outcome.set("failure", ErrorBoxText(refusal));
+            return outcome;
+        }
         const std::vector<std::uint8_t> addin = conversion_.Assemble();
         val outcome = val::object();
+        outcome.set("addin", copyOf(addin.data(), addin.size()));
+        return outcome;
+    } catch (...) {
+        return failureOf(std::current_exception());
+    }
+}
+
+val ConvertForBatch(const std::string& name, const val& bytes, const val& settings, bool autoOrient) {
+    try {
+        PictureCommand command = CommandOf(settings);
+        command.autoOrient = autoOrient;
+        Conversion conversion;
+        const OpenOutcome opened =
+            conversion.Convert(name, emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes), command);
+        val outcome = val::object();
+        if (opened.kind != OpenOutcome::Kind::Opened) {
+            outcome.set("failure", opened.message);
+            return outcome;
+        }
+        const std::vector<std::uint8_t> addin = conversion.Assemble();
+        outcome.set("destination", conversion.texts().destination);
         outcome.set("addin", copyOf(addin.data(), addin.size()));
         return outcome;
     } catch (...) {

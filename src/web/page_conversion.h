@@ -39,8 +39,8 @@ public:
     // fields: the page's four crop fields (CropOf), taken in the picture as
     // it is now, with the controls' settings.
     emscripten::val crop(const emscripten::val& fields, const emscripten::val& settings);
-    // The crop zoomed about its centre (ZoomedCrop) from the whole picture
-    // when there is none.
+    // The crop zoomed about its centre as the window's wheel zooms it
+    // (WheelZoomedCrop).
     emscripten::val zoomCrop(int steps, const emscripten::val& settings);
     // Brightness and contrast chosen from the settings' layout.
     emscripten::val autoLevels(const emscripten::val& settings);
@@ -53,7 +53,8 @@ public:
     void setTexts(const std::string& title, const std::string& description, const std::string& destination);
     // {title, description, destination}
     emscripten::val texts() const;
-    // {addin: Uint8Array} or {failure}.
+    // {addin: Uint8Array} or {failure}: texts the add-in cannot store as
+    // they are are refused (AddinTextsRefusal).
     emscripten::val assemble() const;
     // {width, height, greys: Uint8Array}, one grey a pixel, row by row.
     emscripten::val screen() const;
@@ -72,5 +73,12 @@ private:
     Conversion conversion_;
     std::optional<EditHistory> history_;
 };
+
+// One picture of a batch (bytes: a Uint8Array), converted as greyport-cli
+// convert converts it, with the page's settings (page_settings.h) for its
+// command, in one call of its own conversion: {destination, addin:
+// Uint8Array}, or {failure} with the text the tool would give.
+emscripten::val ConvertForBatch(const std::string& name, const emscripten::val& bytes,
+                                const emscripten::val& settings, bool autoOrient);
 
 }  // namespace greyport

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "conversion/settings.h"
+#include "conversion/addin_text_rule.h"
+#include "conversion/picture_files.h"
+#include "conversion/setting_rows.h"
 
 namespace greyport {
 
@@ -13,39 +15,33 @@ namespace {
 
 using emscripten::val;
 
-// The page offers a mode as its row in the table says: its name, which the
-// page and the worker pass around, its caption, and what it allows.
-val choiceOf(const StretchChoice&) { return val::object(); }
-val choiceOf(const DitherChoice& choice) {
-    val mode = val::object();
-    mode.set("serpentine", choice.serpentine);
-    return mode;
-}
-val choiceOf(const ResampleChoice& choice) {
-    val mode = val::object();
-    mode.set("linear", choice.linearLight);
-    return mode;
+// The key of a row's value in the page's settings.
+std::string keyOf(const SettingRow& row) { return std::string(row.option.substr(2)); }
+
+// The settings a mode of the option lets mean something, by their keys.
+template <class Choice>
+val allowedBy(std::string_view option, const Choice& choice, void (*set)(RenderSettings&, const Choice&)) {
+    RenderSettings settings;
+    set(settings, choice);
+    val keys = val::array();
+    for (const SettingRow& row : SettingRows())
+        if (row.allowedBy == option && row.allowed(settings)) keys.call<void>("push", keyOf(row));
+    return keys;
 }
 
 template <class Choice>
-val listOf(std::span<const Choice> choices) {
+val listOf(std::string_view option, std::span<const Choice> choices, void (*set)(RenderSettings&, const Choice&)) {
     val list = val::array();
     for (const Choice& choice : choices) {
-        val mode = choiceOf(choice);
+        val mode = val::object();
         // As std::string, which the module passes as UTF-8; a string_view's
         // characters would go as Latin-1.
         mode.set("name", std::string(choice.name));
         mode.set("caption", std::string(choice.caption));
+        mode.set("allows", allowedBy(option, choice, set));
         list.call<void>("push", mode);
     }
     return list;
-}
-
-template <class Choice>
-auto modeNamed(std::span<const Choice> choices, const std::string& name) {
-    for (const Choice& choice : choices)
-        if (name == choice.name) return choice.value;
-    throw std::logic_error("the page asked for a mode it was not offered: " + name);
 }
 
 val cropOf(const std::optional<PixelRect>& crop) {
@@ -66,29 +62,76 @@ int fieldOr(const val& field, int fallback) {
     return static_cast<int>(std::clamp(field.as<double>(), -1.0, 2147483647.0));
 }
 
+bool isNumber(const SettingRow& row) { return row.highest > row.lowest; }
+
+// A control's value as its option takes it; nothing for a flag not set.
+std::optional<std::string> optionValueOf(const SettingRow& row, const val& value) {
+    if (row.valueName.empty()) return value.as<bool>() ? std::optional<std::string>("") : std::nullopt;
+    if (isNumber(row)) return std::to_string(value.as<int>());
+    return value.as<std::string>();
+}
+
+val rangesOf() {
+    val ranges = val::object();
+    for (const SettingRow& row : SettingRows()) {
+        if (!row.valueText || !isNumber(row)) continue;
+        val range = val::object();
+        range.set("lowest", row.lowest);
+        range.set("highest", row.highest);
+        ranges.set(keyOf(row), range);
+    }
+    return ranges;
+}
+
+// The flags a check box shows: {key, caption, allowedBy}, the last the key
+// of the option whose mode lets the flag mean something.
+val flagsOf() {
+    val flags = val::array();
+    for (const SettingRow& row : SettingRows()) {
+        if (row.caption.empty()) continue;
+        val flag = val::object();
+        flag.set("key", keyOf(row));
+        flag.set("caption", std::string(row.caption));
+        flag.set("allowedBy", std::string(row.allowedBy.substr(2)));
+        flags.call<void>("push", flag);
+    }
+    return flags;
+}
+
+val extensionsOf() {
+    val extensions = val::array();
+    for (const std::string& extension : PictureExtensions()) extensions.call<void>("push", extension);
+    return extensions;
+}
+
 }  // namespace
 
-RenderSettings RenderSettingsOf(const val& settings) {
-    RenderSettings render;
-    render.stretch = modeNamed(StretchChoices(), settings["stretch"].as<std::string>());
-    render.tone.dither = modeNamed(DitherChoices(), settings["dither"].as<std::string>());
-    render.tone.brightness = settings["brightness"].as<int>();
-    render.tone.contrast = settings["contrast"].as<int>();
-    render.tone.serpentine = settings["serpentine"].as<bool>();
-    render.sampling.resample = modeNamed(ResampleChoices(), settings["resample"].as<std::string>());
-    render.sampling.linearLight = settings["linear"].as<bool>();
-    return render;
+PictureCommand CommandOf(const val& settings) {
+    PictureCommand command;
+    for (const SettingRow& row : SettingRows()) {
+        if (!row.valueText) continue;
+        const std::optional<std::string> value = optionValueOf(row, settings[keyOf(row)]);
+        if (!value) continue;
+        const std::string refusal = ReadOption(row, *value, command);
+        if (!refusal.empty()) throw std::logic_error("the page asked for a setting it was not offered: " + refusal);
+    }
+    return command;
 }
+
+RenderSettings RenderSettingsOf(const val& settings) { return CommandOf(settings).render; }
 
 val PageSettingsOf(const RenderSettings& render) {
     val settings = val::object();
-    settings.set("stretch", std::string(ChoiceOf(render.stretch).name));
-    settings.set("dither", std::string(ChoiceOf(render.tone.dither).name));
-    settings.set("brightness", render.tone.brightness);
-    settings.set("contrast", render.tone.contrast);
-    settings.set("serpentine", render.tone.serpentine);
-    settings.set("resample", std::string(ChoiceOf(render.sampling.resample).name));
-    settings.set("linear", render.sampling.linearLight);
+    for (const SettingRow& row : SettingRows()) {
+        if (!row.valueText) continue;
+        const std::string text = row.valueText(render);
+        if (row.valueName.empty())
+            settings.set(keyOf(row), !text.empty());
+        else if (isNumber(row))
+            settings.set(keyOf(row), std::stoi(text));
+        else
+            settings.set(keyOf(row), text);
+    }
     settings.set("crop", cropOf(render.crop));
     return settings;
 }
@@ -101,12 +144,26 @@ std::optional<PixelRect> CropOf(const val& fields, int width, int height) {
     return PixelRect{x, y, fieldOr(fields["width"], width - x), fieldOr(fields["height"], height - y)};
 }
 
-val ModesForPage() {
-    val modes = val::object();
-    modes.set("stretch", listOf(StretchChoices()));
-    modes.set("dither", listOf(DitherChoices()));
-    modes.set("resample", listOf(ResampleChoices()));
-    return modes;
+val ControlsForPage() {
+    val controls = val::object();
+    controls.set("stretch",
+                 listOf<StretchChoice>("--stretch", StretchChoices(),
+                                       [](RenderSettings& s, const StretchChoice& c) { s.stretch = c.value; }));
+    controls.set("dither",
+                 listOf<DitherChoice>("--dither", DitherChoices(),
+                                      [](RenderSettings& s, const DitherChoice& c) { s.tone.dither = c.value; }));
+    controls.set("resample", listOf<ResampleChoice>(
+                                 "--resample", ResampleChoices(),
+                                 [](RenderSettings& s, const ResampleChoice& c) { s.sampling.resample = c.value; }));
+    controls.set("flags", flagsOf());
+    controls.set("defaults", PageSettingsOf(RenderSettings{}));
+    controls.set("ranges", rangesOf());
+    controls.set("extensions", extensionsOf());
+    val lengths = val::object();
+    lengths.set("title", static_cast<int>(LengthOf(AddinText::Title)));
+    lengths.set("description", static_cast<int>(LengthOf(AddinText::Description)));
+    controls.set("lengths", lengths);
+    return controls;
 }
 
 }  // namespace greyport

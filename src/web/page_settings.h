@@ -4,15 +4,19 @@
 
 #include <optional>
 
+#include "conversion/picture_command.h"
 #include "conversion/settings.h"
 
 namespace greyport {
 
-// The settings the page's controls hold, as the worker passes them on:
-// {stretch, dither, resample} by their names in the tables of modes,
-// {brightness, contrast} as numbers, {linear, serpentine} as booleans. A
-// name in no table is a fault of the page: std::logic_error. The crop is
+// The settings the page's controls hold, as the worker passes them on: one
+// value a setting row a control shows, named as its option without "--"
+// ({stretch: "fit", brightness: 128, ...}): a mode by
+// its name, a number as a number, a flag as a boolean. A value its row
+// refuses is a fault of the page: std::logic_error. Every setting counts as
+// given, so that an add-in in a batch takes the page's settings. The crop is
 // not among them: it belongs to the picture on show (CropOf).
+PictureCommand CommandOf(const emscripten::val& settings);
 RenderSettings RenderSettingsOf(const emscripten::val& settings);
 
 // The same values as the page's controls show them, with the crop as
@@ -24,9 +28,13 @@ emscripten::val PageSettingsOf(const RenderSettings& settings);
 // picture has there (0 for x and y, the rest of the picture for the size).
 std::optional<PixelRect> CropOf(const emscripten::val& fields, int width, int height);
 
-// The tables of modes for the page to build its controls from:
-// {stretch, dither, resample}, each a list of {name, caption}, dithers with
-// {serpentine} and resamplings with {linear}: what each allows.
-emscripten::val ModesForPage();
+// What the page builds its controls from: the tables of modes {stretch,
+// dither, resample}, each a list of {name, caption, allows} (the keys of
+// the flags the mode lets mean something); the flags' check boxes, a list
+// of {key, caption, allowedBy}; the settings of a fresh window
+// (PageSettingsOf); the range {lowest, highest} of each number; the
+// extensions of the files it opens (".bmp", ...); and the most characters
+// of each text {title, description}.
+emscripten::val ControlsForPage();
 
 }  // namespace greyport

@@ -26,25 +26,8 @@ function setTexts(conversion, texts) {
   conversion.setTexts(texts.title, texts.description, texts.destination);
 }
 
-// One picture of a batch, as the command-line tool converts it: opened,
-// rendered and assembled with the texts its name proposes.
-function convertOne(file, settings, autoOrient) {
-  const conversion = new core.PageConversion();
-  try {
-    const opened = conversion.open(file.name, new Uint8Array(file.bytes), autoOrient);
-    if (opened.kind !== 'opened') return { name: file.name, failure: opened.message };
-    const rendered = conversion.fullRender(settings);
-    if (rendered.failure) return { name: file.name, failure: rendered.failure };
-    const assembled = conversion.assemble();
-    if (assembled.failure) return { name: file.name, failure: assembled.failure };
-    return { name: file.name, destination: conversion.texts().destination, addin: assembled.addin };
-  } finally {
-    conversion.delete();
-  }
-}
-
 const requests = {
-  modes: () => ({ modes: core.modes() }),
+  controls: () => ({ controls: core.controls() }),
   open({ name, bytes, autoOrient, texts }) {
     // A description the user has written is kept unless the file brings its own.
     setTexts(shown, texts);
@@ -69,7 +52,8 @@ const requests = {
     if (refused) return { refused, converted: [] };
     const converted = [];
     for (const file of files) {
-      converted.push(convertOne(file, settings, autoOrient));
+      // As the command-line tool converts it, with the texts its name proposes.
+      converted.push({ name: file.name, ...core.convert(file.name, new Uint8Array(file.bytes), settings, autoOrient) });
       progress({ done: converted.length, total: files.length });
     }
     return { converted };

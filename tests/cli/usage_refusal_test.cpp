@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                     cliRefusal("--title: the add-in's texts cannot hold control characters (code 9 found)", "convert")},
         RefusalCase{"NewlineInDescription", Program::Cli, {"convert", "x.bmp", "--description", "two\nlines"},
                     cliRefusal("--description: the add-in's texts cannot hold control characters (code 10 found)", "convert")},
+        RefusalCase{"TitleOfNineCharacters", Program::Cli, {"convert", "x.bmp", "--title", "Harbour 1"},
+                    cliRefusal("--title: the title can be 8 characters at most (9 given)", "convert")},
+        RefusalCase{"DescriptionOfThirtyThreeCharacters", Program::Cli,
+                    {"convert", "x.bmp", "--description=\u00e9\u00e9\u00e9 thirty characters long, quite"},
+                    cliRefusal("--description: the description can be 32 characters at most (33 given)", "convert")},
+        RefusalCase{"EmojiInDescription", Program::Cli, {"convert", "x.bmp", "--description", "Sun \U0001F600"},
+                    cliRefusal("--description: the add-in's texts cannot hold characters the organiser lacks "
+                               "(U+1F600 found)", "convert")},
+        RefusalCase{"TitleNotUtf8", Program::Cli, {"convert", "x.bmp", "--title", "a\xFF" "b"},
+                    cliRefusal("--title: the add-in's texts must be UTF-8.", "convert")},
         RefusalCase{"ScaleWithoutPreview", Program::Cli, {"convert", "x.bmp", "--preview-scale", "2"},
                     cliRefusal("--preview-scale requires --preview.", "convert")},
         RefusalCase{"OutputForTwoInputs", Program::Cli, {"convert", "x.bmp", "y.bmp", "-o", "x.adn"},
@@ -130,6 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"WindowAutoLevelsWithContrast", Program::Window, {"--auto-levels", "--contrast", "10"},
                     windowRefusal("--auto-levels chooses the brightness and contrast itself, so it cannot be given "
                                   "with --brightness or --contrast.")},
+        RefusalCase{"WindowTitleOfNineCharacters", Program::Window, {"--title", "Harbour 1", "a.jpg"},
+                    windowRefusal("--title: the title can be 8 characters at most (9 given)")},
+        RefusalCase{"WindowSnowmanInTitle", Program::Window, {"--title=Snow \u2603"},
+                    windowRefusal("--title: the add-in's texts cannot hold characters the organiser lacks "
+                                  "(U+2603 found)")},
+        RefusalCase{"WindowSerpentineWithoutDiffusion", Program::Window, {"--serpentine", "a.jpg"},
+                    windowRefusal("--serpentine needs an error-diffusion --dither (floyd-steinberg, atkinson, "
+                                  "jarvis, stucki, burkes, sierra, sierra-two-row or sierra-lite)")},
         RefusalCase{"WindowLinearWithoutArea", Program::Window, {"--linear", "a.jpg"},
                     windowRefusal("--linear averages in linear light and needs --resample area.")},
         // Arguments are quoted as given; their control characters reach the

@@ -94,6 +94,33 @@ TEST_F(ConversionTest, OpensBytesNamedByAPathWhereNoFileIs) {
     EXPECT_EQ(conversion.picture().width(), 6);
 }
 
+// A command in one call is the window's steps in their order: open, the
+// edits, the layout, the tone auto levels choose from it, one render, and
+// the command's texts over the proposed ones.
+TEST_F(ConversionTest, ConvertsACommandInOneCall) {
+    const std::string picture = gradient("quay.bmp", 61, 37);
+    PictureCommand command;
+    command.edits = {true, 1, ReducedEdits::Flip::Vertical};
+    command.render.stretch = StretchMode::Fill;
+    command.render.tone.dither = DitherMode::Atkinson;
+    command.autoLevels = true;
+    command.description = "Quay";
+    EXPECT_EQ(conversion.Convert(picture, command).kind, OpenOutcome::Kind::Opened);
+
+    Conversion byHand;
+    byHand.Open(picture);
+    for (const PictureEdit edit : command.edits.sequence()) byHand.Apply(edit);
+    byHand.LayOut(command.render);
+    const ToneLevels levels = byHand.AutoLevels();
+    EXPECT_NE(levels, (ToneLevels{128, 128}));
+    byHand.Render({levels.brightness, levels.contrast, DitherMode::Atkinson, false});
+    EXPECT_EQ(test::PixelsOf(conversion.screen()), test::PixelsOf(byHand.screen()));
+    EXPECT_EQ(test::PixelsOf(conversion.ico()), test::PixelsOf(byHand.ico()));
+    EXPECT_EQ(conversion.texts(), (AddinTexts{"quay", "Quay", pathOf("quay.adn")}));
+
+    EXPECT_EQ(conversion.Convert(pathOf("quay.tiff"), command).kind, OpenOutcome::Kind::UnknownType);
+}
+
 TEST_F(ConversionTest, RefusesPicturesAboveItsSizeLimit) {
     Conversion small(100);
     const OpenOutcome outcome = small.Open(gradient("big.bmp", 11, 10));

@@ -19,7 +19,7 @@
 
 namespace greyport::test {
 
-WindowFixture::WindowFixture(const WindowStart& start) : form(std::make_unique<TForm1>(start)) {
+WindowFixture::WindowFixture(const PictureCommand& start) : form(std::make_unique<TForm1>(start)) {
     // The recent pictures go to a folder of the test program's own, not
     // the user's, empty at its start.
     static const QTemporaryDir config;

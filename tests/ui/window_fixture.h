@@ -77,7 +77,7 @@ void SetDraggedFiles(QMimeData& data, const QStringList& paths);
 
 struct WindowFixture {
     // The window opened with the settings of its command line.
-    explicit WindowFixture(const WindowStart& start = {});
+    explicit WindowFixture(const PictureCommand& start = {});
 
     // A drop of these files, handled to its end.
     void drop(const QStringList& paths);

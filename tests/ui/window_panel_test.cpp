@@ -160,11 +160,11 @@ private slots:
             pick(p.ditherbox, "Blue noise");
             c.brighttrack->setValue(150);
         }) << blueBright;
-        // Serpentine ticked under a dither that rows do not matter to is
-        // kept for later but changes nothing now.
+        // Serpentine ticked, then a dither that rows do not matter to: the
+        // box is cleared and changes nothing.
         RenderSettings bayer = plain;
         bayer.tone.dither = DitherMode::Bayer4;
-        QTest::newRow("serpentine kept, bayer") << Change([](const Panel& p, const Controls&) {
+        QTest::newRow("serpentine cleared by bayer") << Change([](const Panel& p, const Controls&) {
             pick(p.ditherbox, "Atkinson");
             p.serpentinebox->click();
             pick(p.ditherbox, "Bayer 4 \u00d7 4");
@@ -194,7 +194,7 @@ private slots:
 
     // A mode without a radio button unchecks its group; a radio button
     // clicked brings its mode back to the list. Linear light and serpentine
-    // can be ticked only where the mode uses them.
+    // can be ticked only where the mode uses them, and are cleared elsewhere.
     void radioButtonsAndListsNameOneMode() {
         WindowFixture w;
         w.drop({picture_});
@@ -205,10 +205,14 @@ private slots:
         pick(p.ditherbox, "Atkinson");
         QVERIFY(noneChecked(ditherRadios(c)));
         QVERIFY(p.serpentinebox->isEnabled());
+        p.serpentinebox->click();
         QTest::mouseClick(c.ditherrandom, Qt::LeftButton, Qt::NoModifier, c.ditherrandom->rect().center());
         QVERIFY(c.ditherrandom->isChecked());
         QCOMPARE(p.ditherbox->currentText(), QStringLiteral("Random"));
         QVERIFY(!p.serpentinebox->isEnabled());
+        QVERIFY(!p.serpentinebox->isChecked());
+        pick(p.ditherbox, "Atkinson");
+        QVERIFY(!p.serpentinebox->isChecked());
         pick(p.ditherbox, "None");
         QVERIFY(c.dithernone->isChecked());
 

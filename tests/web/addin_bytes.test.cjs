@@ -133,3 +133,17 @@ test('the title and description keep the window\'s rules: 8 and 32 characters, n
   assert.ok(saved.bytes.equals(cli.addin), 'the add-ins differ');
   await page.close();
 });
+
+test('a text the add-in cannot store is refused in words on saving, and nothing is saved', async () => {
+  const page = await openPage(browser);
+  await open(page, pictures.bmp);
+  await page.fill('#titleedit', 'Sun \u2600');
+  let saved = false;
+  page.on('download', () => { saved = true; });
+  await page.click('#savebutton');
+  await settled(page);
+  assert.equal(await page.textContent('#message'),
+               "the add-in's texts cannot hold characters the organiser lacks (U+2600 found)");
+  assert.ok(!saved, 'an add-in was saved');
+  await page.close();
+});

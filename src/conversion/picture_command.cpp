@@ -1,0 +1,16 @@
+#include "conversion/picture_command.h"
+
+#include "conversion/conversion.h"
+#include "conversion/setting_rows.h"
+
+namespace greyport {
+
+RenderSettings SettingsFor(const PictureCommand& command, bool addin) {
+    if (!addin) return command.render;
+    RenderSettings render = RoundTripSettings();
+    for (const SettingRow& row : SettingRows())
+        if (row.take && command.given.contains(row.option)) row.take(command.render, render);
+    return render;
+}
+
+}  // namespace greyport

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/picture_command.h"
+#include "conversion/settings.h"
+
+namespace greyport {
+
+// Each picture option of a command line (greyport-cli convert, greyport) is
+// one row: every front end reads its name, help and range here, reads its
+// value from text and writes it back through it, and asks it whether it
+// means anything under the rest of the settings. A new setting is a new row
+// (and its field where the conversion keeps it).
+struct SettingRow {
+    std::string_view option = {};     // as the command line names it: "--stretch"
+    std::string_view valueName = {};  // what its value is, "MODE"; empty for a flag
+    std::string help = {};
+    // Reads the option's value (empty for a flag) into the command: the
+    // refusal of the value in words, or empty.
+    std::string (*read)(std::string_view value, PictureCommand& command) = nullptr;
+    // Appends the words that give the command's value on a command line;
+    // none where it is that of defaults, or means nothing there.
+    void (*write)(const PictureCommand& command, const PictureCommand& defaults,
+                  std::vector<std::string>& words) = nullptr;
+    // For a render setting: copies it from one render's settings to another.
+    void (*take)(const RenderSettings& from, RenderSettings& to) = nullptr;
+    // For a setting that means something only under the mode of another
+    // option (linear light with area sampling): that option, and whether
+    // the settings let it.
+    std::string_view allowedBy = {};
+    bool (*allowed)(const RenderSettings& settings) = nullptr;
+    // For a setting a control shows (the page's, the window's): its value
+    // as the option takes it, a mode's name or a number, and for a flag
+    // "on" where it is set and "" where not.
+    std::string (*valueText)(const RenderSettings& settings) = nullptr;
+    // For a flag a control shows: its caption on a check box.
+    std::string_view caption = {};
+    // Why the option is refused where the settings do not let it.
+    std::string needs = {};
+    // For a number: its range, the default within.
+    int lowest = 0;
+    int highest = 0;
+};
+
+// Every picture option, in the order a command line writes them.
+std::span<const SettingRow> SettingRows();
+
+// The row of an option ("--dither"); std::logic_error for none.
+const SettingRow& RowOf(std::string_view option);
+
+// Reads a named option's value into the command and notes it as given: the
+// refusal in the words both programs print ("--rotate: Value 4 not in range
+// 0 to 3"), or empty.
+std::string ReadOption(const SettingRow& row, std::string_view value, PictureCommand& command);
+
+// Why the command as a whole is refused once every option is read, alike by
+// both programs: a setting its others make mean nothing, or auto levels
+// with a tone of its own. Empty when it is sound.
+std::string CommandRefusal(const PictureCommand& command);
+
+// The words of a command line that ask for the command, each option only
+// where it differs from defaults.
+std::vector<std::string> OptionWords(const PictureCommand& command, const PictureCommand& defaults);
+
+}  // namespace greyport

@@ -1,0 +1,118 @@
+// The setting rows: each option read from its text into a command, its
+// refusals, and the command written back as options that read back the same.
+#include "conversion/setting_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "conversion/conversion.h"
+
+namespace greyport {
+namespace {
+
+// The options and values as a command line gives them: a flag alone, a
+// value as the word after its option.
+std::string readAll(const std::vector<std::string>& words, PictureCommand& command) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const SettingRow& row = RowOf(words[i]);
+        const std::string value = row.valueName.empty() ? std::string() : words.at(++i);
+        if (std::string refusal = ReadOption(row, value, command); !refusal.empty()) return refusal;
+    }
+    return CommandRefusal(command);
+}
+
+struct RefusalCase {
+    std::vector<std::string> words;
+    std::string refusal;
+};
+
+class SettingRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(SettingRefusalTest, WordsTheRefusal) {
+    PictureCommand command;
+    EXPECT_EQ(readAll(GetParam().words, command), GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SettingRefusalTest,
+    ::testing::Values(
+        RefusalCase{{"--stretch", "Fit"}, "--stretch: must be one of none, 4:5, fit, fit4:5, full or fill"},
+        RefusalCase{{"--resample", "0"}, "--resample: must be one of nearest or area"},
+        RefusalCase{{"--brightness", "-1"}, "--brightness: Value -1 not in range 0 to 256"},
+        RefusalCase{{"--contrast", "12x"}, "--contrast: Value 12x not in range 0 to 256"},
+        RefusalCase{{"--contrast", ""}, "--contrast: Value  not in range 0 to 256"},
+        RefusalCase{{"--rotate", "4"}, "--rotate: Value 4 not in range 0 to 3"},
+        RefusalCase{{"--flip", "hv"}, "--flip: must be h or v"},
+        RefusalCase{{"--crop", "1,2,0,4"}, "--crop: takes X,Y,W,H: four whole numbers, W and H at least 1"},
+        RefusalCase{{"--title", "Harbour 1"}, "--title: the title can be 8 characters at most (9 given)"},
+        RefusalCase{{"--linear", "--resample", "nearest"},
+                    "--linear averages in linear light and needs --resample area"},
+        RefusalCase{{"--dither", "dbs", "--serpentine"},
+                    "--serpentine needs an error-diffusion --dither (floyd-steinberg, atkinson, jarvis, stucki, "
+                    "burkes, sierra, sierra-two-row or sierra-lite)"},
+        RefusalCase{{"--contrast", "128", "--auto-levels"},
+                    "--auto-levels chooses the brightness and contrast itself, so it cannot be given with "
+                    "--brightness or --contrast"}));
+
+TEST(SettingRows, ReadEveryOptionIntoTheCommand) {
+    PictureCommand command;
+    ASSERT_EQ(
+        readAll(
+            {"--auto-orient", "--invert", "--rotate",   "3",    "--flip",   "h",        "--crop",        "1,2,30,40",
+             "--stretch",     "fill",     "--resample", "area", "--linear", "--dither", "sierra",        "--serpentine",
+             "--brightness",  "0",        "--contrast", "256",  "--title",  "Quay",     "--description", ""},
+            command),
+        "");
+    EXPECT_TRUE(command.autoOrient);
+    EXPECT_EQ(command.edits, (ReducedEdits{true, 3, ReducedEdits::Flip::Horizontal}));
+    EXPECT_EQ(
+        command.render,
+        (RenderSettings{
+            StretchMode::Fill, {0, 256, DitherMode::Sierra, true}, {Resample::Area, true}, PixelRect{1, 2, 30, 40}}));
+    EXPECT_FALSE(command.autoLevels);
+    EXPECT_EQ(command.title, "Quay");
+    EXPECT_EQ(command.description, "");
+    EXPECT_EQ(command.given.size(), 14u);
+}
+
+// What a command line writes reads back as the same command; a setting at
+// its default, or one its mode makes mean nothing, is left out.
+TEST(SettingRows, WriteWhatReadsBackTheSame) {
+    PictureCommand command;
+    command.render = {
+        StretchMode::Aspect45, {100, 40, DitherMode::Jarvis, true}, {Resample::Area, true}, PixelRect{0, 0, 9, 9}};
+    command.edits = {false, 2, ReducedEdits::Flip::Vertical};
+    command.autoOrient = true;
+    command.title = "-x";
+    const std::vector<std::string> words = OptionWords(command, {});
+    EXPECT_EQ(words, (std::vector<std::string>{"--auto-orient", "--rotate", "2",          "--flip", "v",
+                                               "--crop",        "0,0,9,9",  "--stretch",  "4:5",    "--resample",
+                                               "area",          "--linear", "--dither",   "jarvis", "--serpentine",
+                                               "--brightness",  "100",      "--contrast", "40",     "--title=-x"}));
+    command.render.tone.dither = DitherMode::Bayer8;
+    command.render.sampling.resample = Resample::Nearest;
+    command.title.reset();
+    PictureCommand defaults;
+    defaults.render.tone.brightness = 100;
+    EXPECT_EQ(OptionWords(command, defaults),
+              (std::vector<std::string>{"--auto-orient", "--rotate", "2", "--flip", "v", "--crop", "0,0,9,9",
+                                        "--stretch", "4:5", "--dither", "bayer8", "--contrast", "40"}));
+}
+
+// An add-in converted again keeps its own picture for every setting the
+// command does not name.
+TEST(SettingRows, AnAddinTakesTheGivenSettingsOnly) {
+    PictureCommand command;
+    ASSERT_EQ(readAll({"--dither", "atkinson", "--crop", "0,0,5,5"}, command), "");
+    RenderSettings expected = RoundTripSettings();
+    expected.tone.dither = DitherMode::Atkinson;
+    expected.crop = PixelRect{0, 0, 5, 5};
+    EXPECT_EQ(SettingsFor(command, true), expected);
+    EXPECT_EQ(SettingsFor(command, false), command.render);
+}
+
+}  // namespace
+}  // namespace greyport
