@@ -82,8 +82,8 @@ TEST(AreaReductionTest, EveryWayOfOpeningGivesTheSameScreen) {
         // As the window and the page: whole, edited in the user's order, the
         // nearest render first.
         Conversion whole, handedOver;
-        ASSERT_EQ(whole.Open(path, {.autoOrient = c.autoOrient}).kind, OpenOutcome::Kind::Opened) << c.what;
-        ASSERT_EQ(handedOver.Open(path, bytes, {.autoOrient = c.autoOrient}).kind, OpenOutcome::Kind::Opened) << c.what;
+        ASSERT_EQ(whole.Open(path, OpenSettings{.autoOrient = c.autoOrient}).kind, OpenOutcome::Kind::Opened) << c.what;
+        ASSERT_EQ(handedOver.Open(path, bytes, OpenSettings{.autoOrient = c.autoOrient}).kind, OpenOutcome::Kind::Opened) << c.what;
         RenderSettings nearest = c.render;
         nearest.sampling = {};
         for (Conversion* conversion : {&whole, &handedOver}) {
@@ -114,7 +114,7 @@ TEST(AreaReductionTest, EditsAfterTheAreaRenderReachTheReducedPictureToo) {
 
     const std::vector<PictureEdit> edits = {PictureEdit::FlipVertical, PictureEdit::TurnCounterClockwise};
     Conversion command;
-    ASSERT_EQ(command.Open(path, {}, AreaLayoutFor(render, ReduceEdits(edits))).kind, OpenOutcome::Kind::Opened);
+    ASSERT_EQ(command.Open(path, OpenSettings{}, AreaLayoutFor(render, ReduceEdits(edits))).kind, OpenOutcome::Kind::Opened);
     for (const PictureEdit edit : ReduceEdits(edits).sequence()) command.Apply(edit);
     command.FullRender(render);
     EXPECT_EQ(rowsOf(window.screen()), rowsOf(command.screen()));
