@@ -91,9 +91,10 @@ bool startsWithSignature(Bytes bytes) {
 }  // namespace
 
 std::vector<std::uint8_t> WithGreyportMark(std::vector<std::uint8_t> png) {
+    if (!startsWithSignature(png)) return png;
     const Bytes afterSignature = Bytes(png).subspan(kSignature.size());
     std::uint32_t checksum = 0;
-    if (!startsWithSignature(png) || !pixelChecksum(afterSignature, checksum)) return png;
+    if (!pixelChecksum(afterSignature, checksum)) return png;
 
     std::vector<std::uint8_t> chunk;
     appendBigEndian(chunk, static_cast<std::uint32_t>(kKeyword.size() + kDigits));
