@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"pics", "a.bmp", "-o", "out/"},
                     "@pics/a.bmp and @a.bmp would both write @out/a.adn"},
         RefusalCase{
-            "AddinOverItsPicture", {"a.bmp", "-o", "a.bmp"}, "@a.bmp would write @a.bmp over the picture @a.bmp"},
+            "AddinOverItsPicture", {"a.bmp", "-o", "a.bmp"}, "-o @a.bmp names a picture; an add-in's name ends in .adn"},
         RefusalCase{"OneFileForAFolder",
                     {"pics", "-o", "one.adn"},
                     "-o @one.adn names one file, but @pics is a folder; give -o a folder ending in / to hold its "

@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct UsageCase {
     const char* name;
-    std::vector<std::string> args;  // "PIC" stands for the test's picture
+    std::vector<std::string> args;  // "PIC" at the start of an argument stands for the test's picture
     const char* complaint;          // a part of what standard error must say
 };
 
@@ -258,7 +258,7 @@ class UsageErrorTest : public ConvertTest, public ::testing::WithParamInterface<
 TEST_P(UsageErrorTest, RefusesTheRunAndWritesNothing) {
     std::vector<std::string> args = GetParam().args;
     for (std::string& a : args)
-        if (a == "PIC") a = picture;
+        if (a.starts_with("PIC")) a = picture + a.substr(3);
 
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.status, 2);

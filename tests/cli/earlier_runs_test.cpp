@@ -71,13 +71,18 @@ TEST_F(EarlierRunsTest, AnEditedPreviewIsTheUsersAndIsKept) {
     EXPECT_EQ(test::ReadFile(path("holiday/Dune.png")), edited);
 }
 
-// An add-in never takes the place of a preview, marked or not.
+// An add-in never takes the place of a preview, marked or not: not even one
+// renamed to the add-in's own name (-o naming a .png is refused by its name
+// before any file is looked at).
 TEST_F(EarlierRunsTest, AnAddinDoesNotReplaceAPreview) {
     const std::string dune = picture("Dune.bmp", 1);
     ASSERT_EQ(RunCli({"convert", "--preview", dune}).status, 0);
-    const CliRun run = RunCli({"convert", dune, "-o", path("Dune.png")});
+    const test::Bytes preview = test::ReadFile(path("Dune.png"));
+    test::WriteFile(path("Dune.adn"), preview);
+    const CliRun run = RunCli({"convert", dune});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("which is not an add-in"), std::string::npos) << run.err;
+    EXPECT_EQ(test::ReadFile(path("Dune.adn")), preview);
 }
 
 // greyport-cli with the tests' hook, stopped with its first file complete
