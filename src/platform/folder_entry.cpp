@@ -144,11 +144,17 @@ bool lacksMethod(int error) { return error == EINVAL || error == ENOSYS || error
 void FolderEntry::PlaceWithoutReplacing(const FolderEntry& other, PlaceMethod first) const {
     const int from = other.folder_->get();
     const int to = folder_->get();
+#ifdef RENAME_NOREPLACE
     if (first == PlaceMethod::NoReplaceRename) {
         if (renameat2(from, other.name_.c_str(), to, name_.c_str(), RENAME_NOREPLACE) == 0) return;
         if (!lacksMethod(errno)) ThrowHostError(errno);
         first = PlaceMethod::Link;
     }
+#else
+    // A C library without the no-replace rename (the page's, in WebAssembly)
+    // starts from the link.
+    if (first == PlaceMethod::NoReplaceRename) first = PlaceMethod::Link;
+#endif
     if (first == PlaceMethod::Link) {
         if (linkat(from, other.name_.c_str(), to, name_.c_str(), 0) == 0) {
             other.RemoveQuietly();
