@@ -1,33 +1,38 @@
 // Writes greyport-cli's bash completion at build time: the script TEMPLATE
-// with the picture options of the setting rows, the names of the modes from
-// the modes tables and the extensions of the import's picture types (both
+// with the picture options of the setting rows, the names of each mode
+// option's modes and the extensions of the import's picture types (both
 // letter cases) in place of its @PICTURE_OPTIONS@, @FREE_VALUE_OPTIONS@,
-// @STRETCH_MODES@, @DITHER_MODES@, @RESAMPLINGS@ and @PICTURE_EXTENSIONS@,
-// so that a new setting, mode or picture type is offered without a word
-// changed here.
+// @MODE_VALUES@ and @PICTURE_EXTENSIONS@, so that a new setting, mode or
+// picture type is offered without a word changed here.
 //
 //   completion_script TEMPLATE OUTPUT
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "conversion/setting_rows.h"
-#include "conversion/settings.h"
 #include "pipeline/import/picture_types.h"
 
 namespace greyport {
 namespace {
 
-template <typename Choice>
-std::string namesOf(std::span<const Choice> choices) {
-    std::string names;
-    for (const Choice& choice : choices) names += (names.empty() ? "" : " ") + std::string(choice.name);
-    return names;
+// One case of the script's value completion for each mode option:
+// convert:--dither) COMPREPLY=($(compgen -W "none bayer4 ..." -- "$cur")); return ;;
+std::string modeValues() {
+    std::string cases;
+    for (const SettingRow& row : SettingRows()) {
+        if (row.modes.empty()) continue;
+        if (!cases.empty()) cases += "\n        ";
+        cases.append("convert:").append(row.option).append(") COMPREPLY=($(compgen -W \"");
+        for (const ModeItem& mode : row.modes) cases.append(mode.name).append(" ");
+        cases.pop_back();
+        cases += "\" -- \"$cur\")); return ;;";
+    }
+    return cases;
 }
 
 // A bash pattern list: "bmp|dib|...|BMP|DIB|...".
@@ -56,7 +61,7 @@ std::string pictureOptions() {
 std::string freeValueOptions() {
     std::string pattern;
     for (const SettingRow& row : SettingRows()) {
-        if (row.valueName.empty() || row.valueName == "MODE" || row.valueName == "h|v") continue;
+        if (row.valueName.empty() || !row.modes.empty() || row.valueName == "h|v") continue;
         pattern += (pattern.empty() ? "convert:" : "|convert:") + std::string(row.option);
     }
     return pattern;
@@ -81,9 +86,7 @@ int run(int argc, char** argv) {
     const std::pair<std::string, std::string> fills[] = {
         {"@PICTURE_OPTIONS@", pictureOptions()},
         {"@FREE_VALUE_OPTIONS@", freeValueOptions()},
-        {"@STRETCH_MODES@", namesOf(StretchChoices())},
-        {"@DITHER_MODES@", namesOf(DitherChoices())},
-        {"@RESAMPLINGS@", namesOf(ResampleChoices())},
+        {"@MODE_VALUES@", modeValues()},
         {"@PICTURE_EXTENSIONS@", pictureExtensions()},
     };
     for (const auto& [placeholder, words] : fills)

@@ -43,6 +43,13 @@ std::string modesHelp(std::string_view what, std::span<const Choice> choices, de
     return help + ". Default: " + std::string(ChoiceOf(fallback).name);
 }
 
+template <typename Choice>
+std::vector<ModeItem> itemsOf(std::span<const Choice> choices) {
+    std::vector<ModeItem> items;
+    for (const Choice& c : choices) items.push_back({c.name, c.caption, c.note});
+    return items;
+}
+
 // The mode a name names, exactly (no other spelling, no number).
 template <typename Choice, typename Mode>
 std::string readMode(std::string_view value, std::span<const Choice> choices, Mode& mode) {
@@ -144,7 +151,8 @@ std::vector<SettingRow> makeRows() {
              [](const PictureCommand& c, const PictureCommand&, Words& w) {
                  if (c.render.crop) addValue(true, "--crop", CropText(*c.render.crop), w);
              },
-         .take = [](const RenderSettings& from, RenderSettings& to) { to.crop = from.crop; }},
+         .take = [](const RenderSettings& from, RenderSettings& to) { to.crop = from.crop; },
+         .relayout = true},
         {.option = "--stretch",
          .valueName = "MODE",
          .help = modesHelp("How the picture fills the 240 x 120 screen", StretchChoices(), fresh.stretch),
@@ -155,7 +163,10 @@ std::vector<SettingRow> makeRows() {
                           std::string(ChoiceOf(c.render.stretch).name), w);
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.stretch = from.stretch; },
-         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.stretch).name); }},
+         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.stretch).name); },
+         .caption = "S&tretch",
+         .modes = itemsOf(StretchChoices()),
+         .relayout = true},
         {.option = "--resample",
          .valueName = "MODE",
          .help = modesHelp("How each screen pixel gets its grey from the picture", ResampleChoices(),
@@ -168,7 +179,10 @@ std::vector<SettingRow> makeRows() {
                           std::string(ChoiceOf(c.render.sampling.resample).name), w);
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.sampling.resample = from.sampling.resample; },
-         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.sampling.resample).name); }},
+         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.sampling.resample).name); },
+         .caption = "Sa&mpling",
+         .modes = itemsOf(ResampleChoices()),
+         .relayout = true},
         {.option = "--linear",
          .help = "With --resample area: average light intensities (sRGB undone and redone) rather than grey values, "
                  "which keeps fine light detail on dark ground as bright as it looks",
@@ -182,6 +196,7 @@ std::vector<SettingRow> makeRows() {
          .allowed = linearAllowed,
          .valueText = [](const RenderSettings& s) { return flagText(s.sampling.linearLight); },
          .caption = "Linear light",
+         .relayout = true,
          .needs = "--linear averages in linear light and needs --resample " +
                   namesWhere(ResampleChoices(), [](const ResampleChoice& c) { return c.linearLight; })},
         {.option = "--dither",
@@ -195,7 +210,9 @@ std::vector<SettingRow> makeRows() {
                           std::string(ChoiceOf(c.render.tone.dither).name), w);
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.tone.dither = from.tone.dither; },
-         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.tone.dither).name); }},
+         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.tone.dither).name); },
+         .caption = "Dit&her",
+         .modes = itemsOf(DitherChoices())},
         {.option = "--serpentine",
          .help = "With an error-diffusion dither: run every other row right to left",
          .read = [](std::string_view, PictureCommand& c) { return c.render.tone.serpentine = true, std::string(); },

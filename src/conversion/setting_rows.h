@@ -10,6 +10,14 @@
 
 namespace greyport {
 
+// One mode of a mode option as a list of them shows it: the name the
+// option takes, its caption, and the note that tells what it does.
+struct ModeItem {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view note;
+};
+
 // Each picture option of a command line (greyport-cli convert, greyport) is
 // one row: every front end reads its name, help and range here, reads its
 // value from text and writes it back through it, and asks it whether it
@@ -37,8 +45,14 @@ struct SettingRow {
     // as the option takes it, a mode's name or a number, and for a flag
     // "on" where it is set and "" where not.
     std::string (*valueText)(const RenderSettings& settings) = nullptr;
-    // For a flag a control shows: its caption on a check box.
+    // For a setting a control shows: its caption, on a flag's check box or
+    // beside a list of modes ("&" before the letter a window's key takes).
     std::string_view caption = {};
+    // For a mode option: every mode, in the order of its table.
+    std::vector<ModeItem> modes = {};
+    // Whether a change of it lays the picture out again; a setting of the
+    // tone only renders the layout again.
+    bool relayout = false;
     // Why the option is refused where the settings do not let it.
     std::string needs = {};
     // For a number: its range, the default within.

@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include <span>
+#include <algorithm>
+#include <string>
 
 namespace greyport {
 
@@ -17,16 +18,15 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A list of every mode of a kind, item i being the mode of value i.
-template <typename Choice>
-QComboBox* makeModeList(QWidget* parent, std::span<const Choice> choices, const char* name, const char* spoken) {
+// A list of every mode of an option, in the order of its table.
+QComboBox* makeModeList(QWidget* parent, const SettingRow& row, const std::string& key) {
     auto* list = new QComboBox(parent);
-    for (const Choice& choice : choices) {
-        list->addItem(fromView(choice.caption));
-        list->setItemData(list->count() - 1, fromView(choice.note), Qt::ToolTipRole);
+    for (const ModeItem& mode : row.modes) {
+        list->addItem(fromView(mode.caption));
+        list->setItemData(list->count() - 1, fromView(mode.note), Qt::ToolTipRole);
     }
-    list->setObjectName(QString::fromLatin1(name));
-    list->setAccessibleName(QString::fromLatin1(spoken));
+    list->setObjectName(QString::fromStdString(key + "box"));
+    list->setAccessibleName(fromView(row.caption).remove(QLatin1Char('&')));
     return list;
 }
 
@@ -38,16 +38,8 @@ QCheckBox* makeCheck(QWidget* parent, const char* caption, const char* name, con
     return check;
 }
 
-template <typename Mode>
-Mode modeAt(const QComboBox* list) {
-    return static_cast<Mode>(list->currentIndex());
-}
-
-template <typename Mode>
-void showMode(QComboBox* list, Mode mode) {
-    const QSignalBlocker quiet(list);
-    list->setCurrentIndex(static_cast<int>(mode));
-}
+// The key of a row's controls: its option without "--".
+std::string keyOf(const SettingRow& row) { return std::string(row.option.substr(2)); }
 
 }  // namespace
 
@@ -56,70 +48,59 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Furthe
     setAccessibleName(title());
     createControls();
     attachHandlers();
-    showStretch(RenderSettings().stretch);
-    showDither(ToneSettings().dither);
+    showSettings(RenderSettings());
     enableRenderSettings(false);
 }
 
 void SettingsPanel::createControls() {
-    stretchbox_ = makeModeList(this, StretchChoices(), "stretchbox", "Stretch");
-    resamplebox_ = makeModeList(this, ResampleChoices(), "resamplebox", "Sampling");
-    ditherbox_ = makeModeList(this, DitherChoices(), "ditherbox", "Dither");
     uprightbox_ = makeCheck(this, "Turn photos upright", "uprightbox",
                             "Turn JPEG, PNG and WebP photos upright by their EXIF orientation as they are opened; "
                             "takes effect with the next picture opened");
     auto* form = new QFormLayout(this);
-    // A flag's box goes beside the list of the option whose mode lets it
-    // mean something.
-    const auto row = [&](const char* caption, const char* name, QWidget* list, std::string_view option) {
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setBuddy(list);
-        auto* line = new QHBoxLayout;
-        line->addWidget(list);
-        for (const SettingRow& setting : SettingRows()) {
-            if (setting.caption.empty() || setting.allowedBy != option) continue;
-            const std::string key(setting.option.substr(2));
-            QCheckBox* box = makeCheck(this, std::string(setting.caption).c_str(), (key + "box").c_str(),
-                                       (setting.help + ".").c_str());
-            flags_.emplace_back(&setting, box);
-            line->addWidget(box);
-        }
-        line->addStretch();
-        form->addRow(label, line);
-    };
-    row("S&tretch", "stretchlabel", stretchbox_, "--stretch");
-    row("Sa&mpling", "samplinglabel", resamplebox_, "--resample");
-    row("Dit&her", "ditherlabel", ditherbox_, "--dither");
+    for (const SettingRow& row : SettingRows())
+        if (!row.modes.empty()) addList(row, form);
     form->addRow(uprightbox_);
 }
 
+// A mode option's list under its caption, and beside it a box for each flag
+// the option's mode lets mean something.
+void SettingsPanel::addList(const SettingRow& row, QFormLayout* form) {
+    const std::string key = keyOf(row);
+    QComboBox* list = makeModeList(this, row, key);
+    lists_.emplace_back(&row, list);
+    auto* label = new QLabel(fromView(row.caption), this);
+    label->setObjectName(QString::fromStdString(key + "label"));
+    label->setBuddy(list);
+    auto* line = new QHBoxLayout;
+    line->addWidget(list);
+    for (const SettingRow& flag : SettingRows()) {
+        if (flag.caption.empty() || flag.allowedBy != row.option) continue;
+        QCheckBox* box = makeCheck(this, std::string(flag.caption).c_str(), (keyOf(flag) + "box").c_str(),
+                                   (flag.help + ".").c_str());
+        flags_.emplace_back(&flag, box);
+        line->addWidget(box);
+    }
+    line->addStretch();
+    form->addRow(label, line);
+}
+
 void SettingsPanel::attachHandlers() {
-    const auto call = [](const std::function<void()>& back) {
-        if (back) back();
-    };
-    QObject::connect(stretchbox_, &QComboBox::currentIndexChanged, this, [this] {
-        if (stretchPicked) stretchPicked(stretch());
-    });
-    QObject::connect(ditherbox_, &QComboBox::currentIndexChanged, this, [this] {
-        updateAllowed();
-        if (ditherPicked) ditherPicked(dither());
-    });
-    QObject::connect(resamplebox_, &QComboBox::currentIndexChanged, this, [this, call] {
-        updateAllowed();
-        call(layoutChanged);
-    });
-    // A flag of the dither changes the render alone; of the sampling, the layout.
+    for (const auto& [row, list] : lists_)
+        QObject::connect(list, &QComboBox::currentIndexChanged, this, [this, r = row] {
+            updateAllowed();
+            if (changed) changed(*r);
+        });
     for (const auto& [row, box] : flags_)
-        QObject::connect(box, &QCheckBox::toggled, this, [this, call, dither = row->allowedBy == "--dither"] {
-            call(dither ? toneChanged : layoutChanged);
+        QObject::connect(box, &QCheckBox::toggled, this, [this, r = row] {
+            if (changed) changed(*r);
         });
 }
 
 // A box whose setting the mode in force has no use for is cleared and
 // cannot be ticked, as the command line refuses it there.
 void SettingsPanel::updateAllowed() {
-    const RenderSettings settings = listed();
+    RenderSettings settings;
+    readModes(settings);
     for (const auto& [row, box] : flags_) {
         const bool allowed = row->allowed(settings);
         box->setEnabled(renderEnabled_ && allowed);
@@ -130,19 +111,12 @@ void SettingsPanel::updateAllowed() {
     }
 }
 
-RenderSettings SettingsPanel::listed() const {
-    RenderSettings settings;
-    settings.stretch = stretch();
-    settings.sampling.resample = resample();
-    settings.tone.dither = dither();
-    return settings;
+void SettingsPanel::readModes(RenderSettings& settings) const {
+    PictureCommand command{.render = settings};
+    for (const auto& [row, list] : lists_)
+        ReadOption(*row, row->modes[static_cast<std::size_t>(list->currentIndex())].name, command);
+    settings = command.render;
 }
-
-StretchMode SettingsPanel::stretch() const { return modeAt<StretchMode>(stretchbox_); }
-
-DitherMode SettingsPanel::dither() const { return modeAt<DitherMode>(ditherbox_); }
-
-Resample SettingsPanel::resample() const { return modeAt<Resample>(resamplebox_); }
 
 void SettingsPanel::readFlags(RenderSettings& settings) const {
     PictureCommand command{.render = settings};
@@ -153,31 +127,30 @@ void SettingsPanel::readFlags(RenderSettings& settings) const {
 
 bool SettingsPanel::upright() const { return uprightbox_->isChecked(); }
 
-void SettingsPanel::showStretch(StretchMode mode) { showMode(stretchbox_, mode); }
-
-void SettingsPanel::showDither(DitherMode mode) {
-    showMode(ditherbox_, mode);
-    updateAllowed();
-}
-
-void SettingsPanel::apply(const RenderSettings& settings, bool upright) {
-    showStretch(settings.stretch);
-    showDither(settings.tone.dither);
-    showMode(resamplebox_, settings.sampling.resample);
+void SettingsPanel::showSettings(const RenderSettings& settings) {
+    for (const auto& [row, list] : lists_) {
+        const std::string name = row->valueText(settings);
+        const auto found = std::find_if(row->modes.begin(), row->modes.end(),
+                                        [&](const ModeItem& mode) { return mode.name == name; });
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(static_cast<int>(found - row->modes.begin()));
+    }
     for (const auto& [row, box] : flags_) {
         const QSignalBlocker quiet(box);
         box->setChecked(!row->valueText(settings).empty());
     }
-    {
-        const QSignalBlocker quiet(uprightbox_);
-        uprightbox_->setChecked(upright);
-    }
     updateAllowed();
+}
+
+void SettingsPanel::apply(const RenderSettings& settings, bool upright) {
+    showSettings(settings);
+    const QSignalBlocker quiet(uprightbox_);
+    uprightbox_->setChecked(upright);
 }
 
 void SettingsPanel::enableRenderSettings(bool enabled) {
     renderEnabled_ = enabled;
-    for (QComboBox* list : {stretchbox_, resamplebox_, ditherbox_}) list->setEnabled(enabled);
+    for (const auto& [row, list] : lists_) list->setEnabled(enabled);
     updateAllowed();
 }
 

@@ -12,11 +12,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 
 namespace greyport {
 
 // The further settings, below the described window while the user wants
-// them: every stretch mode, sampling and dither mode of the tables of modes
+// them: a list of every mode for each mode option of the setting rows
 // (their captions, the table's note as each item's tip), a check box for
 // each flag of the setting rows beside the list whose mode lets it mean
 // something (ticked and usable only there), and whether photos are turned
@@ -26,26 +27,19 @@ class SettingsPanel : public QGroupBox {
 public:
     explicit SettingsPanel(QWidget* parent);
 
-    // Called when the user changes a setting here (never for show* or
-    // apply): a mode picked from a list, or a setting that needs the
-    // picture laid out again (sampling, a flag beside it) or rendered again
-    // (a flag beside the dither).
-    std::function<void(StretchMode)> stretchPicked;
-    std::function<void(DitherMode)> ditherPicked;
-    std::function<void()> layoutChanged;
-    std::function<void()> toneChanged;
+    // Called when the user changes a setting here (never for showSettings or
+    // apply), with the row of the setting changed.
+    std::function<void(const SettingRow&)> changed;
 
-    StretchMode stretch() const;
-    DitherMode dither() const;
-    Resample resample() const;
+    // Sets the modes the lists show on the settings.
+    void readModes(RenderSettings& settings) const;
     // Sets the flags ticked on the settings; a flag is ticked only where
     // the mode in force allows it.
     void readFlags(RenderSettings& settings) const;
     bool upright() const;
 
-    // Show the mode in force without calling back.
-    void showStretch(StretchMode mode);
-    void showDither(DitherMode mode);
+    // Show the settings' modes and flags without calling back.
+    void showSettings(const RenderSettings& settings);
     // Settings a caller sets as if the user had chosen them, without
     // calling back (the window's command line at start).
     void apply(const RenderSettings& settings, bool upright);
@@ -58,12 +52,9 @@ private:
     void createControls();
     void attachHandlers();
     void updateAllowed();
-    // The settings of the lists, as the flags' rows judge them.
-    RenderSettings listed() const;
+    void addList(const SettingRow& row, QFormLayout* form);
 
-    QComboBox* stretchbox_;
-    QComboBox* resamplebox_;
-    QComboBox* ditherbox_;
+    std::vector<std::pair<const SettingRow*, QComboBox*>> lists_;
     std::vector<std::pair<const SettingRow*, QCheckBox*>> flags_;
     QCheckBox* uprightbox_;
     bool renderEnabled_ = false;

@@ -131,7 +131,6 @@ private:
     void enableActions();
     QString keysText() const;
     void attachPanel();
-    void uncheckRadios(const std::vector<QRadioButton*>& radios);
     std::vector<std::pair<QRadioButton*, StretchMode>> stretchRadios() const;
     std::vector<std::pair<QRadioButton*, DitherMode>> ditherRadios() const;
     // The history and the crop (tform1_history.cpp).

@@ -17,17 +17,24 @@ namespace greyport {
 
 namespace {
 
+// Checks the radio button of the mode, or unchecks the group where it has
+// none: whether a button was newly checked (and its handler called).
 template <typename Mode>
-QRadioButton* radioOf(const std::vector<std::pair<QRadioButton*, Mode>>& radios, Mode mode) {
+bool showRadio(const std::vector<std::pair<QRadioButton*, Mode>>& radios, Mode mode) {
     const auto found = std::find_if(radios.begin(), radios.end(), [mode](const auto& r) { return r.second == mode; });
-    return found == radios.end() ? nullptr : found->first;
-}
-
-template <typename Mode>
-std::vector<QRadioButton*> buttonsOf(const std::vector<std::pair<QRadioButton*, Mode>>& radios) {
-    std::vector<QRadioButton*> buttons;
-    for (const auto& radio : radios) buttons.push_back(radio.first);
-    return buttons;
+    if (found == radios.end()) {
+        // Each button lets go of its check alone, as the group would
+        // otherwise keep one.
+        for (const auto& radio : radios) {
+            radio.first->setAutoExclusive(false);
+            radio.first->setChecked(false);
+            radio.first->setAutoExclusive(true);
+        }
+        return false;
+    }
+    if (found->first->isChecked()) return false;
+    found->first->setChecked(true);
+    return true;
 }
 
 }  // namespace
@@ -44,36 +51,23 @@ std::vector<std::pair<QRadioButton*, DitherMode>> TForm1::ditherRadios() const {
     return {{dithernone, DitherMode::None}, {ditherpattern, DitherMode::Pattern}, {ditherrandom, DitherMode::Random}};
 }
 
-StretchMode TForm1::checkedStretch() const {
-    const auto radios = stretchRadios();
-    for (const auto& [radio, mode] : radios)
-        if (radio->isChecked()) return mode;
-    return panel_->stretch();
-}
+StretchMode TForm1::checkedStretch() const { return renderSettings().stretch; }
 
-// The flags the panel has ticked count where the mode in force allows them.
+// A checked radio button is the mode in force even before the panel's
+// list follows it; the flags the panel has ticked count where the mode in
+// force allows them.
 RenderSettings TForm1::renderSettings() const {
     RenderSettings settings;
-    settings.stretch = checkedStretch();
-    settings.tone.brightness = brighttrack->value();
-    settings.tone.contrast = conttrack->value();
-    settings.tone.dither = panel_->dither();
+    panel_->readModes(settings);
+    for (const auto& [radio, mode] : stretchRadios())
+        if (radio->isChecked()) settings.stretch = mode;
     for (const auto& [radio, mode] : ditherRadios())
         if (radio->isChecked()) settings.tone.dither = mode;
-    settings.sampling.resample = panel_->resample();
+    settings.tone.brightness = brighttrack->value();
+    settings.tone.contrast = conttrack->value();
     settings.crop = crop_;
     panel_->readFlags(settings);
     return settings;
-}
-
-// A radio group with none checked: each button lets go of its check alone,
-// as the group would otherwise keep one.
-void TForm1::uncheckRadios(const std::vector<QRadioButton*>& radios) {
-    for (QRadioButton* radio : radios) {
-        radio->setAutoExclusive(false);
-        radio->setChecked(false);
-        radio->setAutoExclusive(true);
-    }
 }
 
 // Set on the controls before the handlers are attached, as the stored
@@ -86,44 +80,29 @@ void TForm1::applyStart(const PictureCommand& start) {
 void TForm1::showSettings(const RenderSettings& settings, bool upright) {
     brighttrack->setValue(settings.tone.brightness);
     conttrack->setValue(settings.tone.contrast);
-    const auto stretches = stretchRadios();
-    if (QRadioButton* radio = radioOf(stretches, settings.stretch)) {
-        radio->setChecked(true);
-    } else {
-        uncheckRadios(buttonsOf(stretches));
-    }
-    const auto dithers = ditherRadios();
-    if (QRadioButton* radio = radioOf(dithers, settings.tone.dither)) {
-        radio->setChecked(true);
-    } else {
-        uncheckRadios(buttonsOf(dithers));
-    }
+    showRadio(stretchRadios(), settings.stretch);
+    showRadio(ditherRadios(), settings.tone.dither);
     panel_->apply(settings, upright);
 }
 
 void TForm1::attachPanel() {
-    for (const auto& [radio, mode] : stretchRadios())
-        QObject::connect(radio, &QRadioButton::toggled, this, [this, m = mode](bool checked) {
-            if (checked) panel_->showStretch(m);
+    for (QRadioButton* radio : {stretchnone, stretch45, stretchfit, stretchfit45, stretchfull, dithernone,
+                                ditherpattern, ditherrandom})
+        QObject::connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) panel_->showSettings(renderSettings());
         });
-    for (const auto& [radio, mode] : ditherRadios())
-        QObject::connect(radio, &QRadioButton::toggled, this, [this, m = mode](bool checked) {
-            if (checked) panel_->showDither(m);
-        });
-    panel_->stretchPicked = [this](StretchMode mode) {
-        const auto radios = stretchRadios();
-        if (QRadioButton* radio = radioOf(radios, mode)) return radio->setChecked(true);
-        uncheckRadios(buttonsOf(radios));
-        stretchradioClick();
-    };
-    panel_->ditherPicked = [this](DitherMode mode) {
-        const auto radios = ditherRadios();
-        if (QRadioButton* radio = radioOf(radios, mode)) return radio->setChecked(true);
-        uncheckRadios(buttonsOf(radios));
+    // A mode picked that has a radio button checks it, and its described
+    // handler renders; otherwise the handler of what the setting changes
+    // does. Either way once.
+    panel_->changed = [this](const SettingRow& row) {
+        RenderSettings listed;
+        panel_->readModes(listed);
+        const bool stretchChecked = showRadio(stretchRadios(), listed.stretch);
+        const bool ditherChecked = showRadio(ditherRadios(), listed.tone.dither);
+        if (stretchChecked || ditherChecked) return;
+        if (row.relayout) return stretchradioClick();
         ditherradioClick();
     };
-    panel_->layoutChanged = [this] { stretchradioClick(); };
-    panel_->toneChanged = [this] { ditherradioClick(); };
 }
 
 void TForm1::showPanel(bool shown) {

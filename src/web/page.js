@@ -19,21 +19,23 @@ function checkedIn(group) {
 }
 
 // The settings' controls by kind, filled in from what the conversion offers
-// (start): the mode groups, the numbers (sliders) and the flags (check boxes).
-const controls = { groups: ['stretch', 'dither', 'resample'], numbers: [], flags: [] };
+// (start): the mode groups (radio buttons), the numbers (sliders) and the
+// flags (check boxes), each {key, relayout}: whether a change lays the
+// picture out again or only renders it.
+const controls = { groups: [], numbers: [], flags: [] };
 
 function settings() {
   const values = {};
-  for (const group of controls.groups) values[group] = checkedIn(group);
-  for (const number of controls.numbers) values[number] = Number($(number).value);
+  for (const group of controls.groups) values[group.key] = checkedIn(group.key);
+  for (const number of controls.numbers) values[number.key] = Number($(number.key).value);
   for (const flag of controls.flags) values[flag.key] = $(flag.key).checked;
   return values;
 }
 
 function showSettings(values) {
   for (const group of controls.groups)
-    document.querySelector(`#${group} input[value="${values[group]}"]`).checked = true;
-  for (const number of controls.numbers) $(number).value = values[number];
+    document.querySelector(`#${group.key} input[value="${values[group.key]}"]`).checked = true;
+  for (const number of controls.numbers) $(number.key).value = values[number.key];
   for (const flag of controls.flags) $(flag.key).checked = values[flag.key];
   if (values.crop !== undefined)
     for (const [field, id] of Object.entries(kCropFields)) $(id).value = values.crop ? values.crop[field] : '';
@@ -52,10 +54,13 @@ function texts() {
   return { title: $('titleedit').value, description: $('descripedit').value, destination };
 }
 
-// The radio buttons of a list of modes, the window's default checked.
-function buildChoices(group, modes, checked) {
+// The radio buttons of a list of modes, the window's default checked, in
+// the group's place on the page.
+function buildChoices(list, checked) {
+  const group = list.key;
   const fieldset = $(group);
-  for (const mode of modes) {
+  controls.groups.push(list);
+  for (const mode of list.modes) {
     const label = document.createElement('label');
     const radio = document.createElement('input');
     Object.assign(radio, { type: 'radio', name: group, value: mode.name, checked: mode.name === checked });
@@ -93,7 +98,7 @@ function followAllowances() {
 function buildLimits(offered) {
   for (const [number, range] of Object.entries(offered.ranges)) {
     Object.assign($(number), { min: range.lowest, max: range.highest, value: offered.defaults[number] });
-    controls.numbers.push(number);
+    controls.numbers.push({ key: number, relayout: range.relayout });
   }
   $('picker').accept = offered.extensions.join(',');
   $('titleedit').maxLength = offered.lengths.title;
@@ -260,21 +265,18 @@ function attachHandlers() {
   });
   const layOut = rendering('fullRender');
   const render = rendering('render');
-  for (const group of controls.groups) $(group).addEventListener('change', followAllowances);
-  // Sampling changes the layout, a flag of the dither only the render.
-  const layoutOf = (key) => ['stretch', 'resample'].includes(key);
-  for (const group of controls.groups) $(group).addEventListener('change', layoutOf(group) ? layOut : render);
-  for (const flag of controls.flags) $(flag.key).addEventListener('change', layoutOf(flag.allowedBy) ? layOut : render);
-  for (const number of controls.numbers) $(number).addEventListener('input', render);
+  for (const group of controls.groups) $(group.key).addEventListener('change', followAllowances);
+  const all = [...controls.groups, ...controls.flags];
+  for (const control of all) $(control.key).addEventListener('change', control.relayout ? layOut : render);
+  for (const number of controls.numbers) $(number.key).addEventListener('input', number.relayout ? layOut : render);
   // A slider let go of is a step to undo, its moves on the way are not; a
   // new tone is one too.
   const record = busyWith(() => {
     if (pictureControls.disabled) return null;
     return worker.ask('record', { settings: settings() }).then((answer) => shown(answer));
   });
-  const toneFlags = controls.flags.filter((flag) => !layoutOf(flag.allowedBy)).map((flag) => flag.key);
-  const tones = [...controls.numbers, 'dither', ...toneFlags];
-  for (const control of tones) $(control).addEventListener('change', record);
+  const tones = [...all, ...controls.numbers].filter((control) => !control.relayout);
+  for (const control of tones) $(control.key).addEventListener('change', record);
   const edits = [['invertbutton', 'invert'], ['rotatebutton', 'rotate'], ['rotateclockwisebutton', 'rotate-clockwise'],
                  ['fliphbutton', 'flip-h'], ['flipvbutton', 'flip-v']];
   for (const [button, name] of edits)
@@ -316,7 +318,7 @@ function attachHandlers() {
 
 async function start() {
   const { controls: offered } = await worker.ask('controls');
-  for (const group of controls.groups) buildChoices(group, offered[group], offered.defaults[group]);
+  for (const list of offered.lists) buildChoices(list, offered.defaults[list.key]);
   buildFlags(offered.flags);
   buildLimits(offered);
   followAllowances();

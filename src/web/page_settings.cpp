@@ -1,7 +1,6 @@
 #include "web/page_settings.h"
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -18,30 +17,41 @@ using emscripten::val;
 // The key of a row's value in the page's settings.
 std::string keyOf(const SettingRow& row) { return std::string(row.option.substr(2)); }
 
-// The settings a mode of the option lets mean something, by their keys.
-template <class Choice>
-val allowedBy(std::string_view option, const Choice& choice, void (*set)(RenderSettings&, const Choice&)) {
-    RenderSettings settings;
-    set(settings, choice);
+// The flags a mode of the option lets mean something, by their keys.
+val allowedBy(const SettingRow& row, std::string_view mode) {
+    PictureCommand command;
+    ReadOption(row, mode, command);
     val keys = val::array();
-    for (const SettingRow& row : SettingRows())
-        if (row.allowedBy == option && row.allowed(settings)) keys.call<void>("push", keyOf(row));
+    for (const SettingRow& flag : SettingRows())
+        if (flag.allowedBy == row.option && flag.allowed(command.render)) keys.call<void>("push", keyOf(flag));
     return keys;
 }
 
-template <class Choice>
-val listOf(std::string_view option, std::span<const Choice> choices, void (*set)(RenderSettings&, const Choice&)) {
-    val list = val::array();
-    for (const Choice& choice : choices) {
+// A mode option's list: {key, relayout, modes}, each mode {name, caption,
+// allows}.
+val listOf(const SettingRow& row) {
+    val modes = val::array();
+    for (const ModeItem& item : row.modes) {
         val mode = val::object();
         // As std::string, which the module passes as UTF-8; a string_view's
         // characters would go as Latin-1.
-        mode.set("name", std::string(choice.name));
-        mode.set("caption", std::string(choice.caption));
-        mode.set("allows", allowedBy(option, choice, set));
-        list.call<void>("push", mode);
+        mode.set("name", std::string(item.name));
+        mode.set("caption", std::string(item.caption));
+        mode.set("allows", allowedBy(row, item.name));
+        modes.call<void>("push", mode);
     }
+    val list = val::object();
+    list.set("key", keyOf(row));
+    list.set("relayout", row.relayout);
+    list.set("modes", modes);
     return list;
+}
+
+val listsOf() {
+    val lists = val::array();
+    for (const SettingRow& row : SettingRows())
+        if (!row.modes.empty()) lists.call<void>("push", listOf(row));
+    return lists;
 }
 
 val cropOf(const std::optional<PixelRect>& crop) {
@@ -78,21 +88,23 @@ val rangesOf() {
         val range = val::object();
         range.set("lowest", row.lowest);
         range.set("highest", row.highest);
+        range.set("relayout", row.relayout);
         ranges.set(keyOf(row), range);
     }
     return ranges;
 }
 
-// The flags a check box shows: {key, caption, allowedBy}, the last the key
-// of the option whose mode lets the flag mean something.
+// The flags a check box shows: {key, caption, allowedBy, relayout}, the
+// third the key of the option whose mode lets the flag mean something.
 val flagsOf() {
     val flags = val::array();
     for (const SettingRow& row : SettingRows()) {
-        if (row.caption.empty()) continue;
+        if (!row.valueName.empty() || row.caption.empty()) continue;
         val flag = val::object();
         flag.set("key", keyOf(row));
         flag.set("caption", std::string(row.caption));
         flag.set("allowedBy", std::string(row.allowedBy.substr(2)));
+        flag.set("relayout", row.relayout);
         flags.call<void>("push", flag);
     }
     return flags;
@@ -146,15 +158,7 @@ std::optional<PixelRect> CropOf(const val& fields, int width, int height) {
 
 val ControlsForPage() {
     val controls = val::object();
-    controls.set("stretch",
-                 listOf<StretchChoice>("--stretch", StretchChoices(),
-                                       [](RenderSettings& s, const StretchChoice& c) { s.stretch = c.value; }));
-    controls.set("dither",
-                 listOf<DitherChoice>("--dither", DitherChoices(),
-                                      [](RenderSettings& s, const DitherChoice& c) { s.tone.dither = c.value; }));
-    controls.set("resample", listOf<ResampleChoice>(
-                                 "--resample", ResampleChoices(),
-                                 [](RenderSettings& s, const ResampleChoice& c) { s.sampling.resample = c.value; }));
+    controls.set("lists", listsOf());
     controls.set("flags", flagsOf());
     controls.set("defaults", PageSettingsOf(RenderSettings{}));
     controls.set("ranges", rangesOf());

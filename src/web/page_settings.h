@@ -28,11 +28,13 @@ emscripten::val PageSettingsOf(const RenderSettings& settings);
 // picture has there (0 for x and y, the rest of the picture for the size).
 std::optional<PixelRect> CropOf(const emscripten::val& fields, int width, int height);
 
-// What the page builds its controls from: the tables of modes {stretch,
-// dither, resample}, each a list of {name, caption, allows} (the keys of
-// the flags the mode lets mean something); the flags' check boxes, a list
-// of {key, caption, allowedBy}; the settings of a fresh window
-// (PageSettingsOf); the range {lowest, highest} of each number; the
+// What the page builds its controls from, all from the setting rows: the
+// mode options' lists, each {key, relayout, modes} with every mode {name,
+// caption, allows} (the keys of the flags the mode lets mean something);
+// the flags' check boxes, a list of {key, caption, allowedBy, relayout}
+// (relayout: a change lays the picture out again, where a tone's change
+// only renders it); the settings of a fresh window
+// (PageSettingsOf); the range {lowest, highest, relayout} of each number; the
 // extensions of the files it opens (".bmp", ...); and the most characters
 // of each text {title, description}.
 emscripten::val ControlsForPage();

@@ -80,6 +80,20 @@ TEST(SettingRows, ReadEveryOptionIntoTheCommand) {
 
 // What a command line writes reads back as the same command; a setting at
 // its default, or one its mode makes mean nothing, is left out.
+// A list of modes built from a row offers only names the row reads, and
+// shows each as itself, so that a list's item i is the mode it sets.
+TEST(SettingRows, EveryListedModeReadsBackAsItself) {
+    for (const SettingRow& row : SettingRows()) {
+        for (const ModeItem& mode : row.modes) {
+            PictureCommand command;
+            EXPECT_EQ(ReadOption(row, mode.name, command), "") << row.option << " " << mode.name;
+            EXPECT_EQ(row.valueText(command.render), mode.name) << row.option;
+            EXPECT_FALSE(mode.caption.empty()) << row.option << " " << mode.name;
+        }
+    }
+    EXPECT_EQ(RowOf("--dither").modes.size(), DitherChoices().size());
+}
+
 TEST(SettingRows, WriteWhatReadsBackTheSame) {
     PictureCommand command;
     command.render = {
