@@ -57,12 +57,13 @@ std::string writeJob(const PictureJob& job, const ConvertRequest& request, Conve
 
 }  // namespace
 
-PictureOutcome ConvertPicture(const PictureJob& job, const ConvertRequest& request) {
+PictureOutcome ConvertPicture(const PictureJob& job, const ConvertRequest& request, MemoryBudget& budget) {
     if (!job.failure.empty()) return {job.failure, {}};
     try {
         // A fresh conversion per picture, so that a Random render matches the
         // window's first one after start whatever ran before or beside it.
         Conversion conversion;
+        conversion.ShareMemory(budget);
         const OpenOutcome opened = conversion.Convert(job.input, request.command);
         if (opened.kind != OpenOutcome::Kind::Opened) return {opened.message, {}};
         if (request.strict && !opened.damage.empty()) return {StrictDamageText(opened.damage), {}};

@@ -4,6 +4,7 @@
 
 #include "cli/batch_plan.h"
 #include "cli/convert_request.h"
+#include "conversion/memory_budget.h"
 
 namespace greyport {
 
@@ -20,6 +21,8 @@ struct PictureOutcome {
     // Where the picture's data broke, when it was converted all the same.
     std::string damage;
 };
-PictureOutcome ConvertPicture(const PictureJob& job, const ConvertRequest& request);
+// The picture's memory is taken from the budget that the batch's pictures
+// converted side by side share.
+PictureOutcome ConvertPicture(const PictureJob& job, const ConvertRequest& request, MemoryBudget& budget);
 
 }  // namespace greyport

@@ -46,9 +46,10 @@ int RunConvert(const ConvertRequest& request) {
         else
             std::cerr << TerminalText(message) << "\n";
     };
+    MemoryBudget budget(BatchMemoryBudget());
     BatchCallbacks callbacks;
     callbacks.work = [&](std::size_t i) {
-        PictureOutcome outcome = ConvertPicture(jobs[i], request);
+        PictureOutcome outcome = ConvertPicture(jobs[i], request, budget);
         damages[i] = std::move(outcome.damage);
         return outcome.failure;
     };

@@ -63,6 +63,13 @@ template <class Import>
 OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
                              Import&& import) {
     ImportReduction reduce = reductionFor(settings.autoOrient, areaLayout);
+    if (budget_)
+        reduce.sized = [this](int width, int height) {
+            // Let go of the earlier picture's share first: a conversion
+            // waiting for memory holds none.
+            share_.reset();
+            share_ = budget_->Take(PictureShare(width, height));
+        };
     // Once the file is loaded, its picture is drawn (or a draw fails half-way)
     // in place of the earlier one, which no longer counts: from then on the
     // conversion holds the new picture, with what it stands for and where it

@@ -9,6 +9,7 @@
 
 #include "conversion/addin_texts.h"
 #include "conversion/area_layout.h"
+#include "conversion/memory_budget.h"
 #include "conversion/picture_command.h"
 #include "conversion/picture_edit.h"
 #include "conversion/settings.h"
@@ -65,6 +66,13 @@ public:
     // The icon's canvas draws on the conversion's own icon.
     Conversion(const Conversion&) = delete;
     Conversion& operator=(const Conversion&) = delete;
+
+    // From the next picture opened on, this conversion takes the picture's
+    // share of the budget (PictureShare) once its size is known, waiting
+    // there as long as the budget says, and holds it while it holds the
+    // picture: how a batch keeps pictures converted side by side within
+    // memory. The budget outlives the conversion.
+    void ShareMemory(MemoryBudget& budget) { budget_ = &budget; }
 
     // Reads the picture at path, chosen by its extension. Opened: the picture
     // replaced the earlier one (not yet laid out) and the texts hold what the
@@ -168,6 +176,8 @@ private:
     std::pair<const Bitmap&, Reduction> pictureFor(const RenderSettings& settings);
 
     std::int64_t maxPicturePixels_;
+    MemoryBudget* budget_ = nullptr;
+    MemoryBudget::Share share_;  // the picture's, while it is held
     GreyImages images_;
     Reduction reduction_;  // what sourcebitmap stands for
     bool reducible_ = false;  // its reader can decode it reduced

@@ -20,6 +20,7 @@ void drawPicture(PictureLoader load, InputBytes bytes, Bitmap& sourcebitmap, std
         const int factor = reduce->choose(width, height, decoder->notes().orientation);
         reduce->reduction = {factor > 1 ? decoder->reduce(factor) : 1, width, height, 0, 0};
         reduce->reducible = decoder->reducible();
+        if (reduce->sized) reduce->sized(decoder->width(), decoder->height());
     }
     // Width and height at once: one after the other would first allocate
     // the new width times the old height.

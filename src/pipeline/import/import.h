@@ -35,11 +35,14 @@ std::string UnknownTypeMessage(const std::string& extension);
 // width, height and EXIF orientation and gives the largest factor the caller
 // takes, and reduction is then what sourcebitmap holds, the whole picture's
 // size and the factor it was decoded at; reducible tells whether the reader
-// can reduce at all.
+// can reduce at all. sized, where given, is told the size the picture is
+// drawn at before its pixels are allocated (the caller may wait there for
+// memory).
 struct ImportReduction {
     std::function<int(int width, int height, int orientation)> choose;
     Reduction reduction;
     bool reducible = false;
+    std::function<void(int width, int height)> sized = {};
 };
 ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
                             std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr,
