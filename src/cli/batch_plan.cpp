@@ -87,10 +87,15 @@ void refuseOverlaps(const std::vector<PictureJob>& jobs) {
 BatchPlan PlanBatch(const ConvertRequest& request) {
     BatchPlan plan;
     for (const std::string& input : request.inputs) {
-        if (IsFolder(input))
+        if (IsFolder(input)) {
             addFolder(request, input, plan);
-        else
+        } else if (const std::error_code failure = ExamineFailure(input)) {
+            // Neither a picture nor a folder can be told here, so its name's
+            // extension says nothing about it.
+            plan.jobs.push_back({input, {}, {}, {}, false, UnexaminablePathText(failure)});
+        } else {
             plan.jobs.push_back(jobOf(request, input, {}));
+        }
     }
     refuseOverlaps(plan.jobs);
     return plan;

@@ -111,6 +111,10 @@ std::string UnreadableSubFolderText(const std::error_code& reason) {
     return ErrorBoxText("Cannot read this folder: " + reason.message());
 }
 
+std::string UnexaminablePathText(const std::error_code& reason) {
+    return ErrorBoxText("Cannot read this file or folder: " + reason.message());
+}
+
 std::string EarlierPicturesText(std::size_t count) {
     if (count == 0) return {};
     if (count == 1) return ", 1 preview of an earlier run skipped";

@@ -35,6 +35,10 @@ std::string WouldWriteOverText(const std::string& input, const std::string& outp
 // reported under its own path: "Cannot read this folder: Permission denied.".
 std::string UnreadableFolderText(const std::string& folder, const std::error_code& reason);
 std::string UnreadableSubFolderText(const std::error_code& reason);
+// The failure of a picture given by a path the system cannot look at (a
+// folder on its way may not be searched), whether it is a file or a folder:
+// "Cannot read this file or folder: Permission denied.".
+std::string UnexaminablePathText(const std::error_code& reason);
 
 // The end of a batch's summary for the pictures of earlier runs found in its
 // folders and left out: ", 3 previews of earlier runs skipped"; empty for none.

@@ -12,6 +12,13 @@ bool IsFolder(const std::string& path) {
     return fs::is_directory(path, unknown);
 }
 
+std::error_code ExamineFailure(const std::string& path) {
+    std::error_code failure;
+    static_cast<void>(fs::status(path, failure));
+    if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory) return {};
+    return failure;
+}
+
 bool IsRegularFile(const std::string& path) {
     std::error_code unknown;
     return fs::is_regular_file(path, unknown);

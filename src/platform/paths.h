@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace greyport {
 
@@ -11,6 +12,11 @@ bool IsFolder(const std::string& path);
 // True when the path leads to a regular file, through any links; false when
 // it leads to anything else, nowhere, or the system cannot tell.
 bool IsRegularFile(const std::string& path);
+
+// Why the system cannot tell what is at path, as a folder on the way to it
+// that may not be searched; an empty code when it can tell, also that
+// nothing is there.
+std::error_code ExamineFailure(const std::string& path);
 
 // True when there is an entry at path, also a link that leads nowhere.
 bool Exists(const std::string& path);

@@ -1,7 +1,9 @@
 #include "cli/run_cli.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +55,24 @@ CliRun RunProgram(const char* program, const std::vector<std::string>& args, con
 }
 
 CliRun RunCli(const std::vector<std::string>& args) { return RunProgram(GREYPORT_CLI, args); }
+
+CliRun RunCliAsOrdinaryUser(const std::vector<std::string>& args, long fileSizeLimit) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fileno(out), STDOUT_FILENO);
+        dup2(fileno(err), STDERR_FILENO);
+        const auto limit = static_cast<rlim_t>(fileSizeLimit);
+        const rlimit files{limit, limit};
+        if (setgroups(0, nullptr) != 0 || setgid(kOrdinaryGroup) != 0 || setuid(kOrdinaryUser) != 0 ||
+            (fileSizeLimit > 0 && setrlimit(RLIMIT_FSIZE, &files) != 0))
+            _exit(126);
+        execProgram(GREYPORT_CLI, args);
+    }
+    const int status = statusOf(pid);
+    return {status, readAll(out), readAll(err)};
+}
 
 CliRun RunCliOnTerminal(const std::vector<std::string>& args) {
     int terminal = -1;

@@ -22,6 +22,16 @@ CliRun RunProgram(const char* program, const std::vector<std::string>& args, con
 // RunProgram for the built greyport-cli.
 CliRun RunCli(const std::vector<std::string>& args);
 
+// The user and group of the system's unprivileged "nobody".
+inline constexpr unsigned kOrdinaryUser = 65534;
+inline constexpr unsigned kOrdinaryGroup = 65534;
+
+// RunCli as that ordinary user, whose folders and files the permissions
+// bar as they bar anyone but root, and where fileSizeLimit is given with
+// files limited to it (`ulimit -f`). Only root can become the user: a test
+// that calls it skips when not run as root.
+CliRun RunCliAsOrdinaryUser(const std::vector<std::string>& args, long fileSizeLimit = 0);
+
 // Runs it with a terminal for its outputs, both read together, as a user
 // would see them.
 CliRun RunCliOnTerminal(const std::vector<std::string>& args);
