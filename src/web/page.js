@@ -195,7 +195,8 @@ function baseName(path) {
 }
 
 // Every picture as the command-line tool converts it with these settings;
-// the add-ins go into one zip, and each failure is told as the tool tells it.
+// the add-ins go into one zip, and each failure and each picture of damaged
+// data is told as the tool tells it.
 async function convertBatch(files) {
   showMessage('');
   showBusy(`0 / ${files.length}`);
@@ -206,12 +207,13 @@ async function convertBatch(files) {
   showBusy(null);
   if (answer.refused) return showMessage(answer.refused);
   const entries = {};
-  const failures = [];
+  const notices = [];
   for (const one of answer.converted) {
-    if (one.failure) failures.push(`${one.name}: ${one.failure}`);
+    if (one.failure) notices.push(`${one.name}: ${one.failure}`);
     else entries[baseName(one.destination)] = [one.addin, { level: 0 }];
+    if (one.damage) notices.push(one.damage);
   }
-  showMessage(failures.join('\n'));
+  showMessage(notices.join('\n'));
   if (Object.keys(entries).length) download(fflate.zipSync(entries), 'add-ins.zip', 'application/zip');
 }
 

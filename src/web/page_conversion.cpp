@@ -220,6 +220,7 @@ val ConvertForBatch(const std::string& name, const val& bytes, const val& settin
         const std::vector<std::uint8_t> addin = conversion.Assemble();
         outcome.set("destination", conversion.texts().destination);
         outcome.set("addin", copyOf(addin.data(), addin.size()));
+        if (!opened.damage.empty()) outcome.set("damage", DamagedDataWarningText(name, opened.damage));
         return outcome;
     } catch (...) {
         return failureOf(std::current_exception());

@@ -7,14 +7,14 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { unzipSync } = require('fflate');
 const { launch, openPage, workFolder, cliConvert, downloaded } = require('./browser.cjs');
-const { sceneBmp, sceneGif, sceneEncoded } = require('./fixtures.cjs');
+const { sceneBmp, sceneGif, sceneEncoded, photoJpeg } = require('./fixtures.cjs');
 const { write, set, settled } = require('./page_driver.cjs');
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => browser.close());
 
-test('a batch zips the add-ins of the pictures and names the one that failed', async () => {
+test('a batch zips the add-ins of the pictures and names the one that failed and the one of damaged data', async () => {
   const folder = workFolder();
   const page = await openPage(browser);
   const pictures = [
@@ -23,6 +23,8 @@ test('a batch zips the add-ins of the pictures and names the one that failed', a
     write(folder, 'broken.png', Buffer.from([1, 2, 3])),
     write(folder, 'wide.png', await sceneEncoded(page, 'image/png', 400, 120)),
   ];
+  const photo = photoJpeg(200, 300);
+  pictures.push(write(folder, 'cut.jpg', photo.subarray(0, photo.length / 2)));
   await set(page, { stretch: 'fit', dither: 'random', brightness: 150 });
   const zip = await downloaded(page, async () => {
     await page.setInputFiles('#picker', pictures);
@@ -30,13 +32,14 @@ test('a batch zips the add-ins of the pictures and names the one that failed', a
   });
   assert.equal(zip.name, 'add-ins.zip');
   const addins = unzipSync(new Uint8Array(zip.bytes));
-  assert.deepEqual(Object.keys(addins).sort(), ['scene.adn', 'tall.adn', 'wide.adn']);
-  for (const picture of [pictures[0], pictures[1], pictures[3]]) {
+  assert.deepEqual(Object.keys(addins).sort(), ['cut.adn', 'scene.adn', 'tall.adn', 'wide.adn']);
+  for (const picture of [pictures[0], pictures[1], pictures[3], pictures[4]]) {
     const name = picture.replace(/^.*\//, '').replace(/\.[a-z]+$/, '.adn');
     const cli = cliConvert(picture, ['--stretch', 'fit', '--dither', 'random', '--brightness', '150']);
     assert.ok(Buffer.from(addins[name]).equals(cli.addin), `${name} differs`);
   }
-  assert.equal(await page.textContent('#message'), 'broken.png: PNG error: end of stream.');
+  assert.match(await page.textContent('#message'), new RegExp('^broken\\.png: PNG error: end of stream\\.\n' +
+    'cut\\.jpg: warning: damaged data from row \\d+ of 300 on; the rows before it are kept$'));
   await page.close();
 });
 
