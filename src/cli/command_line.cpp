@@ -58,7 +58,10 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
     convert.add_flag("-r,--recursive", request.recursive,
                      "Also convert the pictures in the sub-folders of a folder INPUT; with -o DIR the add-ins keep "
                      "the sub-folders");
-    convert.add_option("-j,--jobs", request.jobs, "Pictures converted at once. Default: one per available processor")
+    convert
+        .add_option("-j,--jobs", request.jobs,
+                    "Pictures converted at once, within one memory budget that very large pictures take one at a "
+                    "time. Default: one per available processor")
         ->check(CLI::Range(1u, 1024u))
         ->type_name("N");
     convert.add_flag("-q,--quiet", request.quiet, "No progress line and no summary: only failures are told");
