@@ -66,7 +66,7 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
     if (budget_)
         reduce.sized = [this](int width, int height) {
             // Let go of the earlier picture's share first: a conversion
-            // waiting for memory holds none.
+            // waiting for memory holds no share, so none waits on another.
             share_.reset();
             share_ = budget_->Take(PictureShare(width, height));
         };
