@@ -15,8 +15,7 @@ bool IsFolder(const std::string& path) {
 std::error_code ExamineFailure(const std::string& path) {
     std::error_code failure;
     static_cast<void>(fs::status(path, failure));
-    if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory) return {};
-    return failure;
+    return failure == std::errc::permission_denied ? failure : std::error_code();
 }
 
 bool IsRegularFile(const std::string& path) {

@@ -13,9 +13,9 @@ bool IsFolder(const std::string& path);
 // it leads to anything else, nowhere, or the system cannot tell.
 bool IsRegularFile(const std::string& path);
 
-// Why the system cannot tell what is at path, as a folder on the way to it
-// that may not be searched; an empty code when it can tell, also that
-// nothing is there.
+// The refusal when a folder on the way to path may not be searched, so the
+// system cannot tell what is there; an empty code otherwise (also when
+// nothing is there, or the name is too long: opening it says so).
 std::error_code ExamineFailure(const std::string& path);
 
 // True when there is an entry at path, also a link that leads nowhere.

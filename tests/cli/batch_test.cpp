@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/picture_folder_test.h"
 #include "cli/run_cli.h"
 #include "cli/window_session.h"
 #include "temp_folder.h"
@@ -14,17 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BatchTest : public ::testing::Test {
+class BatchTest : public PictureFolderTest {
 protected:
-    std::string path(const std::string& name) const { return (temp.path() / name).string(); }
-
-    // A picture of its own size, so that every add-in of a batch differs.
-    std::string picture(const std::string& name, int size) const {
-        fs::create_directories(fs::path(path(name)).parent_path());
-        test::WriteGradientBmp(path(name), 20 + size, 90 - size);
-        return path(name);
-    }
-
     std::string brokenGif(const std::string& name) const {
         test::WriteFile(path(name), {'N', 'O', 'T', 'G', 'I', 'F'});
         return path(name);
@@ -34,8 +26,6 @@ protected:
         args.insert(args.begin(), "convert");
         return args;
     }
-
-    TempFolder temp{"greyport-batch"};
 };
 
 // Twelve pictures with two failures among them, on one thread and on eight:

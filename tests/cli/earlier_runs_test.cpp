@@ -1,19 +1,14 @@
 // A batch run again: the pictures an earlier run wrote are known by their
 // mark and replaced or left out, a user's picture is kept, and a file that
 // appears at an output's place while the batch runs is never replaced.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cli/picture_folder_test.h"
 #include "cli/run_cli.h"
-#include "temp_folder.h"
 #include "test_files.h"
 
 namespace greyport {
@@ -21,18 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EarlierRunsTest : public ::testing::Test {
-protected:
-    std::string path(const std::string& name) const { return (temp.path() / name).string(); }
-
-    std::string picture(const std::string& name, int size) const {
-        fs::create_directories(fs::path(path(name)).parent_path());
-        test::WriteGradientBmp(path(name), 20 + size, 90 - size);
-        return path(name);
-    }
-
-    TempFolder temp{"greyport-again"};
-};
+using EarlierRunsTest = PictureFolderTest;
 
 // The holiday-folder command of the README, twice, into an output folder
 // and then in place: the second run writes the same files again and takes
@@ -85,48 +69,16 @@ TEST_F(EarlierRunsTest, AnAddinDoesNotReplaceAPreview) {
     EXPECT_EQ(test::ReadFile(path("Dune.adn")), preview);
 }
 
-// greyport-cli with the tests' hook, stopped with its first file complete
-// and not yet in place; its standard error goes to err.
-pid_t startStoppedBeforeRename(const std::vector<std::string>& args, std::FILE* err) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("GREYPORT_STOP_BEFORE_RENAME", "1", 1);
-        dup2(fileno(err), STDERR_FILENO);
-        std::vector<char*> argv{const_cast<char*>(GREYPORT_CLI)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(GREYPORT_CLI, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, WUNTRACED);
-    return pid;
-}
-
-// What was written to the file, which is closed.
-std::string textOf(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-    std::fclose(file);
-    return text;
-}
-
 // A file of the user's that appears at a new add-in's place after the batch
 // was planned, at the last moment before the add-in is put there, stays; the
 // picture fails in words.
 TEST_F(EarlierRunsTest, AFileThatAppearsAtANewOutputsPlaceIsKept) {
     const std::string dune = picture("Dune.bmp", 1);
-    std::FILE* err = std::tmpfile();
-    const pid_t pid = startStoppedBeforeRename({"convert", "-q", dune}, err);
+    CliStoppedBeforeRename cli({"convert", "-q", dune});
     test::WriteFile(path("Dune.adn"), {'m', 'i', 'n', 'e'});
-    kill(pid, SIGCONT);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string said = textOf(err);
-    EXPECT_EQ(said, dune + ": Cannot write file " + path("Dune.adn") +
+    const CliRun run = cli.Finish();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, dune + ": Cannot write file " + path("Dune.adn") +
                         ": Another file is already there.\n");
     EXPECT_EQ(test::ReadFile(path("Dune.adn")), (test::Bytes{'m', 'i', 'n', 'e'}));
     for (const auto& entry : fs::directory_iterator(temp.path()))
@@ -140,18 +92,11 @@ TEST_F(EarlierRunsTest, APlannedReplacementIsCheckedAgainJustBeforeIt) {
     const std::string a = picture("a.bmp", 1);
     const std::string b = picture("b.bmp", 2);
     ASSERT_EQ(RunCli({"convert", b}).status, 0);
-    std::FILE* err = std::tmpfile();
-    const pid_t pid = startStoppedBeforeRename({"convert", "-j", "1", a, b}, err);
+    CliStoppedBeforeRename cli({"convert", "-j", "1", a, b});
     test::WriteFile(path("b.adn"), {'m', 'i', 'n', 'e'});
-    int status = 0;
-    do {
-        kill(pid, SIGCONT);
-        waitpid(pid, &status, WUNTRACED);
-    } while (WIFSTOPPED(status));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string said = textOf(err);
-    EXPECT_EQ(said, b + ": Cannot write file " + path("b.adn") + ": The file there is not an add-in.\n1 converted, 1 failed\n");
+    const CliRun run = cli.Finish();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, b + ": Cannot write file " + path("b.adn") + ": The file there is not an add-in.\n1 converted, 1 failed\n");
     EXPECT_EQ(test::ReadFile(path("b.adn")), (test::Bytes{'m', 'i', 'n', 'e'}));
 }
 

@@ -1,6 +1,7 @@
 #include "cli/run_cli.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <grp.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -72,6 +73,26 @@ CliRun RunCliAsOrdinaryUser(const std::vector<std::string>& args, long fileSizeL
     }
     const int status = statusOf(pid);
     return {status, readAll(out), readAll(err)};
+}
+
+CliStoppedBeforeRename::CliStoppedBeforeRename(const std::vector<std::string>& args)
+    : err_(std::tmpfile()), pid_(fork()) {
+    if (pid_ == 0) {
+        setenv("GREYPORT_STOP_BEFORE_RENAME", "1", 1);
+        dup2(fileno(err_), STDERR_FILENO);
+        execProgram(GREYPORT_CLI, args);
+    }
+    int status = 0;
+    waitpid(pid_, &status, WUNTRACED);
+}
+
+CliRun CliStoppedBeforeRename::Finish() {
+    int status = 0;
+    do {
+        kill(pid_, SIGCONT);
+        waitpid(pid_, &status, WUNTRACED);
+    } while (WIFSTOPPED(status));
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, readAll(err_)};
 }
 
 CliRun RunCliOnTerminal(const std::vector<std::string>& args) {

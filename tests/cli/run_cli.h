@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +34,24 @@ inline constexpr unsigned kOrdinaryGroup = 65534;
 // files limited to it (`ulimit -f`). Only root can become the user: a test
 // that calls it skips when not run as root.
 CliRun RunCliAsOrdinaryUser(const std::vector<std::string>& args, long fileSizeLimit = 0);
+
+// greyport-cli started with the tests' hook, which stops it each time a file
+// it writes is complete and not yet in place: the test changes the folder
+// at that moment (the first stop), then lets it run on with Finish.
+class CliStoppedBeforeRename {
+public:
+    explicit CliStoppedBeforeRename(const std::vector<std::string>& args);
+    CliStoppedBeforeRename(const CliStoppedBeforeRename&) = delete;
+    CliStoppedBeforeRename& operator=(const CliStoppedBeforeRename&) = delete;
+
+    // Lets it go on past every later stop to its end: its status and
+    // standard error.
+    CliRun Finish();
+
+private:
+    std::FILE* err_;
+    pid_t pid_;
+};
 
 // Runs it with a terminal for its outputs, both read together, as a user
 // would see them.
