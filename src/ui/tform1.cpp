@@ -90,6 +90,7 @@ void TForm1::FormCreate() {
         DrawPrompt(prompt, font());
         conversion_->ShowOnScreen(prompt);
         setAcceptDrops(true);
+        screen->setFocus();
     });
 }
 
@@ -149,6 +150,9 @@ void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
     showProposedTexts();
     if (first.title) titleedit->setText(fromUtf8(*first.title));
     if (first.description) descripedit->setText(fromUtf8(*first.description));
+    // The keys act on the picture just opened (Ctrl+Z, Home), not on the
+    // first edit that the enabling made reachable.
+    screen->setFocus();
     if (first.autoLevels) autoLevels();
 }
 

@@ -14,6 +14,7 @@
 #include "conversion/edit_history.h"
 #include "conversion/settings.h"
 #include "ui/message_boxes.h"
+#include "ui/preview_zoom.h"
 #include "ui/recent_files.h"
 #include "ui/window_actions.h"
 #include "conversion/picture_command.h"
@@ -124,6 +125,7 @@ private:
     void save(bool askFirst);
     void showSaved();
     void showSliderValues();
+    void popUpValue(QSlider* track);
     void rememberOpened(const std::string& path, bool upright);
     // The menus and the panel (tform1_menus.cpp, tform1_panel.cpp).
     void createMenus();
@@ -194,8 +196,13 @@ private:
     QMenu* recentMenu_ = nullptr;
     std::map<WindowCommand, QAction*> actions_;
     // The described places of the client area's controls, which the zoom
-    // moves from.
-    std::vector<std::pair<QWidget*, QRect>> described_;
+    // moves from, and their shares of the extra width.
+    struct DescribedPlace {
+        QWidget* control;
+        QRect place;
+        WidthShare share;
+    };
+    std::vector<DescribedPlace> described_;
 
     std::unique_ptr<MessagePresenter> presenter_;
     RecentFiles recent_;

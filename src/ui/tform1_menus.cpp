@@ -128,7 +128,7 @@ QString TForm1::keysText() const {
 }
 
 void TForm1::setZoom(int zoom) {
-    for (const auto& [control, place] : described_) control->setGeometry(ZoomedGeometry(place, zoom));
+    for (const auto& [control, place, share] : described_) control->setGeometry(ZoomedGeometry(place, zoom, share));
     screen->setScale(zoom);
     client_->setFixedSize(ZoomedClientSize(zoom));
     layout()->activate();  // the window takes its new size now, not at the next turn of the loop
