@@ -8,6 +8,8 @@
 const $ = (id) => document.getElementById(id);
 const worker = new WorkerClient(workerSource);
 const pictureControls = $('picture');
+// Several pictures at once become this one archive.
+const kArchive = 'add-ins.zip';
 // Where the add-in of the picture on show goes: its name with ".adn", or an
 // add-in's own name.
 let destination = '';
@@ -34,10 +36,16 @@ function showSettings(values) {
   for (const group of controls.groups)
     document.querySelector(`#${group} input[value="${values[group]}"]`).checked = true;
   for (const number of controls.numbers) $(number).value = values[number];
+  showTrackValues();
   for (const flag of controls.flags) $(flag.key).checked = values[flag.key];
   if (values.crop !== undefined)
     for (const [field, id] of Object.entries(kCropFields)) $(id).value = values.crop ? values.crop[field] : '';
   followAllowances();
+}
+
+// The sliders' values as numbers beside them.
+function showTrackValues() {
+  for (const track of ['brightness', 'contrast']) $(`${track}value`).value = $(track).value;
 }
 
 // The crop fields as the conversion takes them: a number each, null where empty.
@@ -98,6 +106,7 @@ function buildLimits(offered) {
   $('picker').accept = offered.extensions.join(',');
   $('titleedit').maxLength = offered.lengths.title;
   $('descripedit').maxLength = offered.lengths.description;
+  showTrackValues();
 }
 
 // The page is busy while any step it started is under way; assistive tools
@@ -175,6 +184,7 @@ async function openPicture(file) {
   $('descripedit').value = answer.texts.description;
   $('prompt').hidden = true;
   pictureControls.disabled = false;
+  $('savebar').disabled = false;
 }
 
 function download(bytes, name, type) {
@@ -190,28 +200,31 @@ function baseName(path) {
 }
 
 // Every picture as the command-line tool converts it with these settings;
-// the add-ins go into one zip, and each failure is told as the tool tells it.
+// the add-ins go into one zip, the last picture converted is opened to show,
+// and the conversion words what the batch made and what failed.
 async function convertBatch(files) {
   showMessage('');
   showBusy(`0 / ${files.length}`);
   const loaded = await Promise.all(files.map(async (file) => ({ name: file.name, bytes: await file.arrayBuffer() })));
-  const answer = await worker.ask('batch', { files: loaded, settings: settings(), autoOrient: $('autoorient').checked },
+  const answer = await worker.ask('batch', { files: loaded, settings: settings(), autoOrient: $('autoorient').checked,
+                                             archive: kArchive },
                                   ({ done, total }) => showBusy(`${done} / ${total}`),
                                   loaded.map((file) => file.bytes));
   showBusy(null);
   if (answer.refused) return showMessage(answer.refused);
   const entries = {};
-  const failures = [];
-  for (const one of answer.converted) {
-    if (one.failure) failures.push(`${one.name}: ${one.failure}`);
-    else entries[baseName(one.destination)] = [one.addin, { level: 0 }];
-  }
-  showMessage(failures.join('\n'));
-  if (Object.keys(entries).length) download(fflate.zipSync(entries), 'add-ins.zip', 'application/zip');
+  for (const one of answer.converted)
+    if (!one.failure) entries[baseName(one.destination)] = [one.addin, { level: 0 }];
+  if (Object.keys(entries).length) download(fflate.zipSync(entries), kArchive, 'application/zip');
+  const last = answer.converted.findLastIndex((one) => !one.failure);
+  if (last >= 0) await openPicture(files[last]);
+  $('summary').textContent = answer.summary;
+  return null;
 }
 
 const take = busyWith((fileList) => {
   const files = [...fileList];
+  $('summary').textContent = '';
   if (files.length === 1) return openPicture(files[0]);
   if (files.length > 1) return convertBatch(files);
   return null;
@@ -252,6 +265,42 @@ function withoutControlCharacters(event) {
   if (kept !== edit.value) edit.value = kept;
 }
 
+// A drag in the preview moves the crop as in the window: the picture follows
+// the pointer, by the organiser's screen pixels it has gone since the press.
+// Moves on the way are shown as the worker keeps up with them; the end is
+// one step to undo.
+function attachCropDrag() {
+  const screen = $('screen');
+  let from = null;
+  let moving = false;
+  const dragged = (event) => ({
+    dx: Math.trunc(((event.offsetX - from.x) * screen.width) / 2 / screen.clientWidth),
+    dy: Math.trunc(((event.offsetY - from.y) * screen.height) / 2 / screen.clientHeight),
+    settings: settings(),
+  });
+  screen.addEventListener('pointerdown', (event) => {
+    if (pictureControls.disabled || event.button !== 0) return;
+    screen.setPointerCapture(event.pointerId);
+    from = { x: event.offsetX, y: event.offsetY };
+  });
+  screen.addEventListener('pointermove', (event) => {
+    if (!from || moving) return;
+    moving = true;
+    worker.ask('dragCrop', { ...dragged(event), ended: false }).then((answer) => {
+      moving = false;
+      shown(answer);
+    });
+  });
+  const end = busyWith((event) => {
+    if (!from) return null;
+    const request = { ...dragged(event), ended: true };
+    from = null;
+    return askShown('dragCrop', request);
+  });
+  screen.addEventListener('pointerup', end);
+  screen.addEventListener('pointercancel', end);
+}
+
 function attachHandlers() {
   // Without a picture on show a setting only waits for the next one.
   const rendering = (op) => busyWith(() => {
@@ -266,6 +315,7 @@ function attachHandlers() {
   for (const group of controls.groups) $(group).addEventListener('change', layoutOf(group) ? layOut : render);
   for (const flag of controls.flags) $(flag.key).addEventListener('change', layoutOf(flag.allowedBy) ? layOut : render);
   for (const number of controls.numbers) $(number).addEventListener('input', render);
+  $('controls').addEventListener('input', showTrackValues);
   // A slider let go of is a step to undo, its moves on the way are not; a
   // new tone is one too.
   const record = busyWith(() => {
@@ -290,6 +340,7 @@ function attachHandlers() {
     event.preventDefault();
     busyWith(() => askShown('zoomCrop', { steps: event.deltaY < 0 ? 1 : -1, settings: settings() }))();
   }, { passive: false });
+  attachCropDrag();
   $('savebutton').addEventListener('click', busyWith(save));
   $('titleedit').addEventListener('input', withoutControlCharacters);
   $('descripedit').addEventListener('input', withoutControlCharacters);

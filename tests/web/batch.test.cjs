@@ -1,6 +1,7 @@
 // Several pictures dropped at once become one zip of add-ins, each as
 // greyport-cli converts the picture alone (the random dither included, as
-// each starts afresh); a picture that fails is told by name and left out.
+// each starts afresh); a picture that fails is told by name and left out,
+// and the last picture converted is shown.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -8,7 +9,7 @@ const assert = require('node:assert/strict');
 const { unzipSync } = require('fflate');
 const { launch, openPage, workFolder, cliConvert, downloaded } = require('./browser.cjs');
 const { sceneBmp, sceneGif, sceneEncoded } = require('./fixtures.cjs');
-const { write, set, settled } = require('./page_driver.cjs');
+const { write, set, settled, canvasGreys, pngGreys, pixelsApart } = require('./page_driver.cjs');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -36,7 +37,13 @@ test('a batch zips the add-ins of the pictures and names the one that failed', a
     const cli = cliConvert(picture, ['--stretch', 'fit', '--dither', 'random', '--brightness', '150']);
     assert.ok(Buffer.from(addins[name]).equals(cli.addin), `${name} differs`);
   }
-  assert.equal(await page.textContent('#message'), 'broken.png: PNG error: end of stream.');
+  assert.equal(await page.textContent('#summary'),
+               '3 add-ins in add-ins.zip; 1 picture failed: broken.png \u2014 PNG error: end of stream.');
+  // The last picture converted is on show, as opened alone.
+  assert.equal(await page.inputValue('#titleedit'), 'wide');
+  const wide = cliConvert(pictures[3], ['--stretch', 'fit', '--dither', 'random', '--brightness', '150'],
+                          { preview: true });
+  assert.equal(pixelsApart(await canvasGreys(page, 'screen'), await pngGreys(page, wide.preview)), 0);
   await page.close();
 });
 
