@@ -95,12 +95,21 @@ constexpr int kLowestTone = 0, kHighestTone = 256, kMostQuarterTurns = 3;
 std::vector<SettingRow> makeRows() {
     const RenderSettings fresh;
     return {
+        // Photos are turned upright unless --no-auto-orient says not to, so
+        // that a phone's portrait photo is not shown on its side; the option
+        // that asks for the default stays accepted. The later row wins when
+        // both are given.
         {.option = "--auto-orient",
          .help = "Turn JPEG, PNG and WebP pictures upright by their EXIF orientation first (mirrored ones are "
-                 "mirrored back)",
+                 "mirrored back), as is the default",
          .read = [](std::string_view, PictureCommand& c) { return c.autoOrient = true, std::string(); },
-         .write = [](const PictureCommand& c, const PictureCommand&,
-                     Words& w) { addFlag(c.autoOrient, "--auto-orient", w); }},
+         .write = [](const PictureCommand& c, const PictureCommand& d,
+                     Words& w) { addFlag(c.autoOrient && !d.autoOrient, "--auto-orient", w); }},
+        {.option = "--no-auto-orient",
+         .help = "Keep JPEG, PNG and WebP pictures in the order they are stored in, whatever their EXIF orientation",
+         .read = [](std::string_view, PictureCommand& c) { return c.autoOrient = false, std::string(); },
+         .write = [](const PictureCommand& c, const PictureCommand& d,
+                     Words& w) { addFlag(!c.autoOrient && d.autoOrient, "--no-auto-orient", w); }},
         {.option = "--invert",
          .help = "Turn the picture into its negative first",
          .read = [](std::string_view, PictureCommand& c) { return c.edits.invert = true, std::string(); },

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(p.stretchbox->currentText(), QStringLiteral("To fit 4:5"));
         QCOMPARE(p.ditherbox->currentText(), QStringLiteral("Pattern"));
         QCOMPARE(p.resamplebox->currentText(), QStringLiteral("Nearest"));
-        QVERIFY(!p.uprightbox->isChecked());
+        QVERIFY(p.uprightbox->isChecked());
         QVERIFY(p.uprightbox->isEnabled());
         QVERIFY(!p.ditherbox->isEnabled());
         // The lists hold every mode of the tables, in their order.
@@ -222,17 +222,26 @@ private slots:
         QCOMPARE(p.stretchbox->currentText(), QStringLiteral("None"));
     }
 
-    // Turning photos upright is about opening: ticked, it turns the next
-    // picture opened, not the one on show.
+    // Turning photos upright is about opening: ticked at the start, it
+    // turns the photo on its side; unticked, the next picture opened keeps
+    // its stored order, not the one on show; --no-auto-orient starts
+    // unticked.
     void uprightTakesEffectAtTheNextOpen() {
         WindowFixture w;
         w.drop({picture_});
         const Panel p(*w.form);
-        QCOMPARE(w.form->conversion().picture().width(), 90);
-        p.uprightbox->click();
-        QCOMPARE(w.form->conversion().picture().width(), 90);
-        w.drop({picture_});
         QCOMPARE(w.form->conversion().picture().width(), 150);
+        p.uprightbox->click();
+        QCOMPARE(w.form->conversion().picture().width(), 150);
+        w.drop({picture_});
+        QCOMPARE(w.form->conversion().picture().width(), 90);
+        QVERIFY(CopiedCommandLine(*w.form).contains(QStringLiteral(" --no-auto-orient")));
+
+        const auto parsed = ParseWindowCommandLine({"greyport", "--no-auto-orient"});
+        WindowFixture asStored(std::get<WindowOpening>(parsed).start);
+        QVERIFY(!Panel(*asStored.form).uprightbox->isChecked());
+        asStored.drop({picture_});
+        QCOMPARE(asStored.form->conversion().picture().width(), 90);
     }
 
     // greyport's options set the controls as if chosen, before any picture:
@@ -278,7 +287,6 @@ private slots:
         WindowFixture w;
         const Panel p(*w.form);
         const Controls& c = w.controls;
-        p.uprightbox->click();
         w.drop({picture_});
         pick(p.resamplebox, "Area");
         p.linearbox->click();
