@@ -43,7 +43,7 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1366, height: 768
   test(`Title, Descrip and Save stay in view at ${viewport.width} x ${viewport.height}`, async () => {
     const page = await openPage(browser, viewport);
     await open(page, picture);
-    assert.ok(await page.evaluate(() => document.documentElement.scrollHeight > innerHeight), 'the page fits');
+    assert.ok(await page.evaluate(() => document.documentElement.scrollHeight > innerHeight), 'the page is no taller than the window, so nothing shows the bar staying');
     await inView(page, ['titleedit', 'descripedit', 'savebutton'], viewport);
     await page.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
     await inView(page, ['titleedit', 'descripedit', 'savebutton', 'cropheight', 'autolevelsbutton'], viewport);
