@@ -104,12 +104,14 @@ std::vector<SettingRow> makeRows() {
                  "mirrored back), as is the default",
          .read = [](std::string_view, PictureCommand& c) { return c.autoOrient = true, std::string(); },
          .write = [](const PictureCommand& c, const PictureCommand& d,
-                     Words& w) { addFlag(c.autoOrient && !d.autoOrient, "--auto-orient", w); }},
+                     Words& w) { addFlag(c.autoOrient && !d.autoOrient, "--auto-orient", w); },
+         .remembered = true},
         {.option = "--no-auto-orient",
          .help = "Keep JPEG, PNG and WebP pictures in the order they are stored in, whatever their EXIF orientation",
          .read = [](std::string_view, PictureCommand& c) { return c.autoOrient = false, std::string(); },
          .write = [](const PictureCommand& c, const PictureCommand& d,
-                     Words& w) { addFlag(!c.autoOrient && d.autoOrient, "--no-auto-orient", w); }},
+                     Words& w) { addFlag(!c.autoOrient && d.autoOrient, "--no-auto-orient", w); },
+         .remembered = true},
         {.option = "--invert",
          .help = "Turn the picture into its negative first",
          .read = [](std::string_view, PictureCommand& c) { return c.edits.invert = true, std::string(); },
@@ -164,7 +166,8 @@ std::vector<SettingRow> makeRows() {
                           std::string(ChoiceOf(c.render.stretch).name), w);
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.stretch = from.stretch; },
-         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.stretch).name); }},
+         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.stretch).name); },
+         .remembered = true},
         {.option = "--resample",
          .valueName = "MODE",
          .help = modesHelp("How each screen pixel gets its grey from the picture", ResampleChoices(),
@@ -177,7 +180,8 @@ std::vector<SettingRow> makeRows() {
                           std::string(ChoiceOf(c.render.sampling.resample).name), w);
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.sampling.resample = from.sampling.resample; },
-         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.sampling.resample).name); }},
+         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.sampling.resample).name); },
+         .remembered = true},
         {.option = "--linear",
          .help = "With --resample area: average light intensities (sRGB undone and redone) rather than grey values, "
                  "which keeps fine light detail on dark ground as bright as it looks",
@@ -192,7 +196,8 @@ std::vector<SettingRow> makeRows() {
          .valueText = [](const RenderSettings& s) { return flagText(s.sampling.linearLight); },
          .caption = "Linear light",
          .needs = "--linear averages in linear light and needs --resample " +
-                  namesWhere(ResampleChoices(), [](const ResampleChoice& c) { return c.linearLight; })},
+                  namesWhere(ResampleChoices(), [](const ResampleChoice& c) { return c.linearLight; }),
+         .remembered = true},
         {.option = "--dither",
          .valueName = "MODE",
          .help = modesHelp("How greys become the four levels", DitherChoices(), fresh.tone.dither),
@@ -204,7 +209,8 @@ std::vector<SettingRow> makeRows() {
                           std::string(ChoiceOf(c.render.tone.dither).name), w);
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.tone.dither = from.tone.dither; },
-         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.tone.dither).name); }},
+         .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.tone.dither).name); },
+         .remembered = true},
         {.option = "--serpentine",
          .help = "With an error-diffusion dither: run every other row right to left",
          .read = [](std::string_view, PictureCommand& c) { return c.render.tone.serpentine = true, std::string(); },
@@ -216,7 +222,8 @@ std::vector<SettingRow> makeRows() {
          .valueText = [](const RenderSettings& s) { return flagText(s.tone.serpentine); },
          .caption = "Serpentine",
          .needs = "--serpentine needs an error-diffusion --dither (" +
-                  namesWhere(DitherChoices(), [](const DitherChoice& c) { return c.serpentine; }) + ")"},
+                  namesWhere(DitherChoices(), [](const DitherChoice& c) { return c.serpentine; }) + ")",
+         .remembered = true},
         {.option = "--brightness",
          .valueName = "N",
          .help = "0-256: the grey that becomes middle grey; higher is darker. Default: " +

@@ -153,8 +153,7 @@ void TForm1::takeFileDrag(QDropEvent* event) {
 }
 
 void TForm1::OpenPicture() {
-    const QString folder = lastPicture_.isEmpty() ? QString() : QFileInfo(lastPicture_).absolutePath();
-    const QString chosen = ChoosePicture(this, folder);
+    const QString chosen = ChoosePicture(this, memory().pictureFolder);
     if (!chosen.isEmpty()) WMDropFiles(chosen.toStdString());
 }
 

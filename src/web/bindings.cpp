@@ -29,4 +29,7 @@ EMSCRIPTEN_BINDINGS(greyport) {
     emscripten::function("convert", &greyport::ConvertForBatch);
     emscripten::function("batchClash", &greyport::BatchClash);
     emscripten::function("batchSummary", &greyport::BatchSummary);
+    emscripten::function("rememberedWords", &greyport::RememberedWordsOf);
+    emscripten::function("rememberedSettings", &greyport::RememberedSettingsOf);
+    emscripten::function("resetSettings", &greyport::ResetSettingsOf);
 }

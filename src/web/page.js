@@ -10,6 +10,8 @@ const worker = new WorkerClient(workerSource);
 const pictureControls = $('picture');
 // Several pictures at once become this one archive.
 const kArchive = 'add-ins.zip';
+// Where the settings set once for all pictures are kept between visits.
+const kKeptSettings = 'greyport.settings';
 // Where the add-in of the picture on show goes: its name with ".adn", or an
 // add-in's own name.
 let destination = '';
@@ -41,6 +43,36 @@ function showSettings(values) {
   if (values.crop !== undefined)
     for (const [field, id] of Object.entries(kCropFields)) $(id).value = values.crop ? values.crop[field] : '';
   followAllowances();
+}
+
+// An add-in opens with the settings that give back its own picture, which
+// are not the user's choice: while it is on show nothing is kept.
+let addinOnShow = false;
+// The settings set once for all pictures, as the conversion words them,
+// kept for the next visit. A browser that keeps nothing for pages opened
+// from disk, or refuses storage, only forgets them.
+const keepSettings = busyWith(async () => {
+  if (addinOnShow) return;
+  const { words } = await worker.ask('rememberedWords', { settings: settings(), autoOrient: $('autoorient').checked });
+  try {
+    localStorage.setItem(kKeptSettings, JSON.stringify(words));
+  } catch {
+    // Nothing to keep them in.
+  }
+});
+
+function keptWords() {
+  try {
+    const words = JSON.parse(localStorage.getItem(kKeptSettings) || '[]');
+    return Array.isArray(words) ? words.filter((word) => typeof word === 'string') : [];
+  } catch {
+    return [];
+  }
+}
+
+function showRemembered({ settings: values, autoOrient }) {
+  showSettings(values);
+  $('autoorient').checked = autoOrient;
 }
 
 // The sliders' values as numbers beside them.
@@ -155,7 +187,10 @@ function shown(answer, withSettings = false) {
     $('undobutton').disabled = !answer.canUndo;
     $('redobutton').disabled = !answer.canRedo;
   }
-  if (answer.settings && (withSettings || answer.failure)) showSettings(answer.settings);
+  if (answer.settings && (withSettings || answer.failure)) {
+    showSettings(answer.settings);
+    keepSettings();
+  }
   if (answer.failure) {
     showMessage(answer.failure);
     return;
@@ -178,6 +213,7 @@ async function openPicture(file) {
   }
   destination = answer.texts.destination;
   if (answer.opened.damage) showMessage(answer.opened.damage);
+  addinOnShow = Boolean(answer.opened.settings);
   if (answer.opened.settings) showSettings(answer.opened.settings);
   shown(await worker.ask('fullRender', { settings: settings() }), true);
   $('titleedit').value = answer.texts.title;
@@ -332,6 +368,19 @@ function attachHandlers() {
   $('undobutton').addEventListener('click', busyWith(() => step($('undobutton'), 'undo')));
   $('redobutton').addEventListener('click', busyWith(() => step($('redobutton'), 'redo')));
   $('autolevelsbutton').addEventListener('click', busyWith(() => askShown('autoLevels', { settings: settings() })));
+  // Reset settings puts the settings set once for all pictures back as at
+  // the first visit, the picture's tone and crop kept: one step to undo.
+  $('resetbutton').addEventListener('click', busyWith(async () => {
+    showRemembered(await worker.ask('resetSettings', { settings: settings(), autoOrient: $('autoorient').checked }));
+    followAllowances();
+    await keepSettings();
+    if (pictureControls.disabled) return;
+    shown(await worker.render('fullRender', settings()));
+    shown(await worker.ask('record', { settings: settings() }));
+  }));
+  // A control changed by hand is kept at once.
+  $('controls').addEventListener('change', keepSettings);
+  $('autoorient').addEventListener('change', keepSettings);
   // Fields left empty stay so, meaning the rest of the picture, so that the
   // crop can be written a field at a time.
   $('crop').addEventListener('change', busyWith(() => askShown('crop', { fields: cropFields(), settings: settings() }, false)));
@@ -370,6 +419,7 @@ async function start() {
   for (const group of controls.groups) buildChoices(group, offered[group], offered.defaults[group]);
   buildFlags(offered.flags);
   buildLimits(offered);
+  showRemembered(await worker.ask('rememberedSettings', { words: keptWords() }));
   followAllowances();
   attachHandlers();
   document.body.dataset.ready = 'true';

@@ -28,6 +28,9 @@ function setTexts(conversion, texts) {
 
 const requests = {
   controls: () => ({ controls: core.controls() }),
+  rememberedWords: ({ settings, autoOrient }) => ({ words: core.rememberedWords(settings, autoOrient) }),
+  rememberedSettings: ({ words }) => core.rememberedSettings(words),
+  resetSettings: ({ settings, autoOrient }) => core.resetSettings(settings, autoOrient),
   open({ name, bytes, autoOrient, texts }) {
     // A description the user has written is kept unless the file brings its own.
     setTexts(shown, texts);
