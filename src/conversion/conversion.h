@@ -48,8 +48,10 @@ RenderSettings RoundTripSettings();
 
 // How a picture is opened.
 struct OpenSettings {
-    // Turn a picture upright by its EXIF orientation tag before layout.
-    bool autoOrient = false;
+    // Turn a picture upright by its EXIF orientation tag before layout, so
+    // a photo is not shown on its side; false keeps the stored order. A
+    // picture without the tag is the same either way.
+    bool autoOrient = true;
 };
 
 // One picture's way from its file to an add-in, the same for the window, the

@@ -20,7 +20,7 @@ struct PictureCommand {
     RenderSettings render = {};
     ReducedEdits edits = {};  // made in their fixed order, before the layout
     bool autoLevels = false;  // brightness and contrast chosen from the picture's layout
-    bool autoOrient = false;  // photos turned upright by their EXIF orientation
+    bool autoOrient = true;   // photos turned upright by their EXIF orientation (--no-auto-orient: not)
     std::optional<std::string> title = {};
     std::optional<std::string> description = {};
     std::set<std::string, std::less<>> given = {};

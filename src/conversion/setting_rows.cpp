@@ -102,12 +102,23 @@ constexpr int kLowestTone = 0, kHighestTone = 256, kMostQuarterTurns = 3;
 std::vector<SettingRow> makeRows() {
     const RenderSettings fresh;
     return {
+        // Photos are turned upright unless --no-auto-orient says not to, so
+        // that a phone's portrait photo is not shown on its side; the option
+        // that asks for the default stays accepted. The later row wins when
+        // both are given.
         {.option = "--auto-orient",
          .help = "Turn JPEG, PNG and WebP pictures upright by their EXIF orientation first (mirrored ones are "
-                 "mirrored back)",
+                 "mirrored back), as is the default",
          .read = [](std::string_view, PictureCommand& c) { return c.autoOrient = true, std::string(); },
-         .write = [](const PictureCommand& c, const PictureCommand&,
-                     Words& w) { addFlag(c.autoOrient, "--auto-orient", w); }},
+         .write = [](const PictureCommand& c, const PictureCommand& d,
+                     Words& w) { addFlag(c.autoOrient && !d.autoOrient, "--auto-orient", w); },
+         .remembered = true},
+        {.option = "--no-auto-orient",
+         .help = "Keep JPEG, PNG and WebP pictures in the order they are stored in, whatever their EXIF orientation",
+         .read = [](std::string_view, PictureCommand& c) { return c.autoOrient = false, std::string(); },
+         .write = [](const PictureCommand& c, const PictureCommand& d,
+                     Words& w) { addFlag(!c.autoOrient && d.autoOrient, "--no-auto-orient", w); },
+         .remembered = true},
         {.option = "--invert",
          .help = "Turn the picture into its negative first",
          .read = [](std::string_view, PictureCommand& c) { return c.edits.invert = true, std::string(); },
@@ -166,7 +177,8 @@ std::vector<SettingRow> makeRows() {
          .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.stretch).name); },
          .caption = "S&tretch",
          .modes = itemsOf(StretchChoices()),
-         .relayout = true},
+         .relayout = true,
+         .remembered = true},
         {.option = "--resample",
          .valueName = "MODE",
          .help = modesHelp("How each screen pixel gets its grey from the picture", ResampleChoices(),
@@ -182,7 +194,8 @@ std::vector<SettingRow> makeRows() {
          .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.sampling.resample).name); },
          .caption = "Sa&mpling",
          .modes = itemsOf(ResampleChoices()),
-         .relayout = true},
+         .relayout = true,
+         .remembered = true},
         {.option = "--linear",
          .help = "With --resample area: average light intensities (sRGB undone and redone) rather than grey values, "
                  "which keeps fine light detail on dark ground as bright as it looks",
@@ -198,7 +211,8 @@ std::vector<SettingRow> makeRows() {
          .caption = "Linear light",
          .relayout = true,
          .needs = "--linear averages in linear light and needs --resample " +
-                  namesWhere(ResampleChoices(), [](const ResampleChoice& c) { return c.linearLight; })},
+                  namesWhere(ResampleChoices(), [](const ResampleChoice& c) { return c.linearLight; }),
+         .remembered = true},
         {.option = "--dither",
          .valueName = "MODE",
          .help = modesHelp("How greys become the four levels", DitherChoices(), fresh.tone.dither),
@@ -212,7 +226,8 @@ std::vector<SettingRow> makeRows() {
          .take = [](const RenderSettings& from, RenderSettings& to) { to.tone.dither = from.tone.dither; },
          .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.tone.dither).name); },
          .caption = "Dit&her",
-         .modes = itemsOf(DitherChoices())},
+         .modes = itemsOf(DitherChoices()),
+         .remembered = true},
         {.option = "--serpentine",
          .help = "With an error-diffusion dither: run every other row right to left",
          .read = [](std::string_view, PictureCommand& c) { return c.render.tone.serpentine = true, std::string(); },
@@ -224,7 +239,8 @@ std::vector<SettingRow> makeRows() {
          .valueText = [](const RenderSettings& s) { return flagText(s.tone.serpentine); },
          .caption = "Serpentine",
          .needs = "--serpentine needs an error-diffusion --dither (" +
-                  namesWhere(DitherChoices(), [](const DitherChoice& c) { return c.serpentine; }) + ")"},
+                  namesWhere(DitherChoices(), [](const DitherChoice& c) { return c.serpentine; }) + ")",
+         .remembered = true},
         {.option = "--brightness",
          .valueName = "N",
          .help = "0-256: the grey that becomes middle grey; higher is darker. Default: " +

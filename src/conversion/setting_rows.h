@@ -58,6 +58,10 @@ struct SettingRow {
     // For a number: its range, the default within.
     int lowest = 0;
     int highest = 0;
+    // Set once for all pictures rather than for the one on show (a mode, a
+    // flag of one, turning photos upright): the window and the page keep it
+    // from one run to the next (remembered_settings.h).
+    bool remembered = false;
 };
 
 // Every picture option, in the order a command line writes them.

@@ -23,6 +23,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The preview takes the focus for the picture's keys but draws no mark
+    // of it, so taking or losing the focus does not paint it again.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     const Bitmap* bitmap_ = nullptr;

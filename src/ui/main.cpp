@@ -9,6 +9,7 @@
 #include "ui/display_check.h"
 #include "ui/tform1.h"
 #include "ui/window_command_line.h"
+#include "ui/window_memory.h"
 
 // greyport [OPTIONS] [PICTURE]: the window, its controls set by the options,
 // with the picture handled as if it had been dropped on it.
@@ -18,13 +19,17 @@ int main(int argc, char* argv[]) {
     greyport::TellWhenNoDisplay();
     QApplication app(argc, argv);
     greyport::SetUpApplication(app);
-    const auto parsed = greyport::ParseWindowCommandLine(QApplication::arguments());
+    const greyport::WindowMemory memory = greyport::RecallWindow();
+    const auto parsed =
+        greyport::ParseWindowCommandLine(QApplication::arguments(), greyport::RememberedStart(memory));
     if (const int* status = std::get_if<int>(&parsed)) return *status;
 
     const greyport::WindowOpening& opening = std::get<greyport::WindowOpening>(parsed);
-    greyport::TForm1 form1(opening.start);
+    greyport::TForm1 form1(opening.start, memory);
     form1.show();
     const std::string picture = opening.picture.toStdString();
     if (!picture.empty()) QTimer::singleShot(0, &form1, [&form1, picture] { form1.WMDropFiles(picture); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    greyport::KeepWindow(form1.memory());
+    return status;
 }

@@ -12,8 +12,19 @@ namespace greyport {
 // the extra height so their glyphs stay beneath them.
 inline constexpr int kMaxZoom = 3;
 
+// What a control left of the preview's right edge takes of the extra width
+// at a zoom, in quarters of it: how far it moves right and how much it
+// widens. The texts below the preview widen with the window (Title by a
+// quarter, Descrip by the rest of their row, Dest by the whole), so Save
+// stays beside them; the other controls keep their width.
+struct WidthShare {
+    int moves = 0;
+    int widens = 0;
+};
+inline constexpr int kWholeWidth = 4;
+
 // The place of a control, described at zoom 1, at the zoom.
-QRect ZoomedGeometry(const QRect& described, int zoom);
+QRect ZoomedGeometry(const QRect& described, int zoom, WidthShare share = {});
 
 // The client area (289 x 245 at zoom 1) at the zoom.
 QSize ZoomedClientSize(int zoom);

@@ -3,20 +3,29 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace greyport {
 
 namespace {
 
-// The text as Qt draws it, in a box of exactly the measured width and height.
+// The lines as Qt draws them, each centred, in a box of exactly the widest
+// line's width and the lines' height.
 QImage promptBox(const QString& text, const QFont& font) {
     const QFontMetrics metrics(font);
-    QImage box(metrics.horizontalAdvance(text), metrics.height(), QImage::Format_RGB32);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    QImage box(width, metrics.height() * static_cast<int>(lines.size()), QImage::Format_RGB32);
     box.fill(Qt::white);
     QPainter painter(&box);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(0, metrics.ascent(), text);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter.drawText((width - metrics.horizontalAdvance(lines[i])) / 2,
+                         metrics.ascent() + metrics.height() * static_cast<int>(i), lines[i]);
     return box;
 }
 

@@ -5,10 +5,9 @@
 
 namespace greyport {
 
-// The pictures opened last, newest first, at most kRecentPictures: the one
-// thing the window remembers from one run to the next, kept in the user's
-// configuration folder (greyport/greyport.ini). The settings themselves
-// start as the window describes them every time.
+// The pictures opened last, newest first, at most kRecentPictures, kept in
+// the window's settings store (settings_store.h) beside what else it
+// remembers (window_memory.h).
 class RecentFiles {
 public:
     static constexpr int kRecentPictures = 10;

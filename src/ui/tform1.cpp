@@ -36,7 +36,7 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 // The window's size is always that of what it shows: the menu bar, the
 // client area at the preview's zoom and the panel when it is open.
-TForm1::TForm1(const PictureCommand& start) : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
+TForm1::TForm1(const PictureCommand& start, const WindowMemory& memory) : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
     setWindowTitle(kAppTitle);
     setWindowIcon(AppIcon());
     // A fixed single border with the close and minimise buttons only.
@@ -62,6 +62,7 @@ TForm1::TForm1(const PictureCommand& start) : presenter_(std::make_unique<Messag
     attachHandlers();
     attachPanel();
     createMenus();
+    recall(memory);
     prepareSavedTitle();
     layout->activate();
     // Centred on the screen by its client area: the frame is not known
@@ -90,6 +91,7 @@ void TForm1::FormCreate() {
         DrawPrompt(prompt, font());
         conversion_->ShowOnScreen(prompt);
         setAcceptDrops(true);
+        screen->setFocus();
     });
 }
 
@@ -140,7 +142,10 @@ void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
     history_.reset();
     crop_.reset();
     // An add-in is shown, and saved unless the user changes them, with the
-    // settings that give back its own picture.
+    // settings that give back its own picture; they are not the user's
+    // choice, so the window remembers the settings from before it.
+    if (!addin) keptBeforeAddin_.reset();
+    else if (!keptBeforeAddin_) keptBeforeAddin_ = memory().settings;
     if (addin) showSettings(RoundTripSettings(), false);
     const PictureCommand first = std::exchange(firstSteps_, std::nullopt).value_or(PictureCommand{});
     startHistory(first.edits);
@@ -149,6 +154,9 @@ void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
     showProposedTexts();
     if (first.title) titleedit->setText(fromUtf8(*first.title));
     if (first.description) descripedit->setText(fromUtf8(*first.description));
+    // The keys act on the picture just opened (Ctrl+Z, Home), not on the
+    // first edit that the enabling made reachable.
+    screen->setFocus();
     if (first.autoLevels) autoLevels();
 }
 

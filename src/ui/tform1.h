@@ -14,8 +14,10 @@
 #include "conversion/edit_history.h"
 #include "conversion/settings.h"
 #include "ui/message_boxes.h"
+#include "ui/preview_zoom.h"
 #include "ui/recent_files.h"
 #include "ui/window_actions.h"
+#include "ui/window_memory.h"
 #include "conversion/picture_command.h"
 
 class QAction;
@@ -43,7 +45,9 @@ class SettingsPanel;
 // shown, lies below it.
 class TForm1 : public QWidget {
 public:
-    explicit TForm1(const PictureCommand& start = {});
+    // start: the settings to open with; memory: the view the last run left
+    // (the zoom, the panel, the open chooser's folder).
+    explicit TForm1(const PictureCommand& start = {}, const WindowMemory& memory = {});
     ~TForm1() override;
 
     // Replaces the boxes by another presenter (tests capture the texts).
@@ -98,6 +102,11 @@ public:
 
     // What has been done to the picture, as the command line can do it again.
     ConversionRecipe recipe() const;
+    // What the window keeps for its next run (window_memory.h).
+    WindowMemory memory() const;
+    // The settings set once for all pictures back as at the first run, the
+    // picture's tone and crop kept: one step of the history.
+    void resetSettings();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -114,6 +123,7 @@ private:
     void chainTabOrder();
     void attachHandlers();
     void applyStart(const PictureCommand& start);
+    void recall(const WindowMemory& memory);
     // The desktop user's additions (tform1_desktop.cpp).
     void describeControls();
     void prepareSavedTitle();
@@ -124,6 +134,7 @@ private:
     void save(bool askFirst);
     void showSaved();
     void showSliderValues();
+    void popUpValue(QSlider* track);
     void rememberOpened(const std::string& path, bool upright);
     // The menus and the panel (tform1_menus.cpp, tform1_panel.cpp).
     void createMenus();
@@ -193,8 +204,13 @@ private:
     QMenu* recentMenu_ = nullptr;
     std::map<WindowCommand, QAction*> actions_;
     // The described places of the client area's controls, which the zoom
-    // moves from.
-    std::vector<std::pair<QWidget*, QRect>> described_;
+    // moves from, and their shares of the extra width.
+    struct DescribedPlace {
+        QWidget* control;
+        QRect place;
+        WidthShare share;
+    };
+    std::vector<DescribedPlace> described_;
 
     std::unique_ptr<MessagePresenter> presenter_;
     RecentFiles recent_;
@@ -228,8 +244,11 @@ private:
     // The file name of the picture last opened, for the title.
     QString pictureName_;
     // The file last handed to the drop handler, whose folder the open
-    // chooser starts in.
+    // chooser starts in; before one, the folder the last run left.
     QString lastPicture_;
+    QString pictureFolder_;
+    // While an add-in is on show, the remembered settings from before it.
+    std::optional<QStringList> keptBeforeAddin_;
     // Puts the plain title back a few seconds after a save was reported in it.
     QTimer* savedTitle_ = nullptr;
     // The four grey images and the texts: sourcebitmap and layoutbitmap live

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -87,6 +88,9 @@ QRadioButton* makeRadio(QGroupBox* group, std::string_view caption, QRect geomet
 void TForm1::createControls() {
     screen = new BitmapView(client_);
     screen->setGeometry(0, 0, 240, 120);
+    // The preview holds the focus for the picture's keys; Tab leads on to
+    // the edits.
+    screen->setFocusPolicy(Qt::StrongFocus);
     titleedit = makeEdit(client_, {24, 200, 73, 21}, static_cast<int>(LengthOf(AddinText::Title)),
                          ControlTextFilter::Text::Addin);
     destedit = makeEdit(client_, {24, 224, 217, 21}, 0, ControlTextFilter::Text::Path);
@@ -110,8 +114,12 @@ void TForm1::createControls() {
     describeControls();
     chainTabOrder();
     watchFileDrags();
-    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        described_.emplace_back(control, control->geometry());
+    const std::map<QWidget*, WidthShare> shares{
+        {titleedit, {0, 1}}, {Label3, {1, 0}}, {descripedit, {1, kWholeWidth - 1}}, {destedit, {0, kWholeWidth}}};
+    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto share = shares.find(control);
+        described_.push_back({control, control->geometry(), share == shares.end() ? WidthShare{} : share->second});
+    }
 }
 
 // Each control is known by its own name, so that tests and accessibility
@@ -152,13 +160,13 @@ void TForm1::createDitherGroup() {
     ditherpattern->setChecked(true);
 }
 
-// Every radio button has its place in the chain; only the checked one of
-// each group takes the focus from Tab.
+// The preview comes first, then every radio button has its place in the
+// chain; only the checked one of each group takes the focus from Tab.
 void TForm1::chainTabOrder() {
-    QWidget* const chain[] = {titleedit,    descripedit,   destedit,      stretchnone,  stretch45,
-                              stretchfit,   stretchfit45,  stretchfull,   dithernone,   ditherpattern,
-                              ditherrandom, brighttrack,   conttrack,     invertbutton, rotatebutton,
-                              savebutton};
+    QWidget* const chain[] = {screen,        titleedit,    descripedit,  destedit,      stretchnone,
+                              stretch45,     stretchfit,   stretchfit45, stretchfull,   dithernone,
+                              ditherpattern, ditherrandom, brighttrack,  conttrack,     invertbutton,
+                              rotatebutton,  savebutton};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <QToolTip>
 
 #include "ui/window_title.h"
 #include "ui/bitmap_view.h"
@@ -50,8 +51,13 @@ void TForm1::describeControls() {
     brightimage->setAccessibleName(QStringLiteral("Brightness symbol"));
     contimage->setAccessibleName(QStringLiteral("Contrast symbol"));
     showSliderValues();
-    for (QSlider* track : {brighttrack, conttrack})
+    for (QSlider* track : {brighttrack, conttrack}) {
         QObject::connect(track, &QSlider::valueChanged, this, [this] { showSliderValues(); });
+        QObject::connect(track, &QSlider::valueChanged, this, [this, track] {
+            if (track->hasFocus() || track->isSliderDown()) popUpValue(track);
+        });
+        QObject::connect(track, &QSlider::sliderPressed, this, [this, track] { popUpValue(track); });
+    }
 }
 
 // The tips of the sliders and their glyphs carry the value, which the thumb
@@ -64,6 +70,14 @@ void TForm1::showSliderValues() {
     brightimage->setToolTip(brightnessTip);
     conttrack->setToolTip(contrastTip);
     contimage->setToolTip(contrastTip);
+}
+
+// While a slider is dragged or has the focus its value shows beside it, in
+// a tip over the window, so that the described layout keeps its place.
+void TForm1::popUpValue(QSlider* track) {
+    const QString name = track == brighttrack ? QStringLiteral("Brightness") : QStringLiteral("Contrast");
+    QToolTip::showText(track->mapToGlobal(QPoint(track->width(), track->height() / 2)),
+                       QStringLiteral("%1 %2").arg(name).arg(track->value()), track);
 }
 
 void TForm1::prepareSavedTitle() {
@@ -106,8 +120,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // turns; the button's clicked signal carries no modifiers.
     if (watched == rotatebutton && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease))
         turnClockwise_ = static_cast<QInputEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
-    // A double-click puts a slider back to the middle, as it started.
     auto* track = qobject_cast<QSlider*>(watched);
+    if (track != nullptr && event->type() == QEvent::FocusIn) popUpValue(track);
+    if (track != nullptr && event->type() == QEvent::FocusOut) QToolTip::hideText();
+    // A double-click puts a slider back to the middle, as it started.
     if (track != nullptr && event->type() == QEvent::MouseButtonDblClick && track->isEnabled()) {
         track->setValue(kMiddleSetting);
         return true;
@@ -137,8 +153,7 @@ void TForm1::takeFileDrag(QDropEvent* event) {
 }
 
 void TForm1::OpenPicture() {
-    const QString folder = lastPicture_.isEmpty() ? QString() : QFileInfo(lastPicture_).absolutePath();
-    const QString chosen = ChoosePicture(this, folder);
+    const QString chosen = ChoosePicture(this, memory().pictureFolder);
     if (!chosen.isEmpty()) WMDropFiles(chosen.toStdString());
 }
 

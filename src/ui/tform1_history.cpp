@@ -11,6 +11,7 @@
 
 #include "conversion/crop_moves.h"
 #include "conversion/error_text.h"
+#include "conversion/remembered_settings.h"
 #include "platform/error.h"
 #include "ui/bitmap_view.h"
 #include "ui/busy_cursor.h"
@@ -111,6 +112,17 @@ void TForm1::showHistory() {
     crop_ = history_->settings().crop;
     FullRender();
     enableUndo();
+}
+
+void TForm1::resetSettings() {
+    const PictureCommand reset = WithRememberedReset({.render = renderSettings(), .autoOrient = panel_->upright()});
+    {
+        const FlagHeld restoring(restoring_);
+        showSettings(reset.render, reset.autoOrient);
+    }
+    if (!history_) return;  // nothing on show to render yet
+    RunGuarded(*presenter_, [this] { FullRender(); });
+    recordChange();
 }
 
 void TForm1::enableUndo() {

@@ -5,15 +5,18 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "conversion/remembered_settings.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
 #include "ui/preview_zoom.h"
+#include "ui/settings_panel.h"
 #include "ui/tform1.h"
 
 namespace greyport {
@@ -91,6 +94,7 @@ void TForm1::runCommand(WindowCommand command) {
     case WindowCommand::Quit: close(); return;
     case WindowCommand::Undo: return Undo();
     case WindowCommand::Redo: return Redo();
+    case WindowCommand::ResetSettings: return resetSettings();
     case WindowCommand::Invert: return invertbutton->click();
     case WindowCommand::Rotate: return editPicture(PictureEdit::TurnCounterClockwise);
     case WindowCommand::RotateClockwise: return editPicture(PictureEdit::TurnClockwise);
@@ -128,12 +132,37 @@ QString TForm1::keysText() const {
 }
 
 void TForm1::setZoom(int zoom) {
-    for (const auto& [control, place] : described_) control->setGeometry(ZoomedGeometry(place, zoom));
+    for (const auto& [control, place, share] : described_) control->setGeometry(ZoomedGeometry(place, zoom, share));
     screen->setScale(zoom);
     client_->setFixedSize(ZoomedClientSize(zoom));
     layout()->activate();  // the window takes its new size now, not at the next turn of the loop
     for (const WindowAction& row : WindowActions())
         if (row.zoom == zoom) actions_.at(row.command)->setChecked(true);
+}
+
+// The zoom and the panel as the last run left them, as if chosen from the
+// View menu.
+void TForm1::recall(const WindowMemory& memory) {
+    pictureFolder_ = memory.pictureFolder;
+    if (memory.zoom != 1) setZoom(memory.zoom);
+    if (memory.panelShown) {
+        actions_.at(WindowCommand::SettingsPanel)->setChecked(true);
+        showPanel(true);
+    }
+}
+
+WindowMemory TForm1::memory() const {
+    WindowMemory memory;
+    if (keptBeforeAddin_) {
+        memory.settings = *keptBeforeAddin_;
+    } else {
+        for (const std::string& word : RememberedWords({.render = renderSettings(), .autoOrient = panel_->upright()}))
+            memory.settings << QString::fromStdString(word);
+    }
+    memory.zoom = screen->scale();
+    memory.panelShown = actions_.at(WindowCommand::SettingsPanel)->isChecked();
+    memory.pictureFolder = lastPicture_.isEmpty() ? pictureFolder_ : QFileInfo(lastPicture_).absolutePath();
+    return memory;
 }
 
 ConversionRecipe TForm1::recipe() const {

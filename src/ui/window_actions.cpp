@@ -20,6 +20,9 @@ constexpr std::array kActions = {
     WindowAction{Undo, Edit, "undoaction", "&Undo", "Ctrl+Z",
                  "Take back the last edit, setting or crop change since the picture was opened", true},
     WindowAction{Redo, Edit, "redoaction", "&Redo", "Ctrl+Shift+Z", "Make again what Undo took back", true},
+    WindowAction{ResetSettings, Edit, "resetsettingsaction", "Reset &Settings", "",
+                 "Put the stretch, sampling, dither, their flags and turning photos upright back as at the first "
+                 "run"},
     WindowAction{Invert, Picture, "invertaction", "&Invert", "Ctrl+I", "Turn the picture into its negative", true},
     WindowAction{Rotate, Picture, "rotateaction", "&Rotate", "Ctrl+R", "Turn the picture a quarter counter-clockwise",
                  true},

@@ -15,6 +15,7 @@ enum class WindowCommand {
     Quit,
     Undo,
     Redo,
+    ResetSettings,
     Invert,
     Rotate,
     RotateClockwise,

@@ -54,7 +54,7 @@ QList<QCommandLineOption> pictureOptions() {
 // The options and the picture of `greyport [OPTIONS] [PICTURE]`, ready to parse.
 class WindowCommandLine {
 public:
-    WindowCommandLine() {
+    explicit WindowCommandLine(const PictureCommand& remembered = {}) : start_(remembered) {
         parser_.setApplicationDescription(
             QStringLiteral("Turns a picture into a four-grey picture add-in (.adn) for the organiser's\n"
                            "240 x 120 screen, with a live preview of every setting. The picture options\n"
@@ -137,8 +137,9 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
     return commandLine.answer();
 }
 
-std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& arguments) {
-    WindowCommandLine commandLine;
+std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& arguments,
+                                                        const PictureCommand& remembered) {
+    WindowCommandLine commandLine(remembered);
     if (!commandLine.parse(arguments)) return usageError(commandLine.errorText());
     if (const std::optional<int> status = commandLine.answer()) return *status;
     return WindowOpening{commandLine.start(), commandLine.picture()};

@@ -22,7 +22,10 @@ struct WindowOpening {
 // The opening, or, once --help, --version or a usage error has been
 // printed, the status to exit with. The picture options are those of
 // greyport-cli convert, from the same rows.
-std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& arguments);
+// The options are read over remembered, the settings kept from the last
+// run, so that those given win.
+std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& arguments,
+                                                        const PictureCommand& remembered = {});
 
 // Help, the version and a usage error that needs no knowledge of Qt's own
 // window options, answered before the window's application starts so that

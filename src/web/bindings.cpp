@@ -15,6 +15,7 @@ EMSCRIPTEN_BINDINGS(greyport) {
         .function("record", &PageConversion::record)
         .function("crop", &PageConversion::crop)
         .function("zoomCrop", &PageConversion::zoomCrop)
+        .function("dragCrop", &PageConversion::dragCrop)
         .function("autoLevels", &PageConversion::autoLevels)
         .function("edit", &PageConversion::edit)
         .function("undo", &PageConversion::undo)
@@ -27,4 +28,8 @@ EMSCRIPTEN_BINDINGS(greyport) {
     emscripten::function("controls", &greyport::ControlsForPage);
     emscripten::function("convert", &greyport::ConvertForBatch);
     emscripten::function("batchClash", &greyport::BatchClash);
+    emscripten::function("batchSummary", &greyport::BatchSummary);
+    emscripten::function("rememberedWords", &greyport::RememberedWordsOf);
+    emscripten::function("rememberedSettings", &greyport::RememberedSettingsOf);
+    emscripten::function("resetSettings", &greyport::ResetSettingsOf);
 }

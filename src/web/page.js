@@ -8,6 +8,10 @@
 const $ = (id) => document.getElementById(id);
 const worker = new WorkerClient(workerSource);
 const pictureControls = $('picture');
+// Several pictures at once become this one archive.
+const kArchive = 'add-ins.zip';
+// Where the settings set once for all pictures are kept between visits.
+const kKeptSettings = 'greyport.settings';
 // Where the add-in of the picture on show goes: its name with ".adn", or an
 // add-in's own name.
 let destination = '';
@@ -36,10 +40,46 @@ function showSettings(values) {
   for (const group of controls.groups)
     document.querySelector(`#${group.key} input[value="${values[group.key]}"]`).checked = true;
   for (const number of controls.numbers) $(number.key).value = values[number.key];
+  showTrackValues();
   for (const flag of controls.flags) $(flag.key).checked = values[flag.key];
   if (values.crop !== undefined)
     for (const [field, id] of Object.entries(kCropFields)) $(id).value = values.crop ? values.crop[field] : '';
   followAllowances();
+}
+
+// An add-in opens with the settings that give back its own picture, which
+// are not the user's choice: while it is on show nothing is kept.
+let addinOnShow = false;
+// The settings set once for all pictures, as the conversion words them,
+// kept for the next visit. A browser that keeps nothing for pages opened
+// from disk, or refuses storage, only forgets them.
+const keepSettings = busyWith(async () => {
+  if (addinOnShow) return;
+  const { words } = await worker.ask('rememberedWords', { settings: settings(), autoOrient: $('autoorient').checked });
+  try {
+    localStorage.setItem(kKeptSettings, JSON.stringify(words));
+  } catch {
+    // Nothing to keep them in.
+  }
+});
+
+function keptWords() {
+  try {
+    const words = JSON.parse(localStorage.getItem(kKeptSettings) || '[]');
+    return Array.isArray(words) ? words.filter((word) => typeof word === 'string') : [];
+  } catch {
+    return [];
+  }
+}
+
+function showRemembered({ settings: values, autoOrient }) {
+  showSettings(values);
+  $('autoorient').checked = autoOrient;
+}
+
+// The sliders' values as numbers beside them.
+function showTrackValues() {
+  for (const number of controls.numbers) $(`${number.key}value`).value = $(number.key).value;
 }
 
 // The crop fields as the conversion takes them: a number each, null where empty.
@@ -103,6 +143,7 @@ function buildLimits(offered) {
   $('picker').accept = offered.extensions.join(',');
   $('titleedit').maxLength = offered.lengths.title;
   $('descripedit').maxLength = offered.lengths.description;
+  showTrackValues();
 }
 
 // The page is busy while any step it started is under way; assistive tools
@@ -151,7 +192,10 @@ function shown(answer, withSettings = false) {
     $('undobutton').disabled = !answer.canUndo;
     $('redobutton').disabled = !answer.canRedo;
   }
-  if (answer.settings && (withSettings || answer.failure)) showSettings(answer.settings);
+  if (answer.settings && (withSettings || answer.failure)) {
+    showSettings(answer.settings);
+    keepSettings();
+  }
   if (answer.failure) {
     showMessage(answer.failure);
     return;
@@ -174,12 +218,14 @@ async function openPicture(file) {
   }
   destination = answer.texts.destination;
   if (answer.opened.damage) showMessage(answer.opened.damage);
+  addinOnShow = Boolean(answer.opened.settings);
   if (answer.opened.settings) showSettings(answer.opened.settings);
   shown(await worker.ask('fullRender', { settings: settings() }), true);
   $('titleedit').value = answer.texts.title;
   $('descripedit').value = answer.texts.description;
   $('prompt').hidden = true;
   pictureControls.disabled = false;
+  $('savebar').disabled = false;
 }
 
 function download(bytes, name, type) {
@@ -195,30 +241,32 @@ function baseName(path) {
 }
 
 // Every picture as the command-line tool converts it with these settings;
-// the add-ins go into one zip, and each failure and each picture of damaged
-// data is told as the tool tells it.
+// the add-ins go into one zip, the last picture converted is opened to show,
+// and the conversion words what the batch made, what failed and which
+// pictures were of damaged data.
 async function convertBatch(files) {
   showMessage('');
   showBusy(`0 / ${files.length}`);
   const loaded = await Promise.all(files.map(async (file) => ({ name: file.name, bytes: await file.arrayBuffer() })));
-  const answer = await worker.ask('batch', { files: loaded, settings: settings(), autoOrient: $('autoorient').checked },
+  const answer = await worker.ask('batch', { files: loaded, settings: settings(), autoOrient: $('autoorient').checked,
+                                             archive: kArchive },
                                   ({ done, total }) => showBusy(`${done} / ${total}`),
                                   loaded.map((file) => file.bytes));
   showBusy(null);
   if (answer.refused) return showMessage(answer.refused);
   const entries = {};
-  const notices = [];
-  for (const one of answer.converted) {
-    if (one.failure) notices.push(`${one.name}: ${one.failure}`);
-    else entries[baseName(one.destination)] = [one.addin, { level: 0 }];
-    if (one.damage) notices.push(one.damage);
-  }
-  showMessage(notices.join('\n'));
-  if (Object.keys(entries).length) download(fflate.zipSync(entries), 'add-ins.zip', 'application/zip');
+  for (const one of answer.converted)
+    if (!one.failure) entries[baseName(one.destination)] = [one.addin, { level: 0 }];
+  if (Object.keys(entries).length) download(fflate.zipSync(entries), kArchive, 'application/zip');
+  const last = answer.converted.findLastIndex((one) => !one.failure);
+  if (last >= 0) await openPicture(files[last]);
+  $('summary').textContent = answer.summary;
+  return null;
 }
 
 const take = busyWith((fileList) => {
   const files = [...fileList];
+  $('summary').textContent = '';
   if (files.length === 1) return openPicture(files[0]);
   if (files.length > 1) return convertBatch(files);
   return null;
@@ -259,6 +307,42 @@ function withoutControlCharacters(event) {
   if (kept !== edit.value) edit.value = kept;
 }
 
+// A drag in the preview moves the crop as in the window: the picture follows
+// the pointer, by the organiser's screen pixels it has gone since the press.
+// Moves on the way are shown as the worker keeps up with them; the end is
+// one step to undo.
+function attachCropDrag() {
+  const screen = $('screen');
+  let from = null;
+  let moving = false;
+  const dragged = (event) => ({
+    dx: Math.trunc(((event.offsetX - from.x) * screen.width) / 2 / screen.clientWidth),
+    dy: Math.trunc(((event.offsetY - from.y) * screen.height) / 2 / screen.clientHeight),
+    settings: settings(),
+  });
+  screen.addEventListener('pointerdown', (event) => {
+    if (pictureControls.disabled || event.button !== 0) return;
+    screen.setPointerCapture(event.pointerId);
+    from = { x: event.offsetX, y: event.offsetY };
+  });
+  screen.addEventListener('pointermove', (event) => {
+    if (!from || moving) return;
+    moving = true;
+    worker.ask('dragCrop', { ...dragged(event), ended: false }).then((answer) => {
+      moving = false;
+      shown(answer);
+    });
+  });
+  const end = busyWith((event) => {
+    if (!from) return null;
+    const request = { ...dragged(event), ended: true };
+    from = null;
+    return askShown('dragCrop', request);
+  });
+  screen.addEventListener('pointerup', end);
+  screen.addEventListener('pointercancel', end);
+}
+
 function attachHandlers() {
   // Without a picture on show a setting only waits for the next one.
   const rendering = (op) => busyWith(() => {
@@ -271,6 +355,7 @@ function attachHandlers() {
   const all = [...controls.groups, ...controls.flags];
   for (const control of all) $(control.key).addEventListener('change', control.relayout ? layOut : render);
   for (const number of controls.numbers) $(number.key).addEventListener('input', number.relayout ? layOut : render);
+  $('controls').addEventListener('input', showTrackValues);
   // A slider let go of is a step to undo, its moves on the way are not; a
   // new tone is one too.
   const record = busyWith(() => {
@@ -286,6 +371,19 @@ function attachHandlers() {
   $('undobutton').addEventListener('click', busyWith(() => step($('undobutton'), 'undo')));
   $('redobutton').addEventListener('click', busyWith(() => step($('redobutton'), 'redo')));
   $('autolevelsbutton').addEventListener('click', busyWith(() => askShown('autoLevels', { settings: settings() })));
+  // Reset settings puts the settings set once for all pictures back as at
+  // the first visit, the picture's tone and crop kept: one step to undo.
+  $('resetbutton').addEventListener('click', busyWith(async () => {
+    showRemembered(await worker.ask('resetSettings', { settings: settings(), autoOrient: $('autoorient').checked }));
+    followAllowances();
+    await keepSettings();
+    if (pictureControls.disabled) return;
+    shown(await worker.render('fullRender', settings()));
+    shown(await worker.ask('record', { settings: settings() }));
+  }));
+  // A control changed by hand is kept at once.
+  $('controls').addEventListener('change', keepSettings);
+  $('autoorient').addEventListener('change', keepSettings);
   // Fields left empty stay so, meaning the rest of the picture, so that the
   // crop can be written a field at a time.
   $('crop').addEventListener('change', busyWith(() => askShown('crop', { fields: cropFields(), settings: settings() }, false)));
@@ -294,6 +392,7 @@ function attachHandlers() {
     event.preventDefault();
     busyWith(() => askShown('zoomCrop', { steps: event.deltaY < 0 ? 1 : -1, settings: settings() }))();
   }, { passive: false });
+  attachCropDrag();
   $('savebutton').addEventListener('click', busyWith(save));
   $('titleedit').addEventListener('input', withoutControlCharacters);
   $('descripedit').addEventListener('input', withoutControlCharacters);
@@ -323,6 +422,7 @@ async function start() {
   for (const list of offered.lists) buildChoices(list, offered.defaults[list.key]);
   buildFlags(offered.flags);
   buildLimits(offered);
+  showRemembered(await worker.ask('rememberedSettings', { words: keptWords() }));
   followAllowances();
   attachHandlers();
   document.body.dataset.ready = 'true';

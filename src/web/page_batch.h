@@ -12,4 +12,9 @@ namespace greyport {
 // every add-in has a name of its own.
 std::string BatchClash(const emscripten::val& names);
 
+// What a batch made, as BatchSummaryText words it: converted is the
+// worker's list of {name, failure} (failure missing for a picture that
+// became an add-in), archive the name of the zip.
+std::string BatchSummary(const emscripten::val& converted, const std::string& archive);
+
 }  // namespace greyport

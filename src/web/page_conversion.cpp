@@ -143,6 +143,17 @@ val PageConversion::zoomCrop(int steps, const val& settings) {
     }));
 }
 
+val PageConversion::dragCrop(int dx, int dy, const val& settings, bool ended) {
+    return inEffect(guarded([&] {
+        RenderSettings render = withCrop(settings);
+        const int width = conversion_.picture().width(), height = conversion_.picture().height();
+        const PixelRect from = render.crop.value_or(WholePicture(width, height));
+        render.crop = CropOrNone(DraggedCrop(from, render.stretch, dx, dy, width, height), width, height);
+        if (ended) show(render);
+        else conversion_.FullRender(render);
+    }));
+}
+
 val PageConversion::autoLevels(const val& settings) {
     return inEffect(guarded([&] {
         RenderSettings render = withCrop(settings);

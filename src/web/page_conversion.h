@@ -42,6 +42,10 @@ public:
     // The crop zoomed about its centre as the window's wheel zooms it
     // (WheelZoomedCrop).
     emscripten::val zoomCrop(int steps, const emscripten::val& settings);
+    // The crop as a drag of dx, dy screen pixels since its start leaves it
+    // (DraggedCrop from the crop in effect, no crop where it is the whole
+    // picture), laid out and rendered; recorded, one step, once ended.
+    emscripten::val dragCrop(int dx, int dy, const emscripten::val& settings, bool ended);
     // Brightness and contrast chosen from the settings' layout.
     emscripten::val autoLevels(const emscripten::val& settings);
     // edit: "invert", "rotate", "rotate-clockwise", "flip-h" or "flip-v".

@@ -6,6 +6,7 @@
 
 #include "conversion/addin_text_rule.h"
 #include "conversion/picture_files.h"
+#include "conversion/remembered_settings.h"
 #include "conversion/setting_rows.h"
 
 namespace greyport {
@@ -110,6 +111,21 @@ val flagsOf() {
     return flags;
 }
 
+val shownSettingsOf(const PictureCommand& command) {
+    val shown = val::object();
+    val settings = PageSettingsOf(command.render);
+    settings.set("crop", val::undefined());
+    shown.set("settings", settings);
+    shown.set("autoOrient", command.autoOrient);
+    return shown;
+}
+
+PictureCommand commandWithUpright(const val& settings, bool autoOrient) {
+    PictureCommand command = CommandOf(settings);
+    command.autoOrient = autoOrient;
+    return command;
+}
+
 val extensionsOf() {
     val extensions = val::array();
     for (const std::string& extension : PictureExtensions()) extensions.call<void>("push", extension);
@@ -146,6 +162,23 @@ val PageSettingsOf(const RenderSettings& render) {
     }
     settings.set("crop", cropOf(render.crop));
     return settings;
+}
+
+val RememberedWordsOf(const val& settings, bool autoOrient) {
+    val words = val::array();
+    for (const std::string& word : RememberedWords(commandWithUpright(settings, autoOrient)))
+        words.call<void>("push", word);
+    return words;
+}
+
+val RememberedSettingsOf(const val& words) {
+    PictureCommand command;
+    ReadRemembered(emscripten::vecFromJSArray<std::string>(words), command);
+    return shownSettingsOf(command);
+}
+
+val ResetSettingsOf(const val& settings, bool autoOrient) {
+    return shownSettingsOf(WithRememberedReset(commandWithUpright(settings, autoOrient)));
 }
 
 std::optional<PixelRect> CropOf(const val& fields, int width, int height) {

@@ -28,6 +28,18 @@ emscripten::val PageSettingsOf(const RenderSettings& settings);
 // picture has there (0 for x and y, the rest of the picture for the size).
 std::optional<PixelRect> CropOf(const emscripten::val& fields, int width, int height);
 
+// The settings the page keeps between visits (in the browser's local
+// storage): the words of the remembered rows (RememberedWords) for the
+// controls' settings and the upright box.
+emscripten::val RememberedWordsOf(const emscripten::val& settings, bool autoOrient);
+
+// {settings, autoOrient}: kept words read over a fresh window's settings,
+// or (ResetSettingsOf) the page's with the remembered ones back at a fresh
+// window's; settings as PageSettingsOf gives them, the crop left out, as it
+// belongs to the picture on show.
+emscripten::val RememberedSettingsOf(const emscripten::val& words);
+emscripten::val ResetSettingsOf(const emscripten::val& settings, bool autoOrient);
+
 // What the page builds its controls from, all from the setting rows: the
 // mode options' lists, each {key, relayout, modes} with every mode {name,
 // caption, allows} (the keys of the flags the mode lets mean something);

@@ -28,6 +28,9 @@ function setTexts(conversion, texts) {
 
 const requests = {
   controls: () => ({ controls: core.controls() }),
+  rememberedWords: ({ settings, autoOrient }) => ({ words: core.rememberedWords(settings, autoOrient) }),
+  rememberedSettings: ({ words }) => core.rememberedSettings(words),
+  resetSettings: ({ settings, autoOrient }) => core.resetSettings(settings, autoOrient),
   open({ name, bytes, autoOrient, texts }) {
     // A description the user has written is kept unless the file brings its own.
     setTexts(shown, texts);
@@ -39,6 +42,7 @@ const requests = {
   record: ({ settings }) => shown.record(settings),
   crop: ({ fields, settings }) => after(shown.crop(fields, settings)),
   zoomCrop: ({ steps, settings }) => after(shown.zoomCrop(steps, settings)),
+  dragCrop: ({ dx, dy, settings, ended }) => after(shown.dragCrop(dx, dy, settings, ended)),
   autoLevels: ({ settings }) => after(shown.autoLevels(settings)),
   edit: ({ edit, settings }, progress) => after(shown.edit(edit, settings, (text) => progress({ caption: text }))),
   undo: (request, progress) => after(shown.undo((text) => progress({ caption: text }))),
@@ -47,7 +51,7 @@ const requests = {
     setTexts(shown, texts);
     return shown.assemble();
   },
-  batch({ files, settings, autoOrient }, progress) {
+  batch({ files, settings, autoOrient, archive }, progress) {
     const refused = core.batchClash(files.map((file) => file.name));
     if (refused) return { refused, converted: [] };
     const converted = [];
@@ -56,7 +60,7 @@ const requests = {
       converted.push({ name: file.name, ...core.convert(file.name, new Uint8Array(file.bytes), settings, autoOrient) });
       progress({ done: converted.length, total: files.length });
     }
-    return { converted };
+    return { converted, summary: core.batchSummary(converted, archive) };
   },
 };
 

@@ -45,10 +45,10 @@ TEST(CommandFor, LeavesDefaultsOutAndKeepsADashedPictureFromTheOptions) {
     recipe.texts = recipe.proposed = {"photo", "Greyscale Picture", "photo.adn"};
     EXPECT_EQ(CommandFor(recipe).arguments, (Words{"convert", "photo.jpg"}));
     recipe.picture = "-x.bmp";
-    recipe.open.autoOrient = true;
+    recipe.open.autoOrient = false;
     recipe.texts.description = "";
-    EXPECT_EQ(CommandFor(recipe).arguments, (Words{"convert", "--auto-orient", "--description=", "--", "-x.bmp"}));
-    EXPECT_EQ(CommandFor(recipe).line, "greyport-cli convert --auto-orient --description= -- -x.bmp");
+    EXPECT_EQ(CommandFor(recipe).arguments, (Words{"convert", "--no-auto-orient", "--description=", "--", "-x.bmp"}));
+    EXPECT_EQ(CommandFor(recipe).line, "greyport-cli convert --no-auto-orient --description= -- -x.bmp");
 }
 
 // The tool refuses --linear and --serpentine where they would change
@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       settingsOf(StretchMode::Fill, {100, 90, DitherMode::Atkinson, true}, {Resample::Area, true},
                                  PixelRect{3, 2, 40, 30}),
                       nullptr},
-        RoundTripCase{"MirroredUnscaledCrop",
-                      {.autoOrient = true},
+        RoundTripCase{"MirroredUnscaledCropAsStored",
+                      {.autoOrient = false},
                       {PictureEdit::FlipHorizontal, PictureEdit::TurnCounterClockwise},
                       settingsOf(StretchMode::None, {128, 20, DitherMode::Bayer8}, {}, PixelRect{0, 10, 30, 27}),
                       nullptr},

@@ -1,6 +1,6 @@
 // Each kind of picture the import knows converts from the command line as
-// the conversion object converts it, and --auto-orient turns pictures
-// upright first.
+// the conversion object converts it, and photos are turned upright first
+// unless --no-auto-orient says not to.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,20 +85,38 @@ TEST_F(ConvertFormatsTest, ConvertsAnAddinAgainInItsOwnPlace) {
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 2);
 }
 
-TEST_F(ConvertFormatsTest, AutoOrientTurnsThePictureUprightBeforeLayout) {
+// A photo is turned upright before layout by default and with
+// --auto-orient; --no-auto-orient keeps the order it is stored in, and wins
+// when both are given. A JPEG and a PNG, each stored on its side.
+TEST_F(ConvertFormatsTest, TurnsPhotosUprightUnlessToldNot) {
     png_bytes::PngRecipe recipe = png_bytes::Recipe(40, 12, SPNG_COLOR_TYPE_GRAYSCALE);
     recipe.exif = exif_bytes::Orientation(8);
-    const std::string input =
-        write("side.png", png_bytes::MakePng(recipe, [](int x, int y) { return std::array<int, 4>{x * 6 + y}; }));
+    const Bytes png = png_bytes::MakePng(recipe, [](int x, int y) { return std::array<int, 4>{x * 6 + y}; });
+    const Bytes jpeg = exif_bytes::InJpeg(
+        testing::MakeJpeg({.width = 36, .height = 10},
+                          [](int x, int y) {
+                              return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(x * 7),
+                                                                 static_cast<std::uint8_t>(y * 20), 90, 0};
+                          }),
+        exif_bytes::Orientation(6));
 
-    ASSERT_EQ(RunCli({"convert", input}).status, 0);
-    const Bytes asStored = addinBeside(input);
-    ASSERT_EQ(RunCli({"convert", "--auto-orient", input}).status, 0);
-    const Bytes upright = addinBeside(input);
-
-    EXPECT_EQ(asStored, ExpectedAddin(input));
-    EXPECT_EQ(upright, ExpectedAddin(input, OpenSettings{.autoOrient = true}));
-    EXPECT_NE(upright, asStored);
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, Bytes>>{{"side.png", png}, {"side.jpg", jpeg}}) {
+        const std::string input = write(name, bytes);
+        const auto converted = [&](std::vector<std::string> args) {
+            args.insert(args.begin(), "convert");
+            args.push_back(input);
+            const CliRun run = RunCli(args);
+            EXPECT_EQ(run.status, 0) << run.err;
+            return addinBeside(input);
+        };
+        const Bytes upright = ExpectedAddin(input, OpenSettings{.autoOrient = true});
+        const Bytes asStored = ExpectedAddin(input, OpenSettings{.autoOrient = false});
+        ASSERT_NE(upright, asStored) << name;
+        EXPECT_EQ(converted({}), upright) << name;
+        EXPECT_EQ(converted({"--auto-orient"}), upright) << name;
+        EXPECT_EQ(converted({"--no-auto-orient"}), asStored) << name;
+        EXPECT_EQ(converted({"--no-auto-orient", "--auto-orient"}), asStored) << name;
+    }
 }
 
 }  // namespace

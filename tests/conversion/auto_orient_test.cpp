@@ -1,4 +1,4 @@
-// Pictures turned upright by their EXIF orientation when asked, and only then.
+// Pictures turned upright by their EXIF orientation unless asked not to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +23,7 @@ std::vector<std::vector<int>> RowsOf(const Bitmap& b) {
     return rows;
 }
 
-TEST(AutoOrientTest, TurnsAPictureUprightOnlyWhenAsked) {
+TEST(AutoOrientTest, TurnsAPictureUprightUnlessAskedNotTo) {
     TempFolder folder("greyport-orient");
     png_bytes::PngRecipe recipe = png_bytes::Recipe(3, 2, SPNG_COLOR_TYPE_GRAYSCALE);
     recipe.exif = exif_bytes::Orientation(6);  // stored turned a quarter counter-clockwise
@@ -31,9 +31,9 @@ TEST(AutoOrientTest, TurnsAPictureUprightOnlyWhenAsked) {
     test::WriteFile(png, png_bytes::MakePng(recipe, [](int x, int y) { return std::array<int, 4>{StoredGrey(x, y)}; }));
 
     Conversion conversion;
-    ASSERT_EQ(conversion.Open(png).kind, OpenOutcome::Kind::Opened);
+    ASSERT_EQ(conversion.Open(png, OpenSettings{.autoOrient = false}).kind, OpenOutcome::Kind::Opened);
     EXPECT_EQ(RowsOf(conversion.picture()), (std::vector<std::vector<int>>{{10, 20, 30}, {40, 50, 60}}));
-    ASSERT_EQ(conversion.Open(png, OpenSettings{.autoOrient = true}).kind, OpenOutcome::Kind::Opened);
+    ASSERT_EQ(conversion.Open(png).kind, OpenOutcome::Kind::Opened);
     EXPECT_EQ(RowsOf(conversion.picture()), (std::vector<std::vector<int>>{{40, 10}, {50, 20}, {60, 30}}));
 }
 

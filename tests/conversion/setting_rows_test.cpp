@@ -61,12 +61,12 @@ TEST(SettingRows, ReadEveryOptionIntoTheCommand) {
     PictureCommand command;
     ASSERT_EQ(
         readAll(
-            {"--auto-orient", "--invert", "--rotate",   "3",    "--flip",   "h",        "--crop",        "1,2,30,40",
+            {"--no-auto-orient", "--invert", "--rotate",   "3",    "--flip",   "h",        "--crop",        "1,2,30,40",
              "--stretch",     "fill",     "--resample", "area", "--linear", "--dither", "sierra",        "--serpentine",
              "--brightness",  "0",        "--contrast", "256",  "--title",  "Quay",     "--description", ""},
             command),
         "");
-    EXPECT_TRUE(command.autoOrient);
+    EXPECT_FALSE(command.autoOrient);
     EXPECT_EQ(command.edits, (ReducedEdits{true, 3, ReducedEdits::Flip::Horizontal}));
     EXPECT_EQ(
         command.render,
@@ -99,10 +99,10 @@ TEST(SettingRows, WriteWhatReadsBackTheSame) {
     command.render = {
         StretchMode::Aspect45, {100, 40, DitherMode::Jarvis, true}, {Resample::Area, true}, PixelRect{0, 0, 9, 9}};
     command.edits = {false, 2, ReducedEdits::Flip::Vertical};
-    command.autoOrient = true;
+    command.autoOrient = false;
     command.title = "-x";
     const std::vector<std::string> words = OptionWords(command, {});
-    EXPECT_EQ(words, (std::vector<std::string>{"--auto-orient", "--rotate", "2",          "--flip", "v",
+    EXPECT_EQ(words, (std::vector<std::string>{"--no-auto-orient", "--rotate", "2",          "--flip", "v",
                                                "--crop",        "0,0,9,9",  "--stretch",  "4:5",    "--resample",
                                                "area",          "--linear", "--dither",   "jarvis", "--serpentine",
                                                "--brightness",  "100",      "--contrast", "40",     "--title=-x"}));
@@ -112,8 +112,29 @@ TEST(SettingRows, WriteWhatReadsBackTheSame) {
     PictureCommand defaults;
     defaults.render.tone.brightness = 100;
     EXPECT_EQ(OptionWords(command, defaults),
-              (std::vector<std::string>{"--auto-orient", "--rotate", "2", "--flip", "v", "--crop", "0,0,9,9",
+              (std::vector<std::string>{"--no-auto-orient", "--rotate", "2", "--flip", "v", "--crop", "0,0,9,9",
                                         "--stretch", "4:5", "--dither", "bayer8", "--contrast", "40"}));
+}
+
+// Photos are turned upright unless --no-auto-orient says not to; the
+// option that asks for the default is still read; a command line writes
+// only the one that differs from the defaults.
+TEST(SettingRows, TurnPhotosUprightUnlessToldNot) {
+    const struct {
+        std::vector<std::string> words;
+        bool upright;
+    } cases[] = {{{}, true}, {{"--auto-orient"}, true}, {{"--no-auto-orient"}, false}};
+    for (const auto& c : cases) {
+        PictureCommand command;
+        ASSERT_EQ(readAll(c.words, command), "");
+        EXPECT_EQ(command.autoOrient, c.upright) << ::testing::PrintToString(c.words);
+        EXPECT_EQ(OptionWords(command, {}),
+                  c.upright ? std::vector<std::string>{} : std::vector<std::string>{"--no-auto-orient"});
+    }
+    PictureCommand asStored;
+    asStored.autoOrient = false;
+    PictureCommand upright;
+    EXPECT_EQ(OptionWords(upright, asStored), std::vector<std::string>{"--auto-orient"});
 }
 
 // An add-in converted again keeps its own picture for every setting the

@@ -76,17 +76,6 @@ std::pair<int, int> uprightOf(int x, int y, Size stored, int orientation) {
     }
 }
 
-// EXIF in a JPEG: an APP1 segment right after the start of image.
-Bytes withExifSegment(const Bytes& jpeg, const std::vector<std::uint8_t>& tiff) {
-    const std::size_t length = 2 + 6 + tiff.size();
-    Bytes out(jpeg.begin(), jpeg.begin() + 2);
-    out.insert(out.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
-    out.insert(out.end(), {'E', 'x', 'i', 'f', 0, 0});
-    out.insert(out.end(), tiff.begin(), tiff.end());
-    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
-    return out;
-}
-
 }  // namespace
 
 Bytes Oriented(Size upright, int orientation, OrientedFormat format) {
@@ -98,7 +87,7 @@ Bytes Oriented(Size upright, int orientation, OrientedFormat format) {
     const std::vector<std::uint8_t> exif = exif_bytes::Orientation(orientation);
     switch (format) {
     case OrientedFormat::Jpeg:
-        return withExifSegment(testing::MakeJpeg({.width = stored.width, .height = stored.height, .quality = 90},
+        return exif_bytes::InJpeg(testing::MakeJpeg({.width = stored.width, .height = stored.height, .quality = 90},
                                                  [&](int x, int y) {
                                                      const Colour c = colour(x, y);
                                                      return std::array<std::uint8_t, 4>{c.r, c.g, c.b, 0};

@@ -46,4 +46,15 @@ inline std::vector<std::uint8_t> Orientation(int value, bool bigEndian = false) 
     return Tiff(bigEndian, {{0x010F, 2, 4, 0}, {0x0112, 3, 1, static_cast<std::uint32_t>(value)}});
 }
 
+// The EXIF data in a JPEG: an APP1 segment right after the start of image.
+inline std::vector<std::uint8_t> InJpeg(const std::vector<std::uint8_t>& jpeg, const std::vector<std::uint8_t>& tiff) {
+    const std::size_t length = 2 + 6 + tiff.size();
+    std::vector<std::uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
+    out.insert(out.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
+    out.insert(out.end(), {'E', 'x', 'i', 'f', 0, 0});
+    out.insert(out.end(), tiff.begin(), tiff.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
 }  // namespace greyport::exif_bytes

@@ -317,6 +317,7 @@ private slots:
         // Without a runtime folder Qt would warn about it on standard error.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());  // not the user's settings
         if (!display)
             for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
                 environment.remove(QString::fromLatin1(name));

@@ -223,6 +223,31 @@ private slots:
         QCOMPARE(track->value(), 128);
     }
 
+    // The preview has the focus at start and after every open, so the keys
+    // typed where the focus is act on the picture: Ctrl+R then Ctrl+Z leave
+    // it unturned. Tab still leads on to the edits.
+    void theKeysActOnThePictureOpened() {
+        {
+            WindowFixture fresh;
+            QApplication::setActiveWindow(fresh.form.get());
+            QCOMPARE(QApplication::focusWidget(), fresh.controls.screen);
+        }
+        OpenedPicture p;
+        const Controls& c = p.w.controls;
+        QApplication::setActiveWindow(p.w.form.get());
+        QCOMPARE(QApplication::focusWidget(), c.screen);
+        const std::vector<std::uint8_t> unturned = PixelsOf(p.w.form->conversion().screen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(p.w.form->conversion().picture().width(), 90);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(p.w.form->conversion().picture().width(), 150);
+        QCOMPARE(PixelsOf(p.w.form->conversion().screen()), unturned);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), c.titleedit);
+        p.w.drop({p.path});
+        QCOMPARE(QApplication::focusWidget(), c.screen);
+    }
+
     // While a text box has the focus, Ctrl+Z and Home are the box's; on a
     // slider Home is the slider's, as it always was.
     void theFocusedControlKeepsItsKeys() {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -113,15 +114,22 @@ private slots:
     }
 
     // The preview grows 2 and 3 times in sharp blocks, the window with it;
-    // the controls keep their places round it.
+    // the controls keep their places round it, and the texts widen with the
+    // window, Save beside them.
     void zoomGrowsThePreviewAndTheWindow_data() {
         QTest::addColumn<int>("zoom");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QRect>("save");
         QTest::addColumn<QRect>("brightness");
-        QTest::newRow("1x") << 1 << QSize(289, 245) << QRect(244, 222, 45, 23) << QRect(240, 32, 24, 95);
-        QTest::newRow("2x") << 2 << QSize(529, 365) << QRect(484, 342, 45, 23) << QRect(480, 32, 24, 215);
-        QTest::newRow("3x") << 3 << QSize(769, 485) << QRect(724, 462, 45, 23) << QRect(720, 32, 24, 335);
+        QTest::addColumn<QRect>("title");
+        QTest::addColumn<QRect>("descrip");
+        QTest::addColumn<QRect>("dest");
+        QTest::newRow("1x") << 1 << QSize(289, 245) << QRect(244, 222, 45, 23) << QRect(240, 32, 24, 95)
+                            << QRect(24, 200, 73, 21) << QRect(144, 200, 145, 21) << QRect(24, 224, 217, 21);
+        QTest::newRow("2x") << 2 << QSize(529, 365) << QRect(484, 342, 45, 23) << QRect(480, 32, 24, 215)
+                            << QRect(24, 320, 133, 21) << QRect(204, 320, 325, 21) << QRect(24, 344, 457, 21);
+        QTest::newRow("3x") << 3 << QSize(769, 485) << QRect(724, 462, 45, 23) << QRect(720, 32, 24, 335)
+                            << QRect(24, 440, 193, 21) << QRect(264, 440, 505, 21) << QRect(24, 464, 697, 21);
     }
 
     void zoomGrowsThePreviewAndTheWindow() {
@@ -129,6 +137,9 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QRect, save);
         QFETCH(QRect, brightness);
+        QFETCH(QRect, title);
+        QFETCH(QRect, descrip);
+        QFETCH(QRect, dest);
         WindowFixture w;
         w.drop({path("LadyBird.bmp")});
         QApplication::setActiveWindow(w.form.get());
@@ -138,7 +149,10 @@ private slots:
         QVERIFY(w.form->height() >= client.height() + 1);
         QCOMPARE(w.controls.savebutton->geometry(), save);
         QCOMPARE(w.controls.brighttrack->geometry(), brightness);
-        QCOMPARE(w.controls.titleedit->geometry(), QRect(24, 200 + (zoom - 1) * 120, 73, 21));
+        QCOMPARE(w.controls.titleedit->geometry(), title);
+        QCOMPARE(w.controls.descripedit->geometry(), descrip);
+        QCOMPARE(w.controls.destedit->geometry(), dest);
+        QCOMPARE(w.controls.Label3->x(), descrip.left() - 40);
         QVERIFY(actionOf(*w.form, QStringLiteral("zoom%1action").arg(zoom).toLatin1().constData())->isChecked());
         const QImage shown = w.controls.screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(240 * zoom, 120 * zoom));
@@ -199,7 +213,8 @@ private slots:
                  QStringLiteral("greyport-cli convert %1 --rotate 1 --brightness 140").arg(path("LadyBird.bmp")));
     }
 
-    // The tips carry the sliders' values; a double-click puts one back to 128.
+    // The tips carry the sliders' values; a double-click puts one back to
+    // 128; a slider with the focus shows its value beside it.
     void slidersShowTheirValueAndDoubleClickResets() {
         WindowFixture w;
         w.drop({path("LadyBird.bmp")});
@@ -210,6 +225,12 @@ private slots:
         QCOMPARE(track->value(), 128);
         QVERIFY(w.controls.contimage->toolTip().startsWith(QStringLiteral("Contrast 128:")));
         QVERIFY(w.controls.brighttrack->toolTip().startsWith(QStringLiteral("Brightness 128:")));
+        // With the focus, the value shows beside the slider as it moves.
+        QApplication::setActiveWindow(w.form.get());
+        track->setFocus();
+        QTest::keyClick(track, Qt::Key_Down);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Contrast 129"));
     }
 };
 

@@ -2,8 +2,10 @@
 // icon at once, exactly as the core renders the same settings; the radio
 // buttons and the panel's lists name the same mode; the boxes that a mode
 // has no use for cannot be ticked; greyport's options set it all at start;
-// and a photo shown with several of them is what greyport-cli writes for
-// the command the window copies.
+// a photo shown with several of them is what greyport-cli writes for the
+// command the window copies; and what is set once for all pictures is
+// remembered from one run to the next.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +29,7 @@
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "ui/window_command_line.h"
+#include "ui/window_memory.h"
 #include "window_fixture.h"
 
 using namespace greyport;
@@ -110,7 +114,7 @@ private slots:
         QCOMPARE(p.stretchbox->currentText(), QStringLiteral("To fit 4:5"));
         QCOMPARE(p.ditherbox->currentText(), QStringLiteral("Pattern"));
         QCOMPARE(p.resamplebox->currentText(), QStringLiteral("Nearest"));
-        QVERIFY(!p.uprightbox->isChecked());
+        QVERIFY(p.uprightbox->isChecked());
         QVERIFY(p.uprightbox->isEnabled());
         QVERIFY(!p.ditherbox->isEnabled());
         // The lists hold every mode of the tables, in their order.
@@ -222,17 +226,26 @@ private slots:
         QCOMPARE(p.stretchbox->currentText(), QStringLiteral("None"));
     }
 
-    // Turning photos upright is about opening: ticked, it turns the next
-    // picture opened, not the one on show.
+    // Turning photos upright is about opening: ticked at the start, it
+    // turns the photo on its side; unticked, the next picture opened keeps
+    // its stored order, not the one on show; --no-auto-orient starts
+    // unticked.
     void uprightTakesEffectAtTheNextOpen() {
         WindowFixture w;
         w.drop({picture_});
         const Panel p(*w.form);
-        QCOMPARE(w.form->conversion().picture().width(), 90);
-        p.uprightbox->click();
-        QCOMPARE(w.form->conversion().picture().width(), 90);
-        w.drop({picture_});
         QCOMPARE(w.form->conversion().picture().width(), 150);
+        p.uprightbox->click();
+        QCOMPARE(w.form->conversion().picture().width(), 150);
+        w.drop({picture_});
+        QCOMPARE(w.form->conversion().picture().width(), 90);
+        QVERIFY(CopiedCommandLine(*w.form).contains(QStringLiteral(" --no-auto-orient")));
+
+        const auto parsed = ParseWindowCommandLine({"greyport", "--no-auto-orient"});
+        WindowFixture asStored(std::get<WindowOpening>(parsed).start);
+        QVERIFY(!Panel(*asStored.form).uprightbox->isChecked());
+        asStored.drop({picture_});
+        QCOMPARE(asStored.form->conversion().picture().width(), 90);
     }
 
     // greyport's options set the controls as if chosen, before any picture:
@@ -278,7 +291,6 @@ private slots:
         WindowFixture w;
         const Panel p(*w.form);
         const Controls& c = w.controls;
-        p.uprightbox->click();
         w.drop({picture_});
         pick(p.resamplebox, "Area");
         p.linearbox->click();
@@ -305,6 +317,90 @@ private slots:
         const QString differs = CompareWithPreviewPng(*w.form, dir_.filePath(QStringLiteral("cli made.png")));
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
         QCOMPARE(contentsOf(made), contentsOf(saved));
+    }
+
+    // The modes, their flags, turning photos upright, the zoom, the panel
+    // and the open chooser's folder are kept from one run to the next on the
+    // store; the tone is not, nor an add-in's own settings, and the command
+    // line's options win over what is kept. A first run finds the described
+    // window.
+    void settingsAreRememberedAcrossRuns() {
+        const QTemporaryDir store;
+        const auto onStore = [&store] { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path()); };
+        onStore();
+        const WindowMemory first = RecallWindow();
+        QVERIFY(first.settings.isEmpty() && first.zoom == 1 && !first.panelShown && first.pictureFolder.isEmpty());
+        {
+            WindowFixture w(RememberedStart(first));
+            const Panel p(*w.form);
+            const Controls& c = w.controls;
+            QVERIFY(c.stretchfit45->isChecked() && c.ditherpattern->isChecked() && p.uprightbox->isChecked());
+            w.drop({picture_});
+            QTest::mouseClick(c.stretchfull, Qt::LeftButton, Qt::NoModifier, c.stretchfull->rect().center());
+            pick(p.resamplebox, "Area");
+            p.linearbox->click();
+            pick(p.ditherbox, "Atkinson");
+            p.serpentinebox->click();
+            p.uprightbox->click();
+            c.brighttrack->setValue(90);
+            w.form->runCommand(WindowCommand::Zoom2);
+            w.form->findChild<QAction*>(QStringLiteral("panelaction"))->trigger();
+            // An add-in shows the settings that give back its picture,
+            // which are not the user's choice and not remembered.
+            const QString addin = dir_.filePath(QStringLiteral("kept.adn"));
+            c.destedit->setText(addin);
+            c.savebutton->click();
+            w.drop({addin});
+            QVERIFY(c.stretchnone->isChecked() && c.dithernone->isChecked());
+            onStore();
+            KeepWindow(w.form->memory());
+        }
+        onStore();
+        const WindowMemory kept = RecallWindow();
+        QCOMPARE(kept.zoom, 2);
+        QVERIFY(kept.panelShown);
+        QCOMPARE(kept.pictureFolder, dir_.path());
+
+        const auto parsed = ParseWindowCommandLine({"greyport", "--dither", "floyd-steinberg"}, RememberedStart(kept));
+        TForm1 again(std::get<WindowOpening>(parsed).start, kept);
+        const Panel p(again);
+        const Controls c = ControlsOf(again);
+        QVERIFY(c.stretchfull->isChecked());
+        QCOMPARE(p.resamplebox->currentText(), QStringLiteral("Area"));
+        QCOMPARE(p.ditherbox->currentText(), QStringLiteral("Floyd\u2013Steinberg"));
+        QVERIFY(p.linearbox->isChecked() && p.serpentinebox->isChecked() && !p.uprightbox->isChecked());
+        QCOMPARE(c.brighttrack->value(), 128);
+        QCOMPARE(c.screen->scale(), 2);
+        QVERIFY(again.findChild<QAction*>(QStringLiteral("panelaction"))->isChecked());
+        QVERIFY(p.stretchbox->isVisibleTo(&again));
+    }
+
+    // Reset Settings puts what is remembered back as at the first run, the
+    // picture's tone kept, as one step that Undo takes back.
+    void resetSettingsIsOneStepToUndo() {
+        const auto parsed = ParseWindowCommandLine(
+            {"greyport", "--stretch", "full", "--resample", "area", "--linear", "--dither", "atkinson", "--no-auto-orient"});
+        WindowFixture w(std::get<WindowOpening>(parsed).start);
+        const Panel p(*w.form);
+        const Controls& c = w.controls;
+        w.drop({picture_});
+        c.conttrack->setValue(100);
+        w.form->findChild<QAction*>(QStringLiteral("resetsettingsaction"))->trigger();
+        QVERIFY(c.stretchfit45->isChecked() && c.ditherpattern->isChecked());
+        QCOMPARE(p.resamplebox->currentText(), QStringLiteral("Nearest"));
+        QVERIFY(!p.linearbox->isChecked() && p.uprightbox->isChecked());
+        QCOMPARE(c.conttrack->value(), 100);
+        Conversion core;
+        QCOMPARE(core.Open(picture_.toStdString(), OpenSettings{.autoOrient = false}).kind, OpenOutcome::Kind::Opened);
+        core.FullRender({StretchMode::Fit45, {128, 100, DitherMode::Pattern}});
+        QCOMPARE(PixelsOf(w.form->conversion().screen()), PixelsOf(core.screen()));
+
+        w.form->Undo();
+        QVERIFY(c.stretchfull->isChecked() && noneChecked(ditherRadios(c)));
+        QCOMPARE(p.ditherbox->currentText(), QStringLiteral("Atkinson"));
+        QCOMPARE(p.resamplebox->currentText(), QStringLiteral("Area"));
+        QVERIFY(p.linearbox->isChecked());
+        QCOMPARE(c.conttrack->value(), 100);
     }
 };
 

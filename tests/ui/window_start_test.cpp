@@ -2,6 +2,7 @@
 // prompt, the glyphs and the limits of the texts.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,9 @@ private slots:
                 if (level == 0) ink |= QRect(x, y, 1, 1);
             }
         QVERIFY(ink.width() > 120);
+        // Both lines whole, none cut off at the screen's edges.
+        QVERIFY(ink.left() > 0 && ink.right() < screen.width() - 1);
+        QVERIFY(ink.height() > QFontMetrics(f.font()).height());
         QVERIFY(qAbs(ink.center().x() - 120) <= 3);
         QVERIFY(qAbs(ink.center().y() - 60) <= 3);
         for (std::uint8_t byte : PixelsOf(f.conversion().ico())) QCOMPARE(byte, std::uint8_t{0xFF});

@@ -109,7 +109,9 @@ test('an add-in opened again shows neutral settings, no crop, and saves as its o
                     linear: true, serpentine: true });
   await open(page, pictures.adn);
   assert.deepEqual(await cropShown(page), ['', '', '', '']);
-  const checked = await page.evaluate(() => [...document.querySelectorAll('input:checked')].map((input) => input.value));
+  // The settings' controls; turning upright is about opening, not the add-in.
+  const checked = await page.evaluate(() => [...document.querySelectorAll('#controls input:checked')]
+    .map((input) => input.value));
   assert.deepEqual(checked, ['none', 'none', 'nearest']);
   assert.equal(await page.inputValue('#brightness'), '128');
   assert.equal(await page.inputValue('#contrast'), '128');

@@ -1,6 +1,8 @@
 // Several pictures dropped at once become one zip of add-ins, each as
 // greyport-cli converts the picture alone (the random dither included, as
-// each starts afresh); a picture that fails is told by name and left out.
+// each starts afresh); a picture that fails is told by name and left out, a
+// picture of damaged data is told as the tool tells it, and the last
+// picture converted is shown.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -8,7 +10,7 @@ const assert = require('node:assert/strict');
 const { unzipSync } = require('fflate');
 const { launch, openPage, workFolder, cliConvert, downloaded } = require('./browser.cjs');
 const { sceneBmp, sceneGif, sceneEncoded, photoJpeg } = require('./fixtures.cjs');
-const { write, set, settled } = require('./page_driver.cjs');
+const { write, set, settled, canvasGreys, pngGreys, pixelsApart } = require('./page_driver.cjs');
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -21,10 +23,9 @@ test('a batch zips the add-ins of the pictures and names the one that failed and
     write(folder, 'scene.bmp', sceneBmp(300, 170)),
     write(folder, 'tall.gif', sceneGif(150, 260)),
     write(folder, 'broken.png', Buffer.from([1, 2, 3])),
+    write(folder, 'cut.jpg', photoJpeg(200, 300).subarray(0, 8000)),
     write(folder, 'wide.png', await sceneEncoded(page, 'image/png', 400, 120)),
   ];
-  const photo = photoJpeg(200, 300);
-  pictures.push(write(folder, 'cut.jpg', photo.subarray(0, photo.length / 2)));
   await set(page, { stretch: 'fit', dither: 'random', brightness: 150 });
   const zip = await downloaded(page, async () => {
     await page.setInputFiles('#picker', pictures);
@@ -38,8 +39,14 @@ test('a batch zips the add-ins of the pictures and names the one that failed and
     const cli = cliConvert(picture, ['--stretch', 'fit', '--dither', 'random', '--brightness', '150']);
     assert.ok(Buffer.from(addins[name]).equals(cli.addin), `${name} differs`);
   }
-  assert.match(await page.textContent('#message'), new RegExp('^broken\\.png: PNG error: end of stream\\.\n' +
-    'cut\\.jpg: warning: damaged data from row \\d+ of 300 on; the rows before it are kept$'));
+  assert.match(await page.textContent('#summary'), new RegExp(
+    '^4 add-ins in add-ins\\.zip, 1 converted with damaged data; 1 picture failed: broken\\.png \u2014 PNG error: ' +
+    'end of stream\\.\ncut\\.jpg: warning: damaged data from row \\d+ of 300 on; the rows before it are kept$'));
+  // The last picture converted is on show, as opened alone.
+  assert.equal(await page.inputValue('#titleedit'), 'wide');
+  const wide = cliConvert(pictures[4], ['--stretch', 'fit', '--dither', 'random', '--brightness', '150'],
+                          { preview: true });
+  assert.equal(pixelsApart(await canvasGreys(page, 'screen'), await pngGreys(page, wide.preview)), 0);
   await page.close();
 });
 

@@ -13,8 +13,10 @@ const pagePath = process.env.GREYPORT_PAGE || path.join(root, 'build/web/greypor
 const cliPath = process.env.GREYPORT_CLI || path.join(root, 'build/dev/src/cli/greyport-cli');
 
 // As root, without a sandbox, with nothing reaching out to the network and
-// a new empty profile. Each test opens its own page in the one context.
-async function launch() {
+// a new empty profile. Each test opens its own page in the one context;
+// each page starts with nothing kept from the pages before it (the
+// settings the page remembers), unless keepStorage.
+async function launch({ keepStorage = false } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'greyport-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.GREYPORT_CHROMIUM || '/usr/bin/chromium',
@@ -22,6 +24,7 @@ async function launch() {
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     acceptDownloads: true,
   });
+  if (!keepStorage) await context.addInitScript(() => localStorage.clear());
   const close = context.close.bind(context);
   context.close = async () => {
     await close();

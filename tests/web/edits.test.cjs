@@ -90,3 +90,43 @@ test('the wheel on the preview zooms the crop about its centre', async () => {
   await showsCli(page, ['--crop', '30,17,240,136']);
   await page.close();
 });
+
+test('a drag in the preview moves the crop as in the window, one step to undo', async () => {
+  const page = await openPage(browser);
+  const small = write(workFolder(), 'small.bmp', sceneBmp(150, 90));
+  await open(page, small);
+  await page.hover('#screen');
+  await page.mouse.wheel(0, -100);
+  await settled(page);
+  assert.deepEqual(await cropShown(page), ['15', '9', '120', '72']);
+  // The preview is twice the organiser's size: 40 x 20 page pixels are 20 x
+  // 10 of its screen, where To fit 4:5 lays 120 x 72 out 240 x 114, so the
+  // picture shown moves by 10 x 6 of its pixels.
+  const box = await page.locator('#screen').boundingBox();
+  await page.mouse.move(box.x + 200, box.y + 100);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 220, box.y + 110);
+  await page.mouse.move(box.x + 240, box.y + 120);
+  await page.mouse.up();
+  await settled(page);
+  assert.deepEqual(await cropShown(page), ['5', '3', '120', '72']);
+  const cli = cliConvert(small, ['--crop', '5,3,120,72'], { preview: true });
+  assert.equal(pixelsApart(await canvasGreys(page, 'screen'), await pngGreys(page, cli.preview)), 0);
+  await page.click('#undobutton');
+  await settled(page);
+  assert.deepEqual(await cropShown(page), ['15', '9', '120', '72']);
+  await page.close();
+});
+
+test('the sliders show their values as numbers, the values undone too', async () => {
+  const page = await openPage(browser);
+  await open(page, picture);
+  await set(page, { brightness: 150, contrast: 90 });
+  assert.deepEqual([await page.textContent('#brightnessvalue'), await page.textContent('#contrastvalue')],
+                   ['150', '90']);
+  await page.click('#undobutton');
+  await settled(page);
+  assert.deepEqual([await page.textContent('#brightnessvalue'), await page.textContent('#contrastvalue')],
+                   ['150', '128']);
+  await page.close();
+});
