@@ -1,6 +1,6 @@
 // Writes greyport-cli's bash completion at build time: the script TEMPLATE
 // with the picture options of the setting rows, the names of the modes from
-// the modes tables and the extensions of the import's picture types (both
+// the modes tables and the extensions of the picture types (both
 // letter cases) in place of its @PICTURE_OPTIONS@, @FREE_VALUE_OPTIONS@,
 // @STRETCH_MODES@, @DITHER_MODES@, @RESAMPLINGS@ and @PICTURE_EXTENSIONS@,
 // so that a new setting, mode or picture type is offered without a word
@@ -16,9 +16,9 @@
 #include <string>
 #include <utility>
 
+#include "conversion/picture_files.h"
 #include "conversion/setting_rows.h"
 #include "conversion/settings.h"
-#include "pipeline/import/picture_types.h"
 
 namespace greyport {
 namespace {
@@ -26,15 +26,18 @@ namespace {
 template <typename Choice>
 std::string namesOf(std::span<const Choice> choices) {
     std::string names;
-    for (const Choice& choice : choices) names += (names.empty() ? "" : " ") + std::string(choice.name);
+    for (const Choice& choice : choices) {
+        if (!names.empty()) names += ' ';
+        names += choice.name;
+    }
     return names;
 }
 
 // A bash pattern list: "bmp|dib|...|BMP|DIB|...".
 std::string pictureExtensions() {
     std::string lower, upper;
-    for (const PictureType& type : PictureTypes()) {
-        const std::string extension(type.extension.substr(1));
+    for (const std::string& dotted : PictureExtensions()) {
+        const std::string extension = dotted.substr(1);
         std::string capitals = extension;
         std::transform(capitals.begin(), capitals.end(), capitals.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

@@ -1,5 +1,7 @@
 #include "corpus/compressed_pictures.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "import/exif_bytes.h"
@@ -79,11 +81,15 @@ std::pair<int, int> uprightOf(int x, int y, Size stored, int orientation) {
 // EXIF in a JPEG: an APP1 segment right after the start of image.
 Bytes withExifSegment(const Bytes& jpeg, const std::vector<std::uint8_t>& tiff) {
     const std::size_t length = 2 + 6 + tiff.size();
-    Bytes out(jpeg.begin(), jpeg.begin() + 2);
-    out.insert(out.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
-    out.insert(out.end(), {'E', 'x', 'i', 'f', 0, 0});
-    out.insert(out.end(), tiff.begin(), tiff.end());
-    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    const std::uint8_t segment[] = {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8),
+                                    static_cast<std::uint8_t>(length), 'E', 'x', 'i', 'f', 0, 0};
+    // Copied into a buffer of the final size: GCC 12 at -O2 warns falsely
+    // (-Warray-bounds) on a vector grown by insert after a short start.
+    Bytes out(jpeg.size() + std::size(segment) + tiff.size());
+    auto at = std::copy_n(jpeg.begin(), 2, out.begin());
+    at = std::copy(std::begin(segment), std::end(segment), at);
+    at = std::copy(tiff.begin(), tiff.end(), at);
+    std::copy(jpeg.begin() + 2, jpeg.end(), at);
     return out;
 }
 
