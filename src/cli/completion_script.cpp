@@ -26,6 +26,8 @@ namespace {
 template <typename Choice>
 std::string namesOf(std::span<const Choice> choices) {
     std::string names;
+    // Appended a piece at a time: GCC 12 at -O2 warns falsely (-Wrestrict)
+    // of a literal joined to a std::string in one expression.
     for (const Choice& choice : choices) {
         if (!names.empty()) names += ' ';
         names += choice.name;
