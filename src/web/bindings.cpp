@@ -3,6 +3,7 @@
 
 #include "web/page_batch.h"
 #include "web/page_conversion.h"
+#include "web/page_failures.h"
 #include "web/page_settings.h"
 
 EMSCRIPTEN_BINDINGS(greyport) {
@@ -27,4 +28,6 @@ EMSCRIPTEN_BINDINGS(greyport) {
     emscripten::function("controls", &greyport::ControlsForPage);
     emscripten::function("convert", &greyport::ConvertForBatch);
     emscripten::function("batchClash", &greyport::BatchClash);
+    emscripten::function("failureText", &greyport::PageFailureText);
+    emscripten::function("stoppedText", &greyport::PageStoppedText);
 }

@@ -77,7 +77,8 @@ private:
 // One picture of a batch (bytes: a Uint8Array), converted as greyport-cli
 // convert converts it, with the page's settings (page_settings.h) for its
 // command, in one call of its own conversion: {destination, addin:
-// Uint8Array}, or {failure} with the text the tool would give.
+// Uint8Array}, or {failure} with the line the tool prints for it
+// ("photo.png: <text>").
 emscripten::val ConvertForBatch(const std::string& name, const emscripten::val& bytes,
                                 const emscripten::val& settings, bool autoOrient);
 
