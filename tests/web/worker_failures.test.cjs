@@ -19,8 +19,8 @@ before(async () => {
 after(async () => browser.close());
 
 // Requests of the tests' own, in the worker's scope: Auto Levels throws in
-// the worker's script, or makes the module abort (free of an address that
-// malloc never gave).
+// the worker's script, or stops the module as an abort does (free of an
+// address malloc never gave traps in malloc's own check).
 const throwing = "requests.autoLevels = () => { throw new Error('thrown on purpose'); };";
 const aborting = 'requests.autoLevels = () => core._free(8);';
 
@@ -39,7 +39,7 @@ test('a request that throws is told in words, and the page goes on', async () =>
   await page.close();
 });
 
-test('a worker that aborts is replaced, the picture opened again and its edits told lost', async () => {
+test('a worker whose module stops is replaced, the picture opened again and its edits told lost', async () => {
   const page = await openPage(browser, undefined, { workerExtra: aborting });
   await open(page, write(folder, 'scene.bmp', sceneBmp(300, 170)));
   const opened = { preview: await canvasGreys(page, 'screen'),
@@ -49,7 +49,7 @@ test('a worker that aborts is replaced, the picture opened again and its edits t
   await page.click('#autolevelsbutton');
   await settled(page);
   assert.match(await page.textContent('#message'),
-               /^The conversion stopped \(Aborted\(.*\)\) and was started again: the picture was opened again without its edits, crop and undo steps\.$/);
+               /^The conversion stopped \(.+\) and was started again: the picture was opened again without its edits, crop and undo steps\.$/);
   assert.equal(pixelsApart(await canvasGreys(page, 'screen'), opened.preview), 0);
   assert.equal(await page.isDisabled('#undobutton'), true);
   const saved = await downloaded(page, () => page.click('#savebutton'));
