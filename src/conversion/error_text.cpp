@@ -154,6 +154,18 @@ std::string UnknownCommandText(const std::string& word, const std::vector<std::s
     return word + " is not a command; the commands are " + list;
 }
 
+std::string OneOutputForInputsText(std::size_t inputs) {
+    return "-o can name the add-in of a single INPUT only; " + std::to_string(inputs) + " were given";
+}
+
+std::string OutputFolderIsFileText(const std::string& output, const std::string& named) {
+    return "-o " + output + ": " + NotAFolderText(named);
+}
+
+std::string PicturesToOpenText(std::size_t given) {
+    return "one PICTURE at most can be opened; " + std::to_string(given) + " were given";
+}
+
 std::string AddinNamedAsPictureText(const std::string& output) {
     return "-o " + output + " names a picture; an add-in's name ends in " + std::string(kAddinExtension);
 }

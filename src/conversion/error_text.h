@@ -103,6 +103,18 @@ std::string NotAFileText(const std::string& path);
 // "frob is not a command; the commands are convert, inspect and export".
 std::string UnknownCommandText(const std::string& word, const std::vector<std::string>& commands);
 
+// Why a conversion is refused when -o names one add-in for several inputs:
+// "-o can name the add-in of a single INPUT only; 3 were given".
+std::string OneOutputForInputsText(std::size_t inputs);
+
+// Why a conversion is refused when its -o folder is a file: "-o out/: out
+// is a file, not a folder".
+std::string OutputFolderIsFileText(const std::string& output, const std::string& named);
+
+// Why the window program is refused more than one picture to open: "one
+// PICTURE at most can be opened; 2 were given".
+std::string PicturesToOpenText(std::size_t given);
+
 // Why a conversion is refused when -o names its add-in as a picture:
 // "-o x.png names a picture; an add-in's name ends in .adn".
 std::string AddinNamedAsPictureText(const std::string& output);
