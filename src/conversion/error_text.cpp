@@ -78,6 +78,10 @@ std::string ErrorBoxText(const std::string& message) {
 
 std::string FailureText(const std::exception_ptr& failure) { return ErrorBoxText(messageOf(failure)); }
 
+std::string UnknownTypeText(const std::string& extension) {
+    return "Sorry, I don't know what to do with a " + extension + " file.";
+}
+
 std::string FileFailureLine(const std::string& file, const std::string& text) { return file + ": " + text; }
 
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure) {

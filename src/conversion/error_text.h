@@ -65,6 +65,10 @@ std::string OwnInputText(const std::string& output);
 // wrote").
 std::string KeptFileText(OutputKind kind);
 
+// The information box's text for a file of a type Greyport does not read,
+// by its extension (".tiff"; empty for none).
+std::string UnknownTypeText(const std::string& extension);
+
 // The text for a failure to write the file at path, naming it, as a front
 // end that writes several files tells which one failed. A path the system
 // cannot take is said in words of the path:

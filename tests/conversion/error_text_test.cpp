@@ -51,6 +51,11 @@ TEST(FailureTextTest, WordsEveryKindOfFailure) {
     }
 }
 
+TEST(UnknownTypeTextTest, NamesTheExtension) {
+    EXPECT_EQ(UnknownTypeText(".jpeg"), "Sorry, I don't know what to do with a .jpeg file.");
+    EXPECT_EQ(UnknownTypeText(""), "Sorry, I don't know what to do with a  file.");
+}
+
 TEST(ConversionStoppedTextTest, SaysWhatBecameOfThePicture) {
     const struct {
         const char* reason;
