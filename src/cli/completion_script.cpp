@@ -14,6 +14,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "conversion/picture_files.h"
@@ -23,15 +24,18 @@
 namespace greyport {
 namespace {
 
+// Adds word to a list, after separator unless it is the first. Appended a
+// piece at a time: GCC 12 at -O2 warns falsely (-Wrestrict) of a literal
+// joined to a std::string in one expression.
+void append(std::string& list, std::string_view separator, std::string_view word) {
+    if (!list.empty()) list += separator;
+    list += word;
+}
+
 template <typename Choice>
 std::string namesOf(std::span<const Choice> choices) {
     std::string names;
-    // Appended a piece at a time: GCC 12 at -O2 warns falsely (-Wrestrict)
-    // of a literal joined to a std::string in one expression.
-    for (const Choice& choice : choices) {
-        if (!names.empty()) names += ' ';
-        names += choice.name;
-    }
+    for (const Choice& choice : choices) append(names, " ", choice.name);
     return names;
 }
 
@@ -43,15 +47,16 @@ std::string pictureExtensions() {
         std::string capitals = extension;
         std::transform(capitals.begin(), capitals.end(), capitals.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        lower += (lower.empty() ? "" : "|") + extension;
-        upper += "|" + capitals;
+        append(lower, "|", extension);
+        upper += '|';
+        upper += capitals;
     }
     return lower + upper;
 }
 
 std::string pictureOptions() {
     std::string options;
-    for (const SettingRow& row : SettingRows()) options += (options.empty() ? "" : " ") + std::string(row.option);
+    for (const SettingRow& row : SettingRows()) append(options, " ", row.option);
     return options;
 }
 
@@ -62,7 +67,8 @@ std::string freeValueOptions() {
     std::string pattern;
     for (const SettingRow& row : SettingRows()) {
         if (row.valueName.empty() || row.valueName == "MODE" || row.valueName == "h|v") continue;
-        pattern += (pattern.empty() ? "convert:" : "|convert:") + std::string(row.option);
+        append(pattern, "|", "convert:");
+        pattern += row.option;
     }
     return pattern;
 }
