@@ -9,6 +9,7 @@
 
 #include "bench_pictures.h"
 #include "pipeline/edits.h"
+#include "raster/bytes_for_overwrite.h"
 
 namespace greyport {
 namespace {
@@ -34,7 +35,7 @@ void BM_RotateAgainstMemcpy(benchmark::State& state) {
     double rotateTotal = 0, memcpyTotal = 0;
     for (auto _ : state) {
         const double copy = secondsOf([&] {
-            auto fresh = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+            auto fresh = BytesForOverwrite(bytes);
             std::memcpy(fresh.get(), copied.ScanLine(0), bytes);
             benchmark::DoNotOptimize(fresh.get());
         });

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/settings.h"
+#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
 
 namespace greyport {

@@ -1,5 +1,6 @@
 #include "cli/batch_plan.h"
 
+#include <exception>
 #include <map>
 
 #include "cli/command_line.h"
@@ -40,17 +41,12 @@ PictureJob jobOf(const ConvertRequest& request, const std::string& input, const 
 
 void addFolder(const ConvertRequest& request, const std::string& folder, BatchPlan& plan) {
     if (request.output && !OutputIsFolder(*request.output))
-        throw UsageError("-o " + *request.output + " names one file, but " + folder +
-                         " is a folder; give -o a folder ending in / to hold its add-ins");
-    FolderPictures found;
-    try {
-        found = PicturesIn(folder, request.recursive);
-    } catch (const UnreadableFolder& e) {
-        throw UsageError(UnreadableFolderText(e.folder(), e.code()));
-    }
+        throw UsageError(FolderForOneFileText(*request.output, folder));
+    const FolderPictures found = PicturesIn(folder, request.recursive);
     for (const FolderFile& picture : found.pictures) {
         if (picture.unreadable)
-            plan.jobs.push_back({picture.path, {}, {}, {}, false, UnreadableSubFolderText(picture.unreadable)});
+            plan.jobs.push_back({picture.path, {}, {}, {}, false,
+                                 std::make_exception_ptr(Error(UnreadableSubFolderText(picture.unreadable)))});
         else
             plan.jobs.push_back(jobOf(request, picture.path, picture.subFolder));
     }
@@ -73,7 +69,7 @@ void refuseOverlaps(const std::vector<PictureJob>& jobs) {
             const OutputKind kind = output == &job.addin ? OutputKind::Addin : OutputKind::Picture;
             const std::string identity = FileIdentity(*output);
             if (const auto input = inputs.find(identity); input != inputs.end() && !isOwnPlace(job, *output))
-                throw UsageError(job.input + " would write " + *output + " over the picture " + input->second->input);
+                throw UsageError(WouldWriteOverPictureText(job.input, *output, input->second->input));
             const auto [earlier, added] = written.emplace(identity, &job);
             if (!added) throw UsageError(BothWriteText(earlier->second->input, job.input, *output));
             // A file of the user's own is not lost to an output.
@@ -92,7 +88,7 @@ BatchPlan PlanBatch(const ConvertRequest& request) {
         } else if (const std::error_code failure = ExamineFailure(input)) {
             // Neither a picture nor a folder can be told here, so its name's
             // extension says nothing about it.
-            plan.jobs.push_back({input, {}, {}, {}, false, UnexaminablePathText(failure)});
+            plan.jobs.push_back({input, {}, {}, {}, false, std::make_exception_ptr(Error(UnexaminablePathText(failure)))});
         } else {
             plan.jobs.push_back(jobOf(request, input, {}));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,10 @@ namespace greyport {
 struct PictureJob {
     std::string input;
     std::string addin;
-    std::string preview;      // empty when no preview is asked for
-    std::string icon;         // empty when no icon picture is asked for
-    bool makeFolder = false;  // the add-in's folder is made when missing (under -o DIR)
-    std::string failure;      // set for a sub-folder that could not be read: why; nothing is written
+    std::string preview;         // empty when no preview is asked for
+    std::string icon;            // empty when no icon picture is asked for
+    bool makeFolder = false;     // the add-in's folder is made when missing (under -o DIR)
+    std::exception_ptr failure;  // set for a sub-folder that could not be read: why; nothing is written
 };
 
 // A batch as it is carried out.
@@ -38,7 +39,8 @@ public:
 // exactly one picture, when two pictures would write the same file or one
 // would overwrite another's picture (an add-in may be converted again in its
 // own place), or when a file would replace a regular file it may not
-// (MayReplace); all of this before any picture is read.
+// (MayReplace), and UnreadableFolder when a folder given cannot be read; all
+// of this before any picture is read.
 BatchPlan PlanBatch(const ConvertRequest& request);
 
 }  // namespace greyport

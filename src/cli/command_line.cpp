@@ -114,7 +114,7 @@ Commands, with an example each:
 // several inputs.
 std::string refuseOutputForInputs(const ConvertRequest& request) {
     if (!request.output || request.inputs.size() <= 1 || OutputIsFolder(*request.output)) return {};
-    return "-o can name the add-in of a single INPUT only; " + std::to_string(request.inputs.size()) + " were given";
+    return OneOutputForInputsText(request.inputs.size());
 }
 
 // An add-in named as a picture would be taken for one by everything that
@@ -131,7 +131,7 @@ std::string refuseFileAsOutputFolder(const ConvertRequest& request) {
     if (!request.output || !request.output->ends_with('/')) return {};
     const std::string named = request.output->substr(0, request.output->find_last_not_of('/') + 1);
     if (named.empty() || !Exists(named) || IsFolder(named)) return {};
-    return "-o " + *request.output + ": " + NotAFolderText(named);
+    return OutputFolderIsFileText(*request.output, named);
 }
 
 // The first argument when it is meant as a command but names none: CLI11

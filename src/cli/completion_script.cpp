@@ -1,6 +1,6 @@
 // Writes greyport-cli's bash completion at build time: the script TEMPLATE
 // with the picture options of the setting rows, the names of each mode
-// option's modes and the extensions of the import's picture types (both
+// option's modes and the extensions of the picture types (both
 // letter cases) in place of its @PICTURE_OPTIONS@, @FREE_VALUE_OPTIONS@,
 // @MODE_VALUES@ and @PICTURE_EXTENSIONS@, so that a new setting, mode or
 // picture type is offered without a word changed here.
@@ -12,13 +12,22 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "conversion/picture_files.h"
 #include "conversion/setting_rows.h"
-#include "pipeline/import/picture_types.h"
 
 namespace greyport {
 namespace {
+
+// Adds word to a list, after separator unless it is the first. Appended a
+// piece at a time: GCC 12 at -O2 warns falsely (-Wrestrict) of a literal
+// joined to a std::string in one expression.
+void append(std::string& list, std::string_view separator, std::string_view word) {
+    if (!list.empty()) list += separator;
+    list += word;
+}
 
 // One case of the script's value completion for each mode option:
 // convert:--dither) COMPREPLY=($(compgen -W "none bayer4 ..." -- "$cur")); return ;;
@@ -26,11 +35,10 @@ std::string modeValues() {
     std::string cases;
     for (const SettingRow& row : SettingRows()) {
         if (row.modes.empty()) continue;
-        if (!cases.empty()) cases += "\n        ";
-        cases.append("convert:").append(row.option).append(") COMPREPLY=($(compgen -W \"");
-        for (const ModeItem& mode : row.modes) cases.append(mode.name).append(" ");
-        cases.pop_back();
-        cases += "\" -- \"$cur\")); return ;;";
+        std::string names;
+        for (const ModeItem& mode : row.modes) append(names, " ", mode.name);
+        append(cases, "\n        ", "convert:");
+        cases.append(row.option).append(") COMPREPLY=($(compgen -W \"").append(names).append("\" -- \"$cur\")); return ;;");
     }
     return cases;
 }
@@ -38,20 +46,21 @@ std::string modeValues() {
 // A bash pattern list: "bmp|dib|...|BMP|DIB|...".
 std::string pictureExtensions() {
     std::string lower, upper;
-    for (const PictureType& type : PictureTypes()) {
-        const std::string extension(type.extension.substr(1));
+    for (const std::string& dotted : PictureExtensions()) {
+        const std::string extension = dotted.substr(1);
         std::string capitals = extension;
         std::transform(capitals.begin(), capitals.end(), capitals.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        lower += (lower.empty() ? "" : "|") + extension;
-        upper += "|" + capitals;
+        append(lower, "|", extension);
+        upper += '|';
+        upper += capitals;
     }
     return lower + upper;
 }
 
 std::string pictureOptions() {
     std::string options;
-    for (const SettingRow& row : SettingRows()) options += (options.empty() ? "" : " ") + std::string(row.option);
+    for (const SettingRow& row : SettingRows()) append(options, " ", row.option);
     return options;
 }
 
@@ -62,7 +71,8 @@ std::string freeValueOptions() {
     std::string pattern;
     for (const SettingRow& row : SettingRows()) {
         if (row.valueName.empty() || !row.modes.empty() || row.valueName == "h|v") continue;
-        pattern += (pattern.empty() ? "convert:" : "|convert:") + std::string(row.option);
+        append(pattern, "|", "convert:");
+        pattern += row.option;
     }
     return pattern;
 }

@@ -8,6 +8,7 @@
 #include "conversion/conversion.h"
 #include "conversion/error_text.h"
 #include "conversion/output_files.h"
+#include "conversion/write_failure.h"
 #include "platform/paths.h"
 
 namespace greyport {
@@ -22,8 +23,9 @@ struct Output {
 
 // Writes the outputs in turn. On a failure the ones this job made are
 // removed again, so that no part of a failed job is left behind (a file
-// replaced keeps its new bytes); the failure names the file that failed.
-std::string writeAll(const std::vector<Output>& outputs) {
+// replaced keeps its new bytes), and a WriteFailure names the file that
+// failed.
+void writeAll(const std::vector<Output>& outputs) {
     std::vector<const std::string*> made;
     for (const Output& output : outputs) {
         const bool existed = Exists(output.path);
@@ -31,15 +33,14 @@ std::string writeAll(const std::vector<Output>& outputs) {
             output.write();
         } catch (...) {
             for (const std::string* path : made) RemoveQuietly(*path);
-            return WriteFailureText(output.path, std::current_exception());
+            throw WriteFailure(output.path, std::current_exception());
         }
         if (!existed) made.push_back(&output.path);
     }
-    return {};
 }
 
 // The add-in goes where the job says, whatever the picture proposes.
-std::string writeJob(const PictureJob& job, const ConvertRequest& request, Conversion& conversion) {
+void writeJob(const PictureJob& job, const ConvertRequest& request, Conversion& conversion) {
     AddinTexts texts = conversion.texts();
     texts.destination = job.addin;
     conversion.SetTexts(texts);
@@ -52,24 +53,26 @@ std::string writeJob(const PictureJob& job, const ConvertRequest& request, Conve
                            }});
     if (!job.icon.empty())
         outputs.push_back({job.icon, [&] { WriteOutput(job.icon, conversion.IconPng(), OutputKind::Picture); }});
-    return writeAll(outputs);
+    writeAll(outputs);
 }
 
 }  // namespace
 
+// A file not opened fails the job with the text its outcome has for it.
 PictureOutcome ConvertPicture(const PictureJob& job, const ConvertRequest& request, MemoryBudget& budget) {
-    if (!job.failure.empty()) return {job.failure, {}};
+    if (job.failure) return {job.failure, {}};
     try {
         // A fresh conversion per picture, so that a Random render matches the
         // window's first one after start whatever ran before or beside it.
         Conversion conversion;
         conversion.ShareMemory(budget);
         const OpenOutcome opened = conversion.Convert(job.input, request.command);
-        if (opened.kind != OpenOutcome::Kind::Opened) return {opened.message, {}};
-        if (request.strict && !opened.damage.empty()) return {StrictDamageText(opened.damage), {}};
-        return {writeJob(job, request, conversion), opened.damage};
+        if (opened.kind != OpenOutcome::Kind::Opened) throw Error(opened.message);
+        if (request.strict && !opened.damage.empty()) throw Error(StrictDamageText(opened.damage));
+        writeJob(job, request, conversion);
+        return {nullptr, opened.damage};
     } catch (...) {
-        return {FailureText(std::current_exception()), {}};
+        return {std::current_exception(), {}};
     }
 }
 

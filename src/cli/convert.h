@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "cli/batch_plan.h"
@@ -14,10 +15,10 @@ namespace greyport {
 // then the add-in saved where the job says, and the preview and icon
 // pictures beside it when asked for. Safe to run for several jobs at once.
 struct PictureOutcome {
-    // The text the user is shown when it fails (an unknown type included; a
-    // failed write names its file and leaves none of the files the job
-    // made; with --strict, damaged data), empty when everything was written.
-    std::string failure;
+    // Its failure, null when everything was written: an unknown type
+    // included; a failed write is a WriteFailure naming its file, and leaves
+    // none of the files the job made; with --strict, damaged data.
+    std::exception_ptr failure;
     // Where the picture's data broke, when it was converted all the same.
     std::string damage;
 };

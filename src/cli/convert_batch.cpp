@@ -11,6 +11,7 @@
 #include "cli/progress_line.h"
 #include "conversion/error_text.h"
 #include "conversion/terminal_text.h"
+#include "platform/folder_walk.h"
 #include "platform/processors.h"
 #include "platform/terminal.h"
 
@@ -30,6 +31,8 @@ int RunConvert(const ConvertRequest& request) {
     try {
         plan = PlanBatch(request);
     } catch (const UsageError&) {
+        return RefuseCommandLine(FailureText(std::current_exception()), "convert");
+    } catch (const UnreadableFolder&) {
         return RefuseCommandLine(FailureText(std::current_exception()), "convert");
     }
     const std::vector<PictureJob>& jobs = plan.jobs;
@@ -53,10 +56,10 @@ int RunConvert(const ConvertRequest& request) {
         damages[i] = std::move(outcome.damage);
         return outcome.failure;
     };
-    callbacks.report = [&](std::size_t i, const std::string& failure) {
-        if (!failure.empty()) {
+    callbacks.report = [&](std::size_t i, const std::exception_ptr& failure) {
+        if (failure) {
             ++failed;
-            tell(jobs[i].input + ": " + failure);
+            tell(FileFailureLine(jobs[i].input, FailureText(failure)));
         } else if (!damages[i].empty()) {
             ++damaged;
             tell(DamagedDataWarningText(jobs[i].input, damages[i]));

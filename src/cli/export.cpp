@@ -42,7 +42,7 @@ int RunExport(const ExportRequest& request) {
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         const std::string text = writing ? WriteFailureText(*writing, failure) : FailureText(failure);
-        std::cerr << TerminalText(request.file + ": " + text) << "\n";
+        std::cerr << TerminalText(FileFailureLine(request.file, text)) << "\n";
         return kExitSomeFailed;
     }
     return kExitConverted;

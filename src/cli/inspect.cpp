@@ -30,7 +30,7 @@ int RunInspect(const InspectRequest& request) {
             if (request.json)
                 files.push_back(FailureAsJson(file, failure));
             else
-                std::cerr << TerminalText(file + ": " + failure) << "\n";
+                std::cerr << TerminalText(FileFailureLine(file, failure)) << "\n";
         }
     }
     if (request.json) std::cout << files.dump(2) << "\n";

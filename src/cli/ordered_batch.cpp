@@ -24,11 +24,11 @@ public:
         return next_++;
     }
 
-    void finish(std::size_t i, std::string failure) {
+    void finish(std::size_t i, std::exception_ptr failure) {
         {
             const std::lock_guard lock(mutex_);
             ++state_.finished;
-            if (!failure.empty()) ++state_.failed;
+            if (failure) ++state_.failed;
             results_[i] = std::move(failure);
         }
         changed_.notify_one();
@@ -41,7 +41,7 @@ public:
         std::unique_lock lock(mutex_);
         for (std::size_t due = 0; due < results_.size();) {
             while (due < results_.size() && results_[due]) {
-                const std::string failure = std::move(*results_[due]);
+                const std::exception_ptr failure = std::move(*results_[due]);
                 results_[due].reset();
                 const BatchState state = state_;
                 lock.unlock();
@@ -62,7 +62,8 @@ public:
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<std::optional<std::string>> results_;
+    // Each item's failure once it is done (null for none), until reported.
+    std::vector<std::optional<std::exception_ptr>> results_;
     std::size_t next_ = 0;
     BatchState state_;
 };

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <exception>
 #include <functional>
-#include <string>
 
 namespace greyport {
 
@@ -15,12 +15,12 @@ struct BatchState {
 };
 
 struct BatchCallbacks {
-    // Does item i and returns the failure's text, empty when it succeeded.
-    // Runs on the batch's own threads, several at once.
-    std::function<std::string(std::size_t i)> work;
+    // Does item i and returns its failure, null when it succeeded. Runs on
+    // the batch's own threads, several at once.
+    std::function<std::exception_ptr(std::size_t i)> work;
     // Told the result of item i, in index order: as soon as it and every
     // item before it are done.
-    std::function<void(std::size_t i, const std::string& failure)> report;
+    std::function<void(std::size_t i, const std::exception_ptr& failure)> report;
     // Told the state after each report and every interval while waiting.
     std::function<void(const BatchState&)> watch;
     std::chrono::milliseconds interval{250};

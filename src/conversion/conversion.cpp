@@ -87,7 +87,7 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
         const std::string extension = ExtensionOf(path);
         PictureNotes notes;
         if (import(images_.sourcebitmap, notes, reduce) == ImportOutcome::UnknownType)
-            return {OpenOutcome::Kind::UnknownType, UnknownTypeMessage(extension)};
+            return {OpenOutcome::Kind::UnknownType, UnknownTypeText(extension)};
         takeNewPicture();
         const std::string damage =
             notes.damagedRow ? DamagedDataText(*notes.damagedRow, images_.sourcebitmap.height()) : std::string();

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "conversion/picture_edit.h"
-#include "pipeline/settings.h"
+#include "pipeline/render_settings.h"
 
 namespace greyport {
 

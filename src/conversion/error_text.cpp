@@ -6,6 +6,7 @@
 
 #include "conversion/picture_files.h"
 #include "conversion/terminal_text.h"
+#include "platform/folder_walk.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
 
@@ -18,6 +19,8 @@ std::string messageOf(const std::exception_ptr& failure) {
         std::rethrow_exception(failure);
     } catch (const std::bad_alloc&) {
         return "Out of memory";
+    } catch (const UnreadableFolder& e) {
+        return UnreadableFolderText(e.folder(), e.code());
     } catch (const std::length_error&) {
         // A container asked for more than it can ever hold: to the user this
         // is memory running out, not a length.
@@ -75,8 +78,25 @@ std::string ErrorBoxText(const std::string& message) {
 
 std::string FailureText(const std::exception_ptr& failure) { return ErrorBoxText(messageOf(failure)); }
 
+std::string UnknownTypeText(const std::string& extension) {
+    return "Sorry, I don't know what to do with a " + extension + " file.";
+}
+
+std::string FileFailureLine(const std::string& file, const std::string& text) { return file + ": " + text; }
+
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure) {
     return ErrorBoxText("Cannot write file " + path + ": " + whyNotWritten(path, failure));
+}
+
+std::string ConversionStoppedText(const std::string& reason, PictureAfterStop picture) {
+    const std::string stopped = "The conversion stopped (" + reason + ") and was started again";
+    switch (picture) {
+        case PictureAfterStop::None: break;
+        case PictureAfterStop::Reopened:
+            return ErrorBoxText(stopped + ": the picture was opened again without its edits, crop and undo steps");
+        case PictureAfterStop::Lost: return ErrorBoxText(stopped + ": the picture could not be opened again");
+    }
+    return ErrorBoxText(stopped);
 }
 
 std::string ReplaceQuestionText(const std::string& name, bool picture) {
@@ -95,6 +115,16 @@ std::string UsageRefusalText(std::string_view program, const std::string& messag
 
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output) {
     return first + " and " + second + " would both write " + output;
+}
+
+std::string FolderForOneFileText(const std::string& output, const std::string& folder) {
+    return "-o " + output + " names one file, but " + folder +
+           " is a folder; give -o a folder ending in / to hold its add-ins";
+}
+
+std::string WouldWriteOverPictureText(const std::string& input, const std::string& output,
+                                      const std::string& picture) {
+    return input + " would write " + output + " over the picture " + picture;
 }
 
 std::string WouldWriteOverText(const std::string& input, const std::string& output, OutputKind kind) {
@@ -130,6 +160,18 @@ std::string UnknownCommandText(const std::string& word, const std::vector<std::s
     for (std::size_t i = 0; i < commands.size(); ++i)
         list += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i];
     return word + " is not a command; the commands are " + list;
+}
+
+std::string OneOutputForInputsText(std::size_t inputs) {
+    return "-o can name the add-in of a single INPUT only; " + std::to_string(inputs) + " were given";
+}
+
+std::string OutputFolderIsFileText(const std::string& output, const std::string& named) {
+    return "-o " + output + ": " + NotAFolderText(named);
+}
+
+std::string PicturesToOpenText(std::size_t given) {
+    return "one PICTURE at most can be opened; " + std::to_string(given) + " were given";
 }
 
 std::string AddinNamedAsPictureText(const std::string& output) {

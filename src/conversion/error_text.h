@@ -16,14 +16,30 @@ namespace greyport {
 std::string ErrorBoxText(const std::string& message);
 
 // The one text the user sees for any failure, already through ErrorBoxText:
-// the program's own errors say what went wrong, an exhausted allocation is
+// the program's own errors say what went wrong, a folder that cannot be
+// read says which and why (UnreadableFolderText), an exhausted allocation is
 // "Out of memory.", and any other exception its own words. Every front end
 // words its failures through here.
 std::string FailureText(const std::exception_ptr& failure);
 
+// One file's failure among several, as the command-line tool prints it:
+// "<file>: <text>".
+std::string FileFailureLine(const std::string& file, const std::string& text);
+
 // Why a batch is refused before any work when two of its pictures would
 // write the same file: "a.jpg and a.png would both write a.adn".
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output);
+
+// Why a batch is refused before any work when -o names one file for a
+// folder of pictures: "-o x.adn names one file, but pics is a folder; give
+// -o a folder ending in / to hold its add-ins".
+std::string FolderForOneFileText(const std::string& output, const std::string& folder);
+
+// Why a batch is refused before any work when an output of one picture
+// would replace another picture of the batch: "a.gif would write a.png over
+// the picture a.png".
+std::string WouldWriteOverPictureText(const std::string& input, const std::string& output,
+                                      const std::string& picture);
 
 // Why a batch is refused before any work when an output would replace a
 // file of the user's: "a.jpg would write over a.png, which is not a picture
@@ -52,6 +68,10 @@ std::string OwnInputText(const std::string& output);
 // written: "The file there is not an add-in" (or "... not a picture Greyport
 // wrote").
 std::string KeptFileText(OutputKind kind);
+
+// The information box's text for a file of a type Greyport does not read,
+// by its extension (".tiff"; empty for none).
+std::string UnknownTypeText(const std::string& extension);
 
 // The text for a failure to write the file at path, naming it, as a front
 // end that writes several files tells which one failed. A path the system
@@ -91,6 +111,18 @@ std::string NotAFileText(const std::string& path);
 // "frob is not a command; the commands are convert, inspect and export".
 std::string UnknownCommandText(const std::string& word, const std::vector<std::string>& commands);
 
+// Why a conversion is refused when -o names one add-in for several inputs:
+// "-o can name the add-in of a single INPUT only; 3 were given".
+std::string OneOutputForInputsText(std::size_t inputs);
+
+// Why a conversion is refused when its -o folder is a file: "-o out/: out
+// is a file, not a folder".
+std::string OutputFolderIsFileText(const std::string& output, const std::string& named);
+
+// Why the window program is refused more than one picture to open: "one
+// PICTURE at most can be opened; 2 were given".
+std::string PicturesToOpenText(std::size_t given);
+
 // Why a conversion is refused when -o names its add-in as a picture:
 // "-o x.png names a picture; an add-in's name ends in .adn".
 std::string AddinNamedAsPictureText(const std::string& output);
@@ -115,6 +147,15 @@ std::string StrictDamageText(const std::string& damage);
 // The end of a batch's summary for the pictures converted from damaged
 // data: ", 1 converted with damaged data"; empty for none.
 std::string DamagedPicturesText(std::size_t count);
+
+// What a front end that runs the conversion in a process of its own (the
+// page's worker) says when that process stopped in the middle of a step and
+// a new one took its place: why it stopped, in the words it stopped with,
+// and what became of the picture on show, through ErrorBoxText, e.g.
+//   The conversion stopped (Aborted(oom)) and was started again: the picture
+//   was opened again without its edits, crop and undo steps.
+enum class PictureAfterStop { None, Reopened, Lost };
+std::string ConversionStoppedText(const std::string& reason, PictureAfterStop picture);
 
 // The exit status of a program that refused its command line.
 inline constexpr int kExitUsage = 2;

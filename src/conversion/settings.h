@@ -6,4 +6,4 @@
 // allows), without the functions that do them. Front ends take them from
 // here, not from the pipeline.
 #include "pipeline/mode_choices.h"
-#include "pipeline/settings.h"
+#include "pipeline/render_settings.h"

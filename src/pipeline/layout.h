@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "pipeline/reduction.h"
-#include "pipeline/settings.h"
+#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
 #include "raster/rect.h"
 

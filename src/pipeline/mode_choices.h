@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "pipeline/settings.h"
+#include "pipeline/render_settings.h"
 
 namespace greyport {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "pipeline/edits.h"
-#include "pipeline/settings.h"
+#include "pipeline/render_settings.h"
 
 namespace greyport {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pipeline/reduction.h"
-#include "pipeline/settings.h"
+#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
 #include "raster/rect.h"
 

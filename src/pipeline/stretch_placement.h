@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "pipeline/settings.h"
+#include "pipeline/render_settings.h"
 #include "raster/rect.h"
 
 namespace greyport {

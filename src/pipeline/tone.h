@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "pipeline/dither_generator.h"
-#include "pipeline/settings.h"
+#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
 
 namespace greyport {

@@ -44,7 +44,7 @@ void collect(const fs::path& folder, const fs::path& subFolder, bool recursive, 
 }  // namespace
 
 UnreadableFolder::UnreadableFolder(std::string folder, std::error_code reason)
-    : std::system_error(reason, folder), folder_(std::move(folder)) {}
+    : Error(reason.message()), folder_(std::move(folder)), code_(reason) {}
 
 std::vector<FolderFile> FilesIn(const std::string& folder, bool recursive) {
     std::vector<FolderFile> files;

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/error.h"
+
 namespace greyport {
 
 // A file met on a walk through a folder.
@@ -16,14 +18,17 @@ struct FolderFile {
     std::error_code unreadable;
 };
 
-// A folder the walk could not read: its path and the system's reason.
-class UnreadableFolder : public std::system_error {
+// A folder the walk could not read: its path, and the system's reason as
+// its code and its message.
+class UnreadableFolder : public Error {
 public:
     UnreadableFolder(std::string folder, std::error_code reason);
     const std::string& folder() const { return folder_; }
+    std::error_code code() const { return code_; }
 
 private:
     std::string folder_;
+    std::error_code code_;
 };
 
 // Everything in a folder that is not a folder, in the byte order of the

@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/huge_pages.h"
+#include "raster/bytes_for_overwrite.h"
 
 namespace greyport {
 
@@ -31,7 +32,7 @@ Colour entryOf(const Palette& palette, int index) {
 
 std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes) {
     if (bytes == 0) return nullptr;
-    auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    auto pixels = BytesForOverwrite(bytes);
     AdviseHugePages(pixels.get(), bytes);
     return pixels;
 }

@@ -24,8 +24,9 @@ std::uint32_t bigEndian(Bytes bytes) {
     return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
-void appendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+std::vector<std::uint8_t>::iterator putBigEndian(std::vector<std::uint8_t>::iterator out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) *out++ = static_cast<std::uint8_t>(value >> shift);
+    return out;
 }
 
 struct Chunk {
@@ -96,14 +97,16 @@ std::vector<std::uint8_t> WithGreyportMark(std::vector<std::uint8_t> png) {
     std::uint32_t checksum = 0;
     if (!pixelChecksum(afterSignature, checksum)) return png;
 
-    std::vector<std::uint8_t> chunk;
-    appendBigEndian(chunk, static_cast<std::uint32_t>(kKeyword.size() + kDigits));
+    // Written into a buffer of its final size: GCC 12 at -O3 warns falsely
+    // (-Wstringop-overflow) of a vector grown by push_back, then insert.
+    const std::size_t length = kKeyword.size() + kDigits;
+    std::vector<std::uint8_t> chunk(kChunkFrame + length);
+    auto at = putBigEndian(chunk.begin(), static_cast<std::uint32_t>(length));
     const std::string_view type = "tEXt";
-    chunk.insert(chunk.end(), type.begin(), type.end());
-    chunk.insert(chunk.end(), kKeyword.begin(), kKeyword.end());
-    const auto digits = hexOf(checksum);
-    chunk.insert(chunk.end(), digits.begin(), digits.begin() + kDigits);
-    appendBigEndian(chunk, crcOf(static_cast<std::uint32_t>(crc32(0, nullptr, 0)), Bytes(chunk).subspan(4)));
+    at = std::copy(type.begin(), type.end(), at);
+    at = std::copy(kKeyword.begin(), kKeyword.end(), at);
+    at = std::copy_n(hexOf(checksum).begin(), kDigits, at);
+    putBigEndian(at, crcOf(static_cast<std::uint32_t>(crc32(0, nullptr, 0)), Bytes(chunk).subspan(4, 4 + length)));
 
     const std::size_t afterHeader = kSignature.size() + kChunkFrame + bigEndian(afterSignature);
     png.insert(png.begin() + static_cast<std::ptrdiff_t>(afterHeader), chunk.begin(), chunk.end());

@@ -199,13 +199,7 @@ void TForm1::save(bool askFirst) {
     });
 }
 
-void TForm1::invertbuttonClick() {
-    guarded([this] {
-        history_.value().Edit(*conversion_, PictureEdit::Invert);
-        FullRender();
-        enableUndo();
-    });
-}
+void TForm1::invertbuttonClick() { editPicture(PictureEdit::Invert); }
 
 void TForm1::rotatebuttonClick() {
     const bool clockwise = std::exchange(turnClockwise_, false);
@@ -222,11 +216,13 @@ ProgressFn TForm1::editProgress() {
     };
 }
 
-// The crop turns with the picture.
+// The crop turns with the picture. Without a picture there is nothing to
+// edit: the buttons are disabled then, but their shortcuts still arrive.
 void TForm1::editPicture(PictureEdit edit) {
+    if (!history_) return;
     guarded([this, edit] {
         const BusyCursor busy;
-        history_.value().Edit(*conversion_, edit, editProgress());
+        history_->Edit(*conversion_, edit, editProgress());
         crop_ = history_->settings().crop;
         FullRender();
         enableUndo();

@@ -16,7 +16,7 @@
 #include "conversion/addin_text_rule.h"
 #include "conversion/settings.h"
 #include "ui/bitmap_view.h"
-#include "ui/control_text_filter.h"
+#include "ui/edit_text_filter.h"
 #include "ui/glyphs.h"
 #include "ui/tform1.h"
 
@@ -38,11 +38,11 @@ QLabel* makeGlyph(QWidget* parent, const QPixmap& glyph, int left, int top) {
     return image;
 }
 
-QLineEdit* makeEdit(QWidget* parent, QRect geometry, int maxLength, ControlTextFilter::Text text) {
+QLineEdit* makeEdit(QWidget* parent, QRect geometry, int maxLength, EditTextFilter::Text text) {
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
     if (maxLength > 0) edit->setMaxLength(maxLength);
-    edit->setValidator(new ControlTextFilter(text, edit));
+    edit->setValidator(new EditTextFilter(text, edit));
     edit->setEnabled(false);
     return edit;
 }
@@ -92,8 +92,8 @@ void TForm1::createControls() {
     // the edits.
     screen->setFocusPolicy(Qt::StrongFocus);
     titleedit = makeEdit(client_, {24, 200, 73, 21}, static_cast<int>(LengthOf(AddinText::Title)),
-                         ControlTextFilter::Text::Addin);
-    destedit = makeEdit(client_, {24, 224, 217, 21}, 0, ControlTextFilter::Text::Path);
+                         EditTextFilter::Text::Addin);
+    destedit = makeEdit(client_, {24, 224, 217, 21}, 0, EditTextFilter::Text::Path);
     brighttrack = makeTrackBar(client_, 240);
     conttrack = makeTrackBar(client_, 265);
     Label1 = makeLabel(client_, "Title", 0, 204);
@@ -109,7 +109,7 @@ void TForm1::createControls() {
     rotatebutton = makeButton(client_, "Rotate", 174);
     Label3 = makeLabel(client_, "Descrip", 104, 204);
     descripedit = makeEdit(client_, {144, 200, 145, 21}, static_cast<int>(LengthOf(AddinText::Description)),
-                           ControlTextFilter::Text::Addin);
+                           EditTextFilter::Text::Addin);
     nameControls();
     describeControls();
     chainTabOrder();

@@ -19,8 +19,8 @@ namespace {
 
 void print(StandardStream stream, const QString& text) { WriteTo(stream, text.toLocal8Bit().toStdString()); }
 
-int usageError(const QString& problem) {
-    WriteTo(StandardStream::Error, UsageRefusalText("greyport", problem.toStdString()));
+int usageError(const std::string& problem) {
+    WriteTo(StandardStream::Error, UsageRefusalText("greyport", problem));
     return kExitUsage;
 }
 
@@ -83,9 +83,8 @@ public:
             return 0;
         }
         const qsizetype pictures = parser_.positionalArguments().size();
-        if (pictures > 1)
-            return usageError(QStringLiteral("one PICTURE at most can be opened; %1 were given").arg(pictures));
-        if (const std::optional<QString> refusal = readStart()) return usageError(*refusal);
+        if (pictures > 1) return usageError(PicturesToOpenText(static_cast<std::size_t>(pictures)));
+        if (const std::string refusal = readStart(); !refusal.empty()) return usageError(refusal);
         return std::nullopt;
     }
 
@@ -103,18 +102,15 @@ public:
 
 private:
     // Each picture option given, in the order of the rows, read through its
-    // row; then the command as a whole.
-    std::optional<QString> readStart() {
+    // row; then the command as a whole. The first refusal, or empty.
+    std::string readStart() {
         for (const SettingRow& row : SettingRows()) {
             const QString name = fromView(row.option.substr(2));
             if (!parser_.isSet(name)) continue;
             const std::string value = row.valueName.empty() ? std::string() : parser_.value(name).toStdString();
-            const std::string refusal = ReadOption(row, value, start_);
-            if (!refusal.empty()) return QString::fromStdString(refusal);
+            if (std::string refusal = ReadOption(row, value, start_); !refusal.empty()) return refusal;
         }
-        const std::string refusal = CommandRefusal(start_);
-        if (!refusal.empty()) return QString::fromStdString(refusal);
-        return std::nullopt;
+        return CommandRefusal(start_);
     }
 
     QCommandLineParser parser_;
@@ -140,7 +136,7 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
 std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& arguments,
                                                         const PictureCommand& remembered) {
     WindowCommandLine commandLine(remembered);
-    if (!commandLine.parse(arguments)) return usageError(commandLine.errorText());
+    if (!commandLine.parse(arguments)) return usageError(commandLine.errorText().toStdString());
     if (const std::optional<int> status = commandLine.answer()) return *status;
     return WindowOpening{commandLine.start(), commandLine.picture()};
 }

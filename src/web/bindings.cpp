@@ -3,6 +3,7 @@
 
 #include "web/page_batch.h"
 #include "web/page_conversion.h"
+#include "web/page_failures.h"
 #include "web/page_settings.h"
 
 EMSCRIPTEN_BINDINGS(greyport) {
@@ -32,4 +33,6 @@ EMSCRIPTEN_BINDINGS(greyport) {
     emscripten::function("rememberedWords", &greyport::RememberedWordsOf);
     emscripten::function("rememberedSettings", &greyport::RememberedSettingsOf);
     emscripten::function("resetSettings", &greyport::ResetSettingsOf);
+    emscripten::function("failureText", &greyport::PageFailureText);
+    emscripten::function("stoppedText", &greyport::PageStoppedText);
 }

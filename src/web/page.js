@@ -15,6 +15,9 @@ const kKeptSettings = 'greyport.settings';
 // Where the add-in of the picture on show goes: its name with ".adn", or an
 // add-in's own name.
 let destination = '';
+// The picture on show as it was opened, {name, bytes, autoOrient}, to open
+// it again in a worker that replaces one that stopped; null for none.
+let onShow = null;
 
 const kCropFields = { x: 'cropx', y: 'cropy', width: 'cropwidth', height: 'cropheight' };
 
@@ -209,13 +212,16 @@ async function openPicture(file) {
   showMessage('');
   showBusy(file.name);
   const bytes = await file.arrayBuffer();
-  const answer = await worker.ask('open', { name: file.name, bytes, autoOrient: $('autoorient').checked,
-                                            texts: texts() }, () => {}, [bytes]);
+  const kept = { name: file.name, bytes: bytes.slice(0), autoOrient: $('autoorient').checked };
+  const answer = await worker.ask('open', { name: file.name, bytes, autoOrient: kept.autoOrient, texts: texts() },
+                                  () => {}, [bytes]);
   showBusy(null);
+  if (answer.stopped !== undefined) return;
   if (answer.opened.kind !== 'opened') {
     showMessage(answer.opened.message);
     return;
   }
+  onShow = kept;
   destination = answer.texts.destination;
   if (answer.opened.damage) showMessage(answer.opened.damage);
   addinOnShow = Boolean(answer.opened.settings);
@@ -253,6 +259,7 @@ async function convertBatch(files) {
                                   ({ done, total }) => showBusy(`${done} / ${total}`),
                                   loaded.map((file) => file.bytes));
   showBusy(null);
+  if (answer.stopped !== undefined) return;
   if (answer.refused) return showMessage(answer.refused);
   const entries = {};
   for (const one of answer.converted)
@@ -264,16 +271,58 @@ async function convertBatch(files) {
   return null;
 }
 
-const take = busyWith((fileList) => {
+// Pictures given before the page has started wait for it: the list is
+// taken at once, as the picker empties its own.
+let pageStarted;
+const started = new Promise((resolve) => { pageStarted = resolve; });
+const take = busyWith(async (fileList) => {
   const files = [...fileList];
   $('summary').textContent = '';
+  await started;
   if (files.length === 1) return openPicture(files[0]);
   if (files.length > 1) return convertBatch(files);
   return null;
 });
 
+// The picture on show opened again in a new worker, as it was first opened,
+// with the controls' settings; false when that did not work.
+async function reopen({ name, bytes, autoOrient }) {
+  const answer = await worker.ask('open', { name, bytes: bytes.slice(0), autoOrient, texts: texts() });
+  if (answer.opened?.kind !== 'opened') return false;
+  const rendered = await worker.ask('fullRender', { settings: settings() });
+  if (rendered.stopped !== undefined || rendered.failure) return false;
+  shown(rendered, true);
+  return true;
+}
+
+function showNoPicture() {
+  onShow = null;
+  pictureControls.disabled = true;
+  $('prompt').hidden = false;
+  for (const canvas of [$('screen'), $('ico')]) canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+}
+
+// A worker stopped and a new one took its place (WorkerClient): the
+// picture on show is opened again in it, and the page says why the worker
+// stopped and what became of the picture. Should the new worker stop too
+// meanwhile, it is not started over again, and the reason is told as it
+// came.
+let recovering = false;
+worker.onStopped = busyWith(async (reason) => {
+  if (recovering) return;
+  recovering = true;
+  let picture = 'none';
+  if (onShow) picture = (await reopen(onShow)) ? 'reopened' : 'lost';
+  if (picture === 'lost') showNoPicture();
+  const answer = await worker.ask('stoppedText', { reason, picture });
+  showBusy(null);
+  showMessage(answer.text ?? reason);
+  recovering = false;
+});
+
 async function save() {
   const answer = await worker.ask('assemble', { texts: texts() });
+  if (answer.stopped !== undefined) return;
   if (answer.failure) showMessage(answer.failure);
   else download(answer.addin, baseName(destination), 'application/x-organiser-addin');
 }
@@ -396,16 +445,6 @@ function attachHandlers() {
   $('savebutton').addEventListener('click', busyWith(save));
   $('titleedit').addEventListener('input', withoutControlCharacters);
   $('descripedit').addEventListener('input', withoutControlCharacters);
-  $('picker').addEventListener('change', (event) => {
-    take(event.target.files);
-    event.target.value = '';
-  });
-  // A picture dropped anywhere on the page, as on the window.
-  document.addEventListener('dragover', (event) => event.preventDefault());
-  document.addEventListener('drop', (event) => {
-    event.preventDefault();
-    take(event.dataTransfer.files);
-  });
   document.addEventListener('keydown', (event) => {
     if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
     const key = event.key.toLowerCase();
@@ -417,15 +456,40 @@ function attachHandlers() {
   });
 }
 
+// Pictures are taken from the moment the page shows: chosen, or dropped
+// anywhere on the page, as on the window.
+function attachOpeners() {
+  $('picker').addEventListener('change', (event) => {
+    take(event.target.files);
+    event.target.value = '';
+  });
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    take(event.dataTransfer.files);
+  });
+  // Chosen before this script ran.
+  if ($('picker').files.length) {
+    take($('picker').files);
+    $('picker').value = '';
+  }
+}
+
 async function start() {
-  const { controls: offered } = await worker.ask('controls');
+  // A worker that stopped before it could answer is asked once more, in
+  // its place.
+  const first = await worker.ask('controls');
+  const { controls: offered } = first.controls ? first : await worker.ask('controls');
+  if (!offered) return;
   for (const list of offered.lists) buildChoices(list, offered.defaults[list.key]);
   buildFlags(offered.flags);
   buildLimits(offered);
   showRemembered(await worker.ask('rememberedSettings', { words: keptWords() }));
   followAllowances();
   attachHandlers();
+  pageStarted();
   document.body.dataset.ready = 'true';
 }
 
+attachOpeners();
 start();

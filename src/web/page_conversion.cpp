@@ -8,6 +8,7 @@
 #include "conversion/addin_text_rule.h"
 #include "conversion/crop_moves.h"
 #include "conversion/error_text.h"
+#include "platform/error.h"
 #include "web/page_settings.h"
 
 namespace greyport {
@@ -79,17 +80,24 @@ ProgressFn progressTo(const val& progress) {
 
 }  // namespace
 
+// What fails before or after the conversion's own opening (taking the
+// bytes over, showing an add-in's settings) fails the opening too.
 val PageConversion::open(const std::string& name, const val& bytes, bool autoOrient) {
-    const OpenOutcome opened =
-        conversion_.Open(name, emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes), {autoOrient});
-    if (opened.kind == OpenOutcome::Kind::Opened) history_.reset();
     val outcome = val::object();
-    outcome.set("kind", kindName(opened.kind));
-    outcome.set("message", opened.message);
-    if (!opened.damage.empty()) outcome.set("damage", PictureNoticeText(name, opened.damage));
-    // An add-in is shown, and saved unless the user changes them, with the
-    // settings that give back its own picture.
-    if (opened.addin) outcome.set("settings", PageSettingsOf(RoundTripSettings()));
+    try {
+        const OpenOutcome opened =
+            conversion_.Open(name, emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes), {autoOrient});
+        if (opened.kind == OpenOutcome::Kind::Opened) history_.reset();
+        outcome.set("kind", kindName(opened.kind));
+        outcome.set("message", opened.message);
+        if (!opened.damage.empty()) outcome.set("damage", PictureNoticeText(name, opened.damage));
+        // An add-in is shown, and saved unless the user changes them, with
+        // the settings that give back its own picture.
+        if (opened.addin) outcome.set("settings", PageSettingsOf(RoundTripSettings()));
+    } catch (...) {
+        outcome.set("kind", kindName(OpenOutcome::Kind::Failed));
+        outcome.set("message", FailureText(std::current_exception()));
+    }
     return outcome;
 }
 
@@ -122,8 +130,9 @@ val PageConversion::render(const val& settings) {
 }
 
 val PageConversion::record(const val& settings) {
-    if (history_) history_->Change(withCrop(settings));
-    return inEffect(val::object());
+    return inEffect(guarded([&] {
+        if (history_) history_->Change(withCrop(settings));
+    }));
 }
 
 val PageConversion::crop(const val& fields, const val& settings) {
@@ -217,25 +226,23 @@ val PageConversion::assemble() const {
 }
 
 val ConvertForBatch(const std::string& name, const val& bytes, const val& settings, bool autoOrient) {
+    val outcome = val::object();
+    outcome.set("name", name);
     try {
         PictureCommand command = CommandOf(settings);
         command.autoOrient = autoOrient;
         Conversion conversion;
         const OpenOutcome opened =
             conversion.Convert(name, emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes), command);
-        val outcome = val::object();
-        if (opened.kind != OpenOutcome::Kind::Opened) {
-            outcome.set("failure", opened.message);
-            return outcome;
-        }
+        if (opened.kind != OpenOutcome::Kind::Opened) throw Error(opened.message);
         const std::vector<std::uint8_t> addin = conversion.Assemble();
         outcome.set("destination", conversion.texts().destination);
         outcome.set("addin", copyOf(addin.data(), addin.size()));
         if (!opened.damage.empty()) outcome.set("damage", DamagedDataWarningText(name, opened.damage));
-        return outcome;
     } catch (...) {
-        return failureOf(std::current_exception());
+        outcome.set("failure", FailureText(std::current_exception()));
     }
+    return outcome;
 }
 
 val PageConversion::screen() const { return greysOf(conversion_.screen()); }

@@ -80,9 +80,10 @@ private:
 
 // One picture of a batch (bytes: a Uint8Array), converted as greyport-cli
 // convert converts it, with the page's settings (page_settings.h) for its
-// command, in one call of its own conversion: {destination, addin:
+// command, in one call of its own conversion: {name, destination, addin:
 // Uint8Array, damage}, damage only where the picture's data broke, as the
-// tool's warning says it; or {failure} with the text the tool would give.
+// tool's warning says it; or {name, failure} with the text the tool would
+// give after the name.
 emscripten::val ConvertForBatch(const std::string& name, const emscripten::val& bytes,
                                 const emscripten::val& settings, bool autoOrient);
 

@@ -31,6 +31,8 @@ const requests = {
   rememberedWords: ({ settings, autoOrient }) => ({ words: core.rememberedWords(settings, autoOrient) }),
   rememberedSettings: ({ words }) => core.rememberedSettings(words),
   resetSettings: ({ settings, autoOrient }) => core.resetSettings(settings, autoOrient),
+  // The words for a stop of a worker before this one.
+  stoppedText: ({ reason, picture }) => ({ text: core.stoppedText(reason, picture) }),
   open({ name, bytes, autoOrient, texts }) {
     // A description the user has written is kept unless the file brings its own.
     setTexts(shown, texts);
@@ -57,7 +59,7 @@ const requests = {
     const converted = [];
     for (const file of files) {
       // As the command-line tool converts it, with the texts its name proposes.
-      converted.push({ name: file.name, ...core.convert(file.name, new Uint8Array(file.bytes), settings, autoOrient) });
+      converted.push(core.convert(file.name, new Uint8Array(file.bytes), settings, autoOrient));
       progress({ done: converted.length, total: files.length });
     }
     return { converted, summary: core.batchSummary(converted, archive) };
@@ -73,9 +75,31 @@ function buffersOf(answer) {
   return buffers;
 }
 
+// What an exception thrown by a request means. A WebAssembly error (an
+// abort, a trap) leaves the module unusable: the worker has stopped, and the
+// page replaces it. Any other exception is a fault of the page's own script,
+// told in its own words; the module goes on.
+function answerFor(error) {
+  const reason = error instanceof Error ? error.message : String(error);
+  if (!core || error instanceof WebAssembly.RuntimeError) return { stopped: reason };
+  return { failure: core.failureText(reason) };
+}
+
+// Every request is answered, with what it asked for or why it failed.
 self.onmessage = async ({ data }) => {
-  await ready;
   const progress = (news) => self.postMessage({ id: data.id, progress: news });
-  const answer = requests[data.op](data, progress);
+  let answer;
+  try {
+    await ready;
+    const request = Object.hasOwn(requests, data.op) ? requests[data.op] : null;
+    if (!request) throw new Error(`the page asked for a request the worker does not know: ${data.op}`);
+    answer = request(data, progress);
+  } catch (error) {
+    answer = answerFor(error);
+  }
   self.postMessage({ id: data.id, ...answer }, buffersOf(answer));
 };
+
+// A request that could not be read cannot be answered by its id: the page
+// hears that the worker has stopped, and replaces it.
+self.onmessageerror = () => self.postMessage({ stopped: 'a request could not be read' });

@@ -48,6 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"NotUtf8", AddinText::Title, "a\xC3", "the add-in's texts must be UTF-8"}),
     [](const auto& row) { return row.param.name; });
 
+// The window's text boxes drop as they are typed what this refuses.
+TEST(AddinTextRule, StoresThePrintableCharactersOfTheCodePage) {
+    const struct {
+        char32_t c;
+        bool storable;
+    } cases[] = {
+        {U'A', true},
+        {U' ', true},
+        {U'\x1f', false},       // a control character
+        {U'\t', false},
+        {U'\u20ac', true},      // the euro sign, 0x80 in the code page
+        {U'\u00ff', true},
+        {U'\u0100', false},     // beyond the code page
+        {U'\U0001F600', false},  // an emoji
+    };
+    for (const auto& c : cases) EXPECT_EQ(Storable(c.c), c.storable) << static_cast<unsigned>(c.c);
+}
+
 TEST(AddinTextRule, TellsTheTitleFirst) {
     EXPECT_EQ(AddinTextsRefusal({"Harbour12", std::string(40, 'x'), "x.adn"}),
               "the title can be 8 characters at most (9 given)");

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <new>
 #include <stdexcept>
 
+#include "conversion/write_failure.h"
 #include "platform/error.h"
+#include "platform/folder_walk.h"
 #include "platform/io_error.h"
 
 namespace greyport {
@@ -26,6 +29,11 @@ TEST(FailureTextTest, WordsEveryKindOfFailure) {
         {"own error with a full stop", [] { throw Error("Sorry, no."); }, "Sorry, no."},
         {"own error ending in a digit", [] { throw Error("JPEG error #42"); }, "JPEG error #42."},
         {"file error", [] { throw IoError(IoError::kAccessDenied); }, "File access denied."},
+        {"unreadable folder", [] { throw UnreadableFolder("pics/", std::error_code(EACCES, std::generic_category())); },
+         "cannot read the folder pics/: Permission denied."},
+        {"failed write",
+         [] { throw WriteFailure("out/x.png", std::make_exception_ptr(IoError(IoError::kDiskFull))); },
+         "Cannot write file out/x.png: Disk full."},
         {"empty message", [] { throw Error(""); }, ""},
         {"exhausted allocation", [] { throw std::bad_alloc(); }, "Out of memory."},
         {"container too long", [] { throw std::length_error("vector::_M_default_append"); }, "Out of memory."},
@@ -41,6 +49,27 @@ TEST(FailureTextTest, WordsEveryKindOfFailure) {
         }
         EXPECT_EQ(FailureText(failure), c.shown) << c.kind;
     }
+}
+
+TEST(UnknownTypeTextTest, NamesTheExtension) {
+    EXPECT_EQ(UnknownTypeText(".jpeg"), "Sorry, I don't know what to do with a .jpeg file.");
+    EXPECT_EQ(UnknownTypeText(""), "Sorry, I don't know what to do with a  file.");
+}
+
+TEST(ConversionStoppedTextTest, SaysWhatBecameOfThePicture) {
+    const struct {
+        const char* reason;
+        PictureAfterStop picture;
+        const char* shown;
+    } cases[] = {
+        {"Aborted(oom)", PictureAfterStop::None, "The conversion stopped (Aborted(oom)) and was started again."},
+        {"unreachable", PictureAfterStop::Reopened,
+         "The conversion stopped (unreachable) and was started again: the picture was opened again without its "
+         "edits, crop and undo steps."},
+        {"unreachable", PictureAfterStop::Lost,
+         "The conversion stopped (unreachable) and was started again: the picture could not be opened again."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ConversionStoppedText(c.reason, c.picture), c.shown) << c.reason;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "corpus/compressed_pictures.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "import/exif_bytes.h"

@@ -2,7 +2,9 @@
 
 // EXIF data made at test time: a TIFF header and one directory.
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace greyport::exif_bytes {
@@ -49,11 +51,15 @@ inline std::vector<std::uint8_t> Orientation(int value, bool bigEndian = false) 
 // The EXIF data in a JPEG: an APP1 segment right after the start of image.
 inline std::vector<std::uint8_t> InJpeg(const std::vector<std::uint8_t>& jpeg, const std::vector<std::uint8_t>& tiff) {
     const std::size_t length = 2 + 6 + tiff.size();
-    std::vector<std::uint8_t> out(jpeg.begin(), jpeg.begin() + 2);
-    out.insert(out.end(), {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
-    out.insert(out.end(), {'E', 'x', 'i', 'f', 0, 0});
-    out.insert(out.end(), tiff.begin(), tiff.end());
-    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    const std::uint8_t segment[] = {0xFF, 0xE1, static_cast<std::uint8_t>(length >> 8),
+                                    static_cast<std::uint8_t>(length), 'E', 'x', 'i', 'f', 0, 0};
+    // Copied into a buffer of the final size: GCC 12 at -O2 warns falsely
+    // (-Warray-bounds) on a vector grown by insert after a short start.
+    std::vector<std::uint8_t> out(jpeg.size() + std::size(segment) + tiff.size());
+    auto at = std::copy_n(jpeg.begin(), 2, out.begin());
+    at = std::copy(std::begin(segment), std::end(segment), at);
+    at = std::copy(tiff.begin(), tiff.end(), at);
+    std::copy(jpeg.begin() + 2, jpeg.end(), at);
     return out;
 }
 

@@ -144,8 +144,10 @@ struct Image {
 class GifBuilder {
 public:
     explicit GifBuilder(int width, int height, std::optional<Palette> globalColours = std::nullopt,
-                        const char* version = "GIF89a") {
-        out_.insert(out_.end(), version, version + 6);
+                        const char* version = "GIF89a")
+        // The signature as the first bytes of the vector, not inserted into an
+        // empty one: GCC 12 at -O3 warns falsely (-Wstringop-overflow) of that.
+        : out_(version, version + 6) {
         word(width);
         word(height);
         out_.push_back(globalColours ? static_cast<std::uint8_t>(0x80 | sizeField(*globalColours)) : 0);

@@ -52,11 +52,6 @@ TEST(Extension, RunsFromTheLastDotOfTheNameLowerCasedInAsciiOnly) {
     for (const Case& c : cases) EXPECT_EQ(ExtensionOf(c.path), c.extension) << c.path;
 }
 
-TEST(Extension, UnknownTypeMessageNamesTheExtension) {
-    EXPECT_EQ(UnknownTypeMessage(".jpeg"), "Sorry, I don't know what to do with a .jpeg file.");
-    EXPECT_EQ(UnknownTypeMessage(""), "Sorry, I don't know what to do with a  file.");
-}
-
 // A folder of its own for each test, removed afterwards.
 class Import : public ::testing::Test {
 protected:

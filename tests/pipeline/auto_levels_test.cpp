@@ -50,6 +50,11 @@ TEST(LevelsFor, SendsTheSpreadToBlackAndWhite) {
         {0, 128, {64, 0}},
         // 220 apart: f >= 32640 / 220, so 149 at least (c = 107); there b >= 130 and b <= 130.
         {20, 240, {130, 107}},
+        // Two brightnesses reach both ends: the one nearest 128 wins, not the lower.
+        // 254 apart: f = 130 (c = 126) needs b >= 127 and b <= 128, so b = 128.
+        {0, 254, {128, 126}},
+        // 168 apart: f = 196 (c = 60) needs b >= 85 and b <= 86, so b = 86.
+        {1, 169, {86, 60}},
         // 50 apart cannot be spread to the ends: at f = 256, v = 2 (p - b) + 128 misses
         // 155 in all for b = 87 to 164; the misses are 78 and 77 at b = 125 (any other
         // f misses more, or, as f = 255 with b = 99, as much but lopsided: 129 and 26).

@@ -163,7 +163,10 @@ std::string longestPath(const fs::path& folder) {
     while (left > 0) {
         // Never leave a single byte, which cannot hold a slash and a name.
         const std::size_t component = left > kComponent && left - kComponent < 2 ? left - 2 : std::min(left, kComponent);
-        path += "/" + std::string(component - 1, 'd');
+        // Appended a piece at a time: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // of "/" joined to a std::string in one expression.
+        path += '/';
+        path.append(component - 1, 'd');
         fs::create_directory(path);
         left -= component;
     }

@@ -120,6 +120,16 @@ private slots:
         QCOMPARE(counter.paints, 3);
     }
 
+    // Without a picture the edit handlers have nothing to act on: they do
+    // nothing and say nothing.
+    void editsWithoutAPictureDoNothing() {
+        WindowFixture w;
+        w.form->invertbuttonClick();
+        w.form->rotatebuttonClick();
+        QVERIFY(w.boxes->errors.isEmpty());
+        QVERIFY(!w.controls.savebutton->isEnabled());
+    }
+
     // The caption shows the progress, painted at once, then "Rotate" again.
     void rotateShowsItsProgressOnTheButton() {
         WindowFixture w;

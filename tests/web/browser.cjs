@@ -33,13 +33,27 @@ async function launch({ keepStorage = false } = {}) {
   return context;
 }
 
-// A fresh page with the module ready.
-async function openPage(context, viewport = { width: 1000, height: 800 }) {
+// A fresh page with the module ready. workerExtra: script the page's
+// worker runs after its own, as a test's own requests.
+async function openPage(context, viewport = { width: 1000, height: 800 }, { workerExtra = '' } = {}) {
   const page = await context.newPage();
   await page.setViewportSize(viewport);
+  if (workerExtra) await page.addInitScript(withWorkerExtra, workerExtra);
   await page.goto(`file://${pagePath}`);
   await page.waitForSelector('body[data-ready="true"]');
   return page;
+}
+
+// Runs in the page before its scripts: the worker is made from a URL of its
+// text, so the text gets the extra script at its end, in the worker's scope.
+function withWorkerExtra(extra) {
+  const urlOf = URL.createObjectURL;
+  URL.createObjectURL = (blob) =>
+    urlOf(blob.type === 'text/javascript' ? new Blob([blob, `\n${extra}\n`], { type: blob.type }) : blob);
+}
+
+function fileUrl() {
+  return `file://${pagePath}`;
 }
 
 function workFolder() {
@@ -66,4 +80,4 @@ async function downloaded(page, action) {
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
 }
 
-module.exports = { launch, openPage, workFolder, cliConvert, downloaded };
+module.exports = { launch, openPage, fileUrl, workFolder, cliConvert, downloaded };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/error.h"
+#include "raster/bytes_for_overwrite.h"
 
 namespace greyport {
 
@@ -63,7 +64,7 @@ class GrowingBuffer {
 public:
     GrowingBuffer(std::size_t limit, std::size_t sizeHint)
         : limit_(limit), capacity_(std::min(limit, std::max<std::size_t>(sizeHint * 4, 1 << 16))) {
-        bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_ + kSlack);
+        bytes_ = BytesForOverwrite(capacity_ + kSlack);
     }
 
     std::uint8_t* roomAt(std::size_t pos) {
@@ -76,7 +77,7 @@ public:
 private:
     void grow(std::size_t pos) {
         const std::size_t capacity = std::min(limit_, std::max(capacity_ * 2, pos));
-        auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity + kSlack);
+        auto bigger = BytesForOverwrite(capacity + kSlack);
         std::memcpy(bigger.get(), bytes_.get(), capacity_ + kSlack);
         bytes_ = std::move(bigger);
         capacity_ = capacity;

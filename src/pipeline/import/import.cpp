@@ -44,10 +44,6 @@ std::string ExtensionOf(const std::string& path) {
     return extension;
 }
 
-std::string UnknownTypeMessage(const std::string& extension) {
-    return "Sorry, I don't know what to do with a " + extension + " file.";
-}
-
 ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
                             std::int64_t maxPixels, PictureNotes* notes, ImportReduction* reduce) {
     const PictureLoader load = LoaderFor(extension);

@@ -19,9 +19,6 @@ enum class ImportOutcome { Imported, UnknownType };
 // system "\" and ":" are ordinary characters of a file name.
 std::string ExtensionOf(const std::string& path);
 
-// The information box's text for a file of unknown type.
-std::string UnknownTypeMessage(const std::string& extension);
-
 // Reads the picture at path into sourcebitmap by its (lower-cased) extension,
 // one of PictureTypes(); anything else is left untouched and reported as
 // UnknownType. A failure is an Error with the user's message;

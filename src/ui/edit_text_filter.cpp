@@ -1,12 +1,12 @@
-#include "ui/control_text_filter.h"
+#include "ui/edit_text_filter.h"
 
 #include "conversion/addin_text_rule.h"
 
 namespace greyport {
 
-bool ControlTextFilter::keeps(char32_t c) const { return text_ == Text::Path ? c >= 32 : Storable(c); }
+bool EditTextFilter::keeps(char32_t c) const { return text_ == Text::Path ? c >= 32 : Storable(c); }
 
-QValidator::State ControlTextFilter::validate(QString& input, int& pos) const {
+QValidator::State EditTextFilter::validate(QString& input, int& pos) const {
     QString kept;
     kept.reserve(input.size());
     int keptBeforeCursor = 0;

@@ -1,0 +1,53 @@
+# Runs the layers' check (CHECK) on one-file trees made here under WORK: an
+# include the file's layer may use passes, one it may not stops the check
+# with the file and the rule named.
+cmake_minimum_required(VERSION 3.25)
+
+# Each case: the file, what it includes, and the break named ("" when it
+# passes).
+set(cases
+  "cli/x.cpp|#include \"pipeline/import/picture_types.h\"|src/cli/x.cpp includes pipeline/import/picture_types.h: cli may include only cli, conversion, raster, platform"
+  "ui/x.cpp|#include \"addin/cp1252.h\"|src/ui/x.cpp includes addin/cp1252.h: ui may include only ui, conversion, raster, platform"
+  "web/x.h|#include \"pipeline/render_settings.h\"|src/web/x.h includes pipeline/render_settings.h: web may include only web, conversion, raster, platform"
+  "pipeline/x.cpp|#include \"pipeline/import/import.h\"|src/pipeline/x.cpp includes pipeline/import/import.h: pipeline may include only pipeline, raster, platform"
+  "raster/x.cpp|  #  include \"pipeline/tone.h\"|src/raster/x.cpp includes pipeline/tone.h: raster may include only raster, platform"
+  "conversion/x.cpp|#include <filesystem>|src/conversion/x.cpp includes <filesystem>: only platform calls the system"
+  "cli/x.cpp|#include <QString>|src/cli/x.cpp includes <QString>: only ui includes Qt"
+  "cli/x.cpp|#include \"conversion/conversion.h\"|"
+  "ui/x.cpp|#include <QString>|"
+  "pipeline/import/x.cpp|#include \"addin/addin_reader.h\"|"
+  "conversion/x.cpp|#include \"pipeline/import/import.h\"|"
+  "platform/x.cpp|#include <sys/stat.h>|"
+)
+
+set(failures "")
+foreach(case IN LISTS cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 file)
+  list(GET fields 1 include)
+  list(LENGTH fields count)
+  set(expected "")
+  if(count GREATER 2)
+    list(GET fields 2 expected)
+  endif()
+  file(REMOVE_RECURSE ${WORK})
+  file(WRITE ${WORK}/src/${file} "${include}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK} -P ${CHECK}
+                  RESULT_VARIABLE result ERROR_VARIABLE said)
+  string(REGEX REPLACE "[ \t\r\n]+" " " said "${said}")
+  if(expected STREQUAL "")
+    if(NOT result EQUAL 0)
+      string(APPEND failures "${file} with ${include} should pass: ${said}\n")
+    endif()
+  else()
+    string(FIND "${said}" "${expected}" at)
+    if(result EQUAL 0 OR at EQUAL -1)
+      string(APPEND failures "${file} with ${include} should say \"${expected}\": ${said}\n")
+    endif()
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
