@@ -15,21 +15,24 @@ std::string made(int addins, const std::string& archive) {
     return counted(static_cast<std::size_t>(addins), "add-in", "add-ins") + " in " + archive;
 }
 
-std::string failed(const BatchFailure& failure) { return failure.picture + " \u2014 " + failure.failure; }
-
 }  // namespace
 
 std::string BatchSummaryText(int addins, const std::string& archive, const std::vector<BatchFailure>& failures,
                              const std::vector<std::string>& damageWarnings) {
-    std::string text = made(addins, archive) + DamagedPicturesText(damageWarnings.size());
+    // Appended a piece at a time: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // of a literal joined to a std::string in one expression.
+    std::string text = made(addins, archive);
+    text += DamagedPicturesText(damageWarnings.size());
     if (!failures.empty()) {
-        text += "; " + counted(failures.size(), "picture", "pictures") + " failed:";
-        if (failures.size() == 1)
-            text += " " + failed(failures.front());
-        else
-            for (const BatchFailure& failure : failures) text += "\n" + failed(failure);
+        text.append("; ").append(counted(failures.size(), "picture", "pictures")).append(" failed:");
+        // One failure on the line, several each on a line of its own.
+        for (const BatchFailure& failure : failures)
+            text.append(failures.size() == 1 ? " " : "\n")
+                .append(failure.picture)
+                .append(" \u2014 ")
+                .append(failure.failure);
     }
-    for (const std::string& warning : damageWarnings) text += "\n" + warning;
+    for (const std::string& warning : damageWarnings) text.append("\n").append(warning);
     return text;
 }
 
