@@ -93,7 +93,8 @@ self.onmessage = async ({ data }) => {
     await ready;
     const request = Object.hasOwn(requests, data.op) ? requests[data.op] : null;
     if (!request) throw new Error(`the page asked for a request the worker does not know: ${data.op}`);
-    answer = request(data, progress);
+    // A request that gives nothing back still ends.
+    answer = request(data, progress) ?? {};
   } catch (error) {
     answer = answerFor(error);
   }

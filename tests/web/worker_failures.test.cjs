@@ -19,10 +19,12 @@ before(async () => {
 after(async () => browser.close());
 
 // Requests of the tests' own, in the worker's scope: Auto Levels throws in
-// the worker's script, or stops the module as an abort does (free of an
-// address malloc never gave traps in malloc's own check).
+// the worker's script, or stops the module as an abort or a trap does, with
+// the WebAssembly.RuntimeError the module throws then. (Freeing an address
+// malloc never gave traps only where the memory there happens to fail
+// malloc's check, which changes with the build.)
 const throwing = "requests.autoLevels = () => { throw new Error('thrown on purpose'); };";
-const aborting = 'requests.autoLevels = () => core._free(8);';
+const aborting = "requests.autoLevels = () => { throw new WebAssembly.RuntimeError('unreachable'); };";
 
 test('a request that throws is told in words, and the page goes on', async () => {
   const page = await openPage(browser, undefined, { workerExtra: throwing });
