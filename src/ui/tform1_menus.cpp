@@ -153,26 +153,16 @@ void TForm1::recall(const WindowMemory& memory) {
 
 WindowMemory TForm1::memory() const {
     WindowMemory memory;
-    if (keptBeforeAddin_) {
-        memory.settings = *keptBeforeAddin_;
-    } else {
-        for (const std::string& word : RememberedWords({.render = renderSettings(), .autoOrient = panel_->upright()}))
-            memory.settings << QString::fromStdString(word);
-    }
+    for (const std::string& word :
+         session_->rememberedWords({.render = renderSettings(), .autoOrient = panel_->upright()}))
+        memory.settings << QString::fromStdString(word);
     memory.zoom = screen->scale();
     memory.panelShown = actions_.at(WindowCommand::SettingsPanel)->isChecked();
     memory.pictureFolder = lastPicture_.isEmpty() ? pictureFolder_ : QFileInfo(lastPicture_).absolutePath();
     return memory;
 }
 
-ConversionRecipe TForm1::recipe() const {
-    ConversionRecipe recipe = opened_;
-    if (history_) recipe.edits = history_->edits();
-    recipe.settings = renderSettings();
-    recipe.texts = editTexts();
-    recipe.proposed = conversion_->proposedTexts();
-    return recipe;
-}
+ConversionRecipe TForm1::recipe() const { return session_->recipe(editTexts()); }
 
 void TForm1::CopyCommandLine() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(CommandFor(recipe()).line));
