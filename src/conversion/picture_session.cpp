@@ -33,12 +33,16 @@ void PictureSession::Start(const RenderSettings& controls, const ReducedEdits& e
     settings_ = controls;
     settings_.crop.reset();
     history_.emplace(settings_);
+    // Each refusal is handed on once its exception is done with, so that a
+    // box shown for it does not run its event loop while one is in flight.
     for (const PictureEdit edit : edits.sequence()) {
+        std::exception_ptr refusal;
         try {
             history_->Edit(conversion_, edit, progress);
         } catch (...) {
-            refused(std::current_exception());
+            refusal = std::current_exception();
         }
+        if (refusal) refused(refusal);
     }
     settings_ = history_->settings();
     stepsChanged();
