@@ -277,7 +277,8 @@ void TForm1::enableControls() {
                                                             savebutton})
         control->setEnabled(true);
     panel_->enableRenderSettings(true);
-    enableActions();
+    menus_->enablePictureCommands();
+    enableUndo();
 }
 
 AddinTexts TForm1::editTexts() const {

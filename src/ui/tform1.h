@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,15 +17,13 @@
 #include "ui/message_boxes.h"
 #include "ui/preview_crop.h"
 #include "ui/preview_zoom.h"
-#include "ui/recent_files.h"
 #include "ui/window_actions.h"
+#include "ui/window_menus.h"
 #include "ui/window_memory.h"
 
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
@@ -143,9 +140,6 @@ private:
     void rememberOpened(const std::string& path);
     // The menus and the panel (tform1_menus.cpp, tform1_panel.cpp).
     void createMenus();
-    void refreshRecent();
-    void enableActions();
-    QString keysText() const;
     void attachPanel();
     std::vector<std::pair<QRadioButton*, StretchMode>> stretchRadios() const;
     std::vector<std::pair<QRadioButton*, DitherMode>> ditherRadios() const;
@@ -203,8 +197,7 @@ private:
     QMenuBar* menuBar_;
     QWidget* client_;
     SettingsPanel* panel_;
-    QMenu* recentMenu_ = nullptr;
-    std::map<WindowCommand, QAction*> actions_;
+    std::unique_ptr<WindowMenus> menus_;
     // The described places of the client area's controls, which the zoom
     // moves from, and their shares of the extra width.
     struct DescribedPlace {
@@ -215,7 +208,6 @@ private:
     std::vector<DescribedPlace> described_;
 
     std::unique_ptr<MessagePresenter> presenter_;
-    RecentFiles recent_;
     FirstPictureSteps firstSteps_;
     // While the controls are set to settings from elsewhere (an undo, Auto
     // Levels, Reset Settings), their handlers neither render nor record:

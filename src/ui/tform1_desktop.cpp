@@ -92,8 +92,7 @@ void TForm1::rememberOpened(const std::string& path) {
     pictureName_ = QFileInfo(fromUtf8Path(path)).fileName();
     savedTitle_->stop();
     setWindowTitle(PictureTitle(pictureName_));
-    recent_.add(fromUtf8Path(path));
-    refreshRecent();
+    menus_->addRecent(fromUtf8Path(path));
 }
 
 // A line edit would take a dragged file as text (its name typed into the

@@ -1,7 +1,6 @@
 // Undo and redo, Reset Settings and the crop, each driving the picture's
 // session, which keeps the history and the crop and tells the window what
 // to show.
-#include <QAction>
 #include <QEvent>
 
 #include "conversion/remembered_settings.h"
@@ -42,8 +41,7 @@ void TForm1::resetSettings() {
 }
 
 void TForm1::enableUndo() {
-    actions_.at(WindowCommand::Undo)->setEnabled(session_->canUndo());
-    actions_.at(WindowCommand::Redo)->setEnabled(session_->canRedo());
+    menus_->enableUndo(session_->canUndo(), session_->canRedo());
 }
 
 void TForm1::zoomCrop(int steps) {
