@@ -99,6 +99,13 @@ Stall Measure(const std::function<void()>& action) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --pictures-only FOLDER writes the two pictures there and stops, for a
+    // probe that runs the window itself.
+    if (argc == 3 && std::string(argv[1]) == "--pictures-only") {
+        WriteHugePng(std::string(argv[2]) + "/huge.png");
+        greyport::WritePhotoJpeg(std::string(argv[2]) + "/photo.jpg", 6000, 4000);
+        return 0;
+    }
     QApplication app(argc, argv);
     greyport::SetUpApplication(app);
     QTemporaryDir folder;
