@@ -20,6 +20,7 @@
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
 #include "ui/busy_cursor.h"
+#include "ui/flag_held.h"
 #include "ui/handler_guard.h"
 #include "ui/prompt.h"
 #include "ui/settings_panel.h"
@@ -36,7 +37,7 @@ QString fromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 // The window's size is always that of what it shows: the menu bar, the
 // client area at the preview's zoom and the panel when it is open.
-TForm1::TForm1(const PictureCommand& start, const WindowMemory& memory) : presenter_(std::make_unique<MessageBoxPresenter>(this)) {
+TForm1::TForm1(const PictureCommand& start, const WindowMemory& memory) : presenter_(std::make_unique<MessageBoxPresenter>(this)), firstSteps_(start) {
     setWindowTitle(kAppTitle);
     setWindowIcon(AppIcon());
     // A fixed single border with the close and minimise buttons only.
@@ -84,24 +85,46 @@ void TForm1::guarded(Handler&& handler) {
 
 void TForm1::FormCreate() {
     guarded([this] {
-        conversion_ = std::make_unique<Conversion>();
-        screen->setBitmap(&conversion_->screen());
-        ico->setBitmap(&conversion_->ico());
-        Bitmap prompt = conversion_->screen();
+        session_ = std::make_unique<PictureSession>(sessionHooks());
+        previewCrop_ = std::make_unique<PreviewCrop>(*session_);
+        Conversion& conversion = session_->conversion();
+        screen->setBitmap(&conversion.screen());
+        ico->setBitmap(&conversion.ico());
+        Bitmap prompt = conversion.screen();
         DrawPrompt(prompt, font());
-        conversion_->ShowOnScreen(prompt);
+        conversion.ShowOnScreen(prompt);
         setAcceptDrops(true);
         screen->setFocus();
     });
 }
 
-// The conversion keeps the four images together, so they go together; the
+// The preview is painted as soon as the screen image is ready rather than at
+// the next idle moment, so that it follows a slider's thumb while dragged;
+// the icon, drawn next, at the next idle moment. The controls take the
+// settings an undo moves to without rendering at each: the session renders
+// once.
+PictureSession::Hooks TForm1::sessionHooks() {
+    return {.screenShown =
+                [this] {
+                    screen->repaint();
+                    ico->update();
+                },
+            .settingsMoved =
+                [this](const RenderSettings& settings) {
+                    const FlagHeld restoring(restoring_);
+                    showSettings(settings, panel_->upright());
+                },
+            .stepsChanged = [this] { enableUndo(); }};
+}
+
+// The session keeps the four images together, so they go together; the
 // views let go of theirs first, as nothing may paint them afterwards.
 void TForm1::FormDestroy() {
     guarded([this] {
         screen->setBitmap(nullptr);
         ico->setBitmap(nullptr);
-        conversion_.reset();
+        previewCrop_.reset();
+        session_.reset();
     });
 }
 
@@ -109,15 +132,13 @@ void TForm1::WMDropFiles(const std::string& path) {
     guarded([&] {
         lastPicture_ = fromUtf8(path);
         // The description is proposed only where the user has left it empty.
-        conversion_->SetTexts(editTexts());
+        session_->conversion().SetTexts(editTexts());
         const bool upright = panel_->upright();
-        const int width = conversion_->picture().width(), height = conversion_->picture().height();
         const OpenOutcome opened = [&] {
             const BusyCursor busy;
-            return conversion_->Open(path, OpenSettings{.autoOrient = upright});
+            return session_->Open(path, OpenSettings{.autoOrient = upright});
         }();
         if (opened.kind == OpenOutcome::Kind::Failed) {
-            restartHistoryIfResized(width, height);
             presenter_->showError(fromUtf8(opened.message));
             return;
         }
@@ -134,22 +155,20 @@ void TForm1::WMDropFiles(const std::string& path) {
     });
 }
 
-// The crop and the history were the earlier picture's; the steps the
-// command line asks are the first picture's.
+// The steps the command line asks are the first picture's; one refused is
+// told, and the others are made.
 void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
-    rememberOpened(path, upright);
-    opened_.addin = addin;
-    history_.reset();
-    crop_.reset();
+    rememberOpened(path);
     // An add-in is shown, and saved unless the user changes them, with the
     // settings that give back its own picture; they are not the user's
     // choice, so the window remembers the settings from before it.
-    if (!addin) keptBeforeAddin_.reset();
-    else if (!keptBeforeAddin_) keptBeforeAddin_ = memory().settings;
+    session_->keepRememberedBefore(addin, {.render = renderSettings(), .autoOrient = upright});
     if (addin) showSettings(RoundTripSettings(), false);
-    const PictureCommand first = std::exchange(firstSteps_, std::nullopt).value_or(PictureCommand{});
-    startHistory(first.edits);
-    renderOpened(first.render.crop);
+    const PictureCommand first = firstSteps_.take();
+    session_->Start(renderSettings(), first.edits, first.render.crop, editProgress(),
+                    [this](std::exception_ptr refused) {
+                        presenter_->showError(QString::fromStdString(FailureText(refused)));
+                    });
     enableControls();
     showProposedTexts();
     if (first.title) titleedit->setText(fromUtf8(*first.title));
@@ -160,27 +179,21 @@ void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
     if (first.autoLevels) autoLevels();
 }
 
-void TForm1::FullRender() {
-    conversion_->FullRender(renderSettings(), [this] { paintScreenNow(); });
-    ico->update();
-}
+void TForm1::FullRender() { session_->Render(renderSettings(), true); }
 
-void TForm1::Render() {
-    conversion_->Render(renderSettings().tone, [this] { paintScreenNow(); });
-    ico->update();
-}
+void TForm1::Render() { session_->Render(renderSettings(), false); }
 
 // A slider being dragged is recorded once, when it is let go.
 void TForm1::brighttrackChange() {
     if (restoring_) return;
     guarded([this] { Render(); });
-    if (!brighttrack->isSliderDown()) recordChange();
+    if (!brighttrack->isSliderDown()) session_->Record();
 }
 
 void TForm1::conttrackChange() {
     if (restoring_) return;
     guarded([this] { Render(); });
-    if (!conttrack->isSliderDown()) recordChange();
+    if (!conttrack->isSliderDown()) session_->Record();
 }
 
 // Save asks before it replaces a file that is not an add-in, Dest being
@@ -189,12 +202,13 @@ void TForm1::savebuttonClick() { save(true); }
 
 void TForm1::save(bool askFirst) {
     guarded([this, askFirst] {
-        conversion_->SetTexts(editTexts());
+        Conversion& conversion = session_->conversion();
+        conversion.SetTexts(editTexts());
         if (askFirst) {
-            const std::string question = ReplaceQuestion(conversion_->texts().destination);
+            const std::string question = ReplaceQuestion(conversion.texts().destination);
             if (!question.empty() && !presenter_->askToReplace(fromUtf8(question))) return;
         }
-        conversion_->Save();
+        conversion.Save();
         showSaved();
     });
 }
@@ -219,43 +233,38 @@ ProgressFn TForm1::editProgress() {
 // The crop turns with the picture. Without a picture there is nothing to
 // edit: the buttons are disabled then, but their shortcuts still arrive.
 void TForm1::editPicture(PictureEdit edit) {
-    if (!history_) return;
+    if (!session_->hasPicture()) return;
     guarded([this, edit] {
         const BusyCursor busy;
-        history_->Edit(*conversion_, edit, editProgress());
-        crop_ = history_->settings().crop;
-        FullRender();
-        enableUndo();
+        session_->Edit(edit, editProgress());
     });
 }
 
-// The sliders are moved outside the guard: each runs its own handler, and
-// the two moves are one step of the history.
+// The sliders take the tone chosen without rendering at each: one render
+// and one step of the history follow.
 void TForm1::autoLevels() {
-    ToneSettings levels;
-    bool laidOut = false;
-    guarded([this, &levels, &laidOut] {
-        levels = conversion_->LayOutAutoLevelled(renderSettings());
-        laidOut = true;
+    guarded([this] {
+        const ToneSettings levels = session_->LayOutAutoLevelled(renderSettings());
+        {
+            const FlagHeld restoring(restoring_);
+            brighttrack->setValue(levels.brightness);
+            conttrack->setValue(levels.contrast);
+        }
+        Render();
+        session_->Record();
     });
-    if (!laidOut) return;
-    holdSteps_ = true;
-    brighttrack->setValue(levels.brightness);
-    conttrack->setValue(levels.contrast);
-    holdSteps_ = false;
-    recordChange();
 }
 
 void TForm1::stretchradioClick() {
     if (restoring_) return;
     guarded([this] { FullRender(); });
-    recordChange();
+    session_->Record();
 }
 
 void TForm1::ditherradioClick() {
     if (restoring_) return;
     guarded([this] { Render(); });
-    recordChange();
+    session_->Record();
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { takeFileDrag(event); }
@@ -268,7 +277,8 @@ void TForm1::enableControls() {
                                                             savebutton})
         control->setEnabled(true);
     panel_->enableRenderSettings(true);
-    enableActions();
+    menus_->enablePictureCommands();
+    enableUndo();
 }
 
 AddinTexts TForm1::editTexts() const {
@@ -278,7 +288,7 @@ AddinTexts TForm1::editTexts() const {
 // The conversion, handed the edits' texts before the drop, keeps a
 // description the user has written unless the file brings its own.
 void TForm1::showProposedTexts() {
-    const AddinTexts& proposed = conversion_->texts();
+    const AddinTexts& proposed = session_->conversion().texts();
     titleedit->setText(fromUtf8(proposed.title));
     descripedit->setText(fromUtf8(proposed.description));
     destedit->setText(fromUtf8(proposed.destination));
@@ -291,9 +301,5 @@ void TForm1::bringToFront() {
     raise();
     activateWindow();
 }
-
-// The preview is painted as soon as the screen image is ready rather than at
-// the next idle moment, so that it follows a slider's thumb while dragged.
-void TForm1::paintScreenNow() { screen->repaint(); }
 
 }  // namespace greyport

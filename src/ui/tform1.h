@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,20 +10,20 @@
 
 #include "conversion/conversion.h"
 #include "conversion/conversion_command.h"
-#include "conversion/edit_history.h"
-#include "conversion/settings.h"
-#include "ui/message_boxes.h"
-#include "ui/preview_zoom.h"
-#include "ui/recent_files.h"
-#include "ui/window_actions.h"
-#include "ui/window_memory.h"
 #include "conversion/picture_command.h"
+#include "conversion/picture_session.h"
+#include "conversion/settings.h"
+#include "ui/first_picture_steps.h"
+#include "ui/message_boxes.h"
+#include "ui/preview_crop.h"
+#include "ui/preview_zoom.h"
+#include "ui/window_actions.h"
+#include "ui/window_menus.h"
+#include "ui/window_memory.h"
 
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
@@ -37,10 +36,13 @@ class BitmapView;
 class SettingsPanel;
 
 // The main window: the preview and icon of the picture, the controls that
-// hold every setting, and the handlers that drive the conversion with them.
-// The conversion keeps no copy of the settings; each handler reads the
-// controls and hands their values over. Controls are found by their object
-// names, which are the names declared here. The described window is the
+// hold every setting, and the handlers that drive the picture's session with
+// them. The window keeps no settings, crop or history of its own: each
+// handler reads the controls and hands their values to the session, which
+// owns the picture's state, and the window shows what the session tells it
+// (the settings an undo moves to, whether there is something to undo).
+// Controls are found by their object names, which are the names declared
+// here. The described window is the
 // client area below the menu bar; the panel of further settings, when
 // shown, lies below it.
 class TForm1 : public QWidget {
@@ -53,7 +55,7 @@ public:
     // Replaces the boxes by another presenter (tests capture the texts).
     void setPresenter(std::unique_ptr<MessagePresenter> presenter);
     // What the window has converted so far, to read.
-    const Conversion& conversion() const { return *conversion_; }
+    const Conversion& conversion() const { return session_->conversion(); }
 
     void FormCreate();
     void FormDestroy();
@@ -135,25 +137,19 @@ private:
     void showSaved();
     void showSliderValues();
     void popUpValue(QSlider* track);
-    void rememberOpened(const std::string& path, bool upright);
+    void rememberOpened(const std::string& path);
     // The menus and the panel (tform1_menus.cpp, tform1_panel.cpp).
     void createMenus();
-    void refreshRecent();
-    void enableActions();
-    QString keysText() const;
     void attachPanel();
     std::vector<std::pair<QRadioButton*, StretchMode>> stretchRadios() const;
     std::vector<std::pair<QRadioButton*, DitherMode>> ditherRadios() const;
     // The history and the crop (tform1_history.cpp).
-    void startHistory(const ReducedEdits& edits);
-    void restartHistoryIfResized(int width, int height);
-    void renderOpened(std::optional<PixelRect> crop);
-    void recordChange();
     void stepHistory(bool forward);
-    void showHistory();
-    void changeCrop(std::optional<PixelRect> crop);
     void enableUndo();
     bool cropMouse(QEvent* event);
+    // The session's hooks: what the window does when the session renders or
+    // moves on its own.
+    PictureSession::Hooks sessionHooks();
 
     template <class Handler>
     void guarded(Handler&& handler);
@@ -162,10 +158,10 @@ private:
     AddinTexts editTexts() const;
     void showProposedTexts();
     void bringToFront();
-    void paintScreenNow();
     // An edit's progress, shown in the Rotate button's caption.
     ProgressFn editProgress();
-    StretchMode checkedStretch() const;
+    // The settings the controls show, to hand to the session; the crop is
+    // the session's.
     RenderSettings renderSettings() const;
     // Shows the settings on the controls, the panel's among them. Their
     // handlers may render as each control changes; the caller renders once
@@ -201,8 +197,7 @@ private:
     QMenuBar* menuBar_;
     QWidget* client_;
     SettingsPanel* panel_;
-    QMenu* recentMenu_ = nullptr;
-    std::map<WindowCommand, QAction*> actions_;
+    std::unique_ptr<WindowMenus> menus_;
     // The described places of the client area's controls, which the zoom
     // moves from, and their shares of the extra width.
     struct DescribedPlace {
@@ -213,32 +208,11 @@ private:
     std::vector<DescribedPlace> described_;
 
     std::unique_ptr<MessagePresenter> presenter_;
-    RecentFiles recent_;
-    // The picture as the command line would open it again: the file last
-    // opened and how; the edits since are the history's.
-    ConversionRecipe opened_;
-    // What the user did since the picture was opened, to undo; none before
-    // a picture is open.
-    std::optional<EditHistory> history_;
-    // The part of the picture laid out, in its pixels after the edits.
-    std::optional<PixelRect> crop_;
-    // What the window's command line asks of the first picture opened: its
-    // edits, crop, auto levels and texts.
-    std::optional<PictureCommand> firstSteps_;
-    // While the controls are set to the history's settings, their handlers
-    // neither render nor record: one render follows.
+    FirstPictureSteps firstSteps_;
+    // While the controls are set to settings from elsewhere (an undo, Auto
+    // Levels, Reset Settings), their handlers neither render nor record:
+    // one render follows.
     bool restoring_ = false;
-    // While Auto Levels moves both sliders, which render as they move, they
-    // make one step of the history, not two.
-    bool holdSteps_ = false;
-    // A drag in the preview: where it started and the crop then.
-    struct CropDrag {
-        QPoint from;
-        PixelRect crop;
-    };
-    std::optional<CropDrag> cropDrag_;
-    // Wheel turns not yet a whole step, as fine wheels and touchpads send.
-    int wheelRest_ = 0;
     // Whether the press of Rotate being handled held Shift: a clockwise turn.
     bool turnClockwise_ = false;
     // The file name of the picture last opened, for the title.
@@ -247,13 +221,13 @@ private:
     // chooser starts in; before one, the folder the last run left.
     QString lastPicture_;
     QString pictureFolder_;
-    // While an add-in is on show, the remembered settings from before it.
-    std::optional<QStringList> keptBeforeAddin_;
     // Puts the plain title back a few seconds after a save was reported in it.
     QTimer* savedTitle_ = nullptr;
-    // The four grey images and the texts: sourcebitmap and layoutbitmap live
-    // only there, screen and ico are what the two image views show.
-    std::unique_ptr<Conversion> conversion_;
+    // The picture's state; its conversion holds the four grey images and the
+    // texts: sourcebitmap and layoutbitmap live only there, screen and ico
+    // are what the two image views show.
+    std::unique_ptr<PictureSession> session_;
+    std::unique_ptr<PreviewCrop> previewCrop_;
 };
 
 }  // namespace greyport

@@ -178,7 +178,7 @@ void TForm1::attachHandlers() {
     QObject::connect(conttrack, &QSlider::valueChanged, this, [this] { conttrackChange(); });
     // A drag of a thumb is one change, made when it is let go.
     for (QSlider* track : {brighttrack, conttrack})
-        QObject::connect(track, &QSlider::sliderReleased, this, [this] { recordChange(); });
+        QObject::connect(track, &QSlider::sliderReleased, this, [this] { session_->Record(); });
     for (QRadioButton* radio : {stretchnone, stretch45, stretchfit, stretchfit45, stretchfull})
         QObject::connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) stretchradioClick();

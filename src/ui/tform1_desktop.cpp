@@ -87,17 +87,12 @@ void TForm1::prepareSavedTitle() {
     QObject::connect(savedTitle_, &QTimer::timeout, this, [this] { setWindowTitle(PictureTitle(pictureName_)); });
 }
 
-// The picture the command line would open again, and its name in the title
-// and the recent pictures.
-void TForm1::rememberOpened(const std::string& path, bool upright) {
-    opened_ = {};
-    opened_.picture = path;
-    opened_.open.autoOrient = upright;
+// The picture's name in the title and the recent pictures.
+void TForm1::rememberOpened(const std::string& path) {
     pictureName_ = QFileInfo(fromUtf8Path(path)).fileName();
     savedTitle_->stop();
     setWindowTitle(PictureTitle(pictureName_));
-    recent_.add(fromUtf8Path(path));
-    refreshRecent();
+    menus_->addRecent(fromUtf8Path(path));
 }
 
 // A line edit would take a dragged file as text (its name typed into the
@@ -167,7 +162,7 @@ void TForm1::SaveAs() {
 // Told in the title, which takes no focus and needs no answer, and put back
 // to the picture's name after a few seconds.
 void TForm1::showSaved() {
-    const QString name = QFileInfo(QString::fromStdString(conversion_->texts().destination)).fileName();
+    const QString name = QFileInfo(QString::fromStdString(session_->conversion().texts().destination)).fileName();
     setWindowTitle(SavedTitle(name));
     savedTitle_->start(kSavedTitleMilliseconds);
 }

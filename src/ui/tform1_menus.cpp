@@ -1,15 +1,10 @@
-// The menu bar: every command of the table of the window's actions, each in
-// its menu and on its key, the recent pictures, the preview's zoom and the
-// panel, and the boxes that list the keys and tell what Greyport is.
-#include <QAction>
-#include <QActionGroup>
+// The commands of the menus, the preview's zoom and the panel, what the
+// window keeps for its next run, and the boxes that list the keys and tell
+// what Greyport is.
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "conversion/remembered_settings.h"
@@ -21,68 +16,10 @@
 
 namespace greyport {
 
-namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A caption as a sentence names it: without the "&" of its letter.
-QString plainCaption(std::string_view caption) { return fromView(caption).remove(QLatin1Char('&')); }
-
-}  // namespace
-
 void TForm1::createMenus() {
-    std::map<WindowMenu, QMenu*> menus;
-    auto* zooms = new QActionGroup(this);
-    for (const WindowAction& row : WindowActions()) {
-        QMenu*& menu = menus[row.menu];
-        if (menu == nullptr) {
-            menu = menuBar_->addMenu(fromView(MenuTitle(row.menu)));
-            menu->setObjectName(fromView(MenuName(row.menu)));
-            menu->setAccessibleName(plainCaption(MenuTitle(row.menu)));
-        }
-        auto* action = new QAction(fromView(row.caption), this);
-        action->setObjectName(fromView(row.objectName));
-        action->setShortcut(QKeySequence(fromView(row.keys), QKeySequence::PortableText));
-        action->setToolTip(fromView(row.tip));
-        action->setEnabled(!row.needsPicture);
-        if (row.zoom != 0) {
-            action->setCheckable(true);
-            action->setChecked(row.zoom == 1);
-            zooms->addAction(action);
-        }
-        if (row.command == WindowCommand::SettingsPanel) action->setCheckable(true);
-        menu->addAction(action);
-        addAction(action);  // its key works wherever the focus is in the window
-        QObject::connect(action, &QAction::triggered, this, [this, command = row.command] { runCommand(command); });
-        actions_[row.command] = action;
-        if (row.command == WindowCommand::Open) {
-            recentMenu_ = menu->addMenu(QStringLiteral("Open &Recent"));
-            recentMenu_->setObjectName(QStringLiteral("recentmenu"));
-            recentMenu_->setAccessibleName(QStringLiteral("Open Recent"));
-            refreshRecent();
-        }
-    }
-}
-
-// One item a picture, newest first, named by its path.
-void TForm1::refreshRecent() {
-    recentMenu_->clear();
-    const QStringList pictures = recent_.pictures();
-    for (qsizetype i = 0; i < pictures.size(); ++i) {
-        const QString picture = pictures[i];
-        QAction* item = recentMenu_->addAction(QString(picture).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        item->setObjectName(QStringLiteral("recentpicture%1").arg(i));
-        QObject::connect(item, &QAction::triggered, this, [this, picture] { WMDropFiles(picture.toStdString()); });
-    }
-    recentMenu_->setEnabled(!pictures.isEmpty());
-}
-
-void TForm1::enableActions() {
-    for (const WindowAction& row : WindowActions())
-        if (row.needsPicture) actions_.at(row.command)->setEnabled(true);
-    enableUndo();
+    menus_ = std::make_unique<WindowMenus>(
+        *this, *menuBar_, [this](WindowCommand command) { runCommand(command); },
+        [this](const QString& picture) { WMDropFiles(picture.toStdString()); });
 }
 
 void TForm1::runCommand(WindowCommand command) {
@@ -104,11 +41,11 @@ void TForm1::runCommand(WindowCommand command) {
     case WindowCommand::CropCloser: return zoomCrop(1);
     case WindowCommand::CropWider: return zoomCrop(-1);
     case WindowCommand::ClearCrop: return clearCrop();
-    case WindowCommand::SettingsPanel: return showPanel(actions_.at(command)->isChecked());
+    case WindowCommand::SettingsPanel: return showPanel(menus_->panelChecked());
     case WindowCommand::Zoom1: return setZoom(1);
     case WindowCommand::Zoom2: return setZoom(2);
     case WindowCommand::Zoom3: return setZoom(3);
-    case WindowCommand::Keys: return presenter_->showInformation(keysText());
+    case WindowCommand::Keys: return presenter_->showInformation(WindowMenus::KeysText());
     case WindowCommand::About:
         return presenter_->showInformation(
             kAppTitle + QStringLiteral(" %1\nTurns pictures into four-grey picture add-ins for the organiser.\n"
@@ -117,27 +54,12 @@ void TForm1::runCommand(WindowCommand command) {
     }
 }
 
-// The keys of the table, then what the mouse does beyond the usual.
-QString TForm1::keysText() const {
-    QStringList lines;
-    for (const WindowAction& row : WindowActions())
-        if (!row.keys.empty())
-            lines << QKeySequence(fromView(row.keys), QKeySequence::PortableText).toString(QKeySequence::NativeText) +
-                         QStringLiteral(": ") + plainCaption(row.caption);
-    lines << QStringLiteral("Double-click on the preview: Open\u2026")
-          << QStringLiteral("Double-click on a slider: back to 128")
-          << QStringLiteral("Drag in the preview: move the crop")
-          << QStringLiteral("Mouse wheel on the preview: crop closer or wider");
-    return lines.join(QLatin1Char('\n'));
-}
-
 void TForm1::setZoom(int zoom) {
     for (const auto& [control, place, share] : described_) control->setGeometry(ZoomedGeometry(place, zoom, share));
     screen->setScale(zoom);
     client_->setFixedSize(ZoomedClientSize(zoom));
     layout()->activate();  // the window takes its new size now, not at the next turn of the loop
-    for (const WindowAction& row : WindowActions())
-        if (row.zoom == zoom) actions_.at(row.command)->setChecked(true);
+    menus_->checkZoom(zoom);
 }
 
 // The zoom and the panel as the last run left them, as if chosen from the
@@ -146,33 +68,23 @@ void TForm1::recall(const WindowMemory& memory) {
     pictureFolder_ = memory.pictureFolder;
     if (memory.zoom != 1) setZoom(memory.zoom);
     if (memory.panelShown) {
-        actions_.at(WindowCommand::SettingsPanel)->setChecked(true);
+        menus_->checkPanel(true);
         showPanel(true);
     }
 }
 
 WindowMemory TForm1::memory() const {
     WindowMemory memory;
-    if (keptBeforeAddin_) {
-        memory.settings = *keptBeforeAddin_;
-    } else {
-        for (const std::string& word : RememberedWords({.render = renderSettings(), .autoOrient = panel_->upright()}))
-            memory.settings << QString::fromStdString(word);
-    }
+    for (const std::string& word :
+         session_->rememberedWords({.render = renderSettings(), .autoOrient = panel_->upright()}))
+        memory.settings << QString::fromStdString(word);
     memory.zoom = screen->scale();
-    memory.panelShown = actions_.at(WindowCommand::SettingsPanel)->isChecked();
+    memory.panelShown = menus_->panelChecked();
     memory.pictureFolder = lastPicture_.isEmpty() ? pictureFolder_ : QFileInfo(lastPicture_).absolutePath();
     return memory;
 }
 
-ConversionRecipe TForm1::recipe() const {
-    ConversionRecipe recipe = opened_;
-    if (history_) recipe.edits = history_->edits();
-    recipe.settings = renderSettings();
-    recipe.texts = editTexts();
-    recipe.proposed = conversion_->proposedTexts();
-    return recipe;
-}
+ConversionRecipe TForm1::recipe() const { return session_->recipe(editTexts()); }
 
 void TForm1::CopyCommandLine() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(CommandFor(recipe()).line));

@@ -51,8 +51,6 @@ std::vector<std::pair<QRadioButton*, DitherMode>> TForm1::ditherRadios() const {
     return {{dithernone, DitherMode::None}, {ditherpattern, DitherMode::Pattern}, {ditherrandom, DitherMode::Random}};
 }
 
-StretchMode TForm1::checkedStretch() const { return renderSettings().stretch; }
-
 // A checked radio button is the mode in force even before the panel's
 // list follows it; the flags the panel has ticked count where the mode in
 // force allows them.
@@ -65,7 +63,6 @@ RenderSettings TForm1::renderSettings() const {
         if (radio->isChecked()) settings.tone.dither = mode;
     settings.tone.brightness = brighttrack->value();
     settings.tone.contrast = conttrack->value();
-    settings.crop = crop_;
     panel_->readFlags(settings);
     return settings;
 }
@@ -74,7 +71,6 @@ RenderSettings TForm1::renderSettings() const {
 // settings are, so nothing renders before a picture is open.
 void TForm1::applyStart(const PictureCommand& start) {
     showSettings(start.render, start.autoOrient);
-    firstSteps_ = start;
 }
 
 void TForm1::showSettings(const RenderSettings& settings, bool upright) {

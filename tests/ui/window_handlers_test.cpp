@@ -275,6 +275,40 @@ private slots:
         QCOMPARE(w.form->windowTitle(), QStringLiteral("cut.bmp: damaged data from row 2 of 3 on \u2014 Greyport"));
     }
 
+    // Every change of the picture runs the random dither's generator exactly
+    // once, whatever the controls do on the way, so the screen depends only
+    // on the changes made: after a slider step, Auto Levels (two sliders
+    // moved) and an undo, the window's screen is that of a conversion that
+    // rendered once for each.
+    void eachChangeRendersOnceWithTheRandomDither() {
+        PictureCommand start;
+        start.render.tone.dither = DitherMode::Random;
+        WindowFixture w(start);
+        load(w);
+        Conversion once;
+        QCOMPARE(once.Open(picture_.toStdString()).kind, OpenOutcome::Kind::Opened);
+        RenderSettings settings = start.render;
+        once.FullRender(settings);
+        QCOMPARE(PixelsOf(w.form->conversion().screen()), PixelsOf(once.screen()));
+
+        w.controls.brighttrack->setValue(100);
+        settings.tone.brightness = 100;
+        once.Render(settings.tone);
+        QCOMPARE(PixelsOf(w.form->conversion().screen()), PixelsOf(once.screen()));
+
+        w.form->runCommand(WindowCommand::AutoLevels);
+        const RenderSettings beforeLevels = settings;
+        settings.tone = once.LayOutAutoLevelled(settings);
+        QVERIFY(settings.tone.brightness != 100 && settings.tone.contrast != 128);
+        once.Render(settings.tone);
+        QCOMPARE(PixelsOf(w.form->conversion().screen()), PixelsOf(once.screen()));
+
+        w.form->Undo();
+        once.FullRender(beforeLevels);
+        QCOMPARE(PixelsOf(w.form->conversion().screen()), PixelsOf(once.screen()));
+        QCOMPARE(w.controls.brighttrack->value(), 100);
+    }
+
     void saveFailureShowsTheErrorBox_data() {
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("expected");

@@ -246,23 +246,32 @@ private:
     }
 
     // The file, dragged from a source offering a move or a copy, onto any
-    // point of the window: preview, edits, sliders, buttons or gaps.
+    // point of the window: preview, edits, sliders, buttons or gaps. The
+    // window renders a picture it opens once, when it is started, whatever
+    // its controls do first.
     void dropFile() {
         const SoakFile& file = files_.pick(random_);
         QMimeData data;
         SetDraggedFiles(data, {file.path});
         const QPoint at(below(w_.form->width()), below(w_.form->height()));
+        paused_ = true;
         check(w_.drag(data, at) == Qt::CopyAction, "a file drop is taken as a copy");
         QCoreApplication::processEvents();
+        paused_ = false;
         mirrorOpen(file);
     }
 
     void openChooser() {
         const bool choose = below(3) == 0;
         const SoakFile& file = files_.pick(random_);
+        paused_ = true;
         answerChooser([this] { QTest::keyClick(w_.form.get(), Qt::Key_O, Qt::ControlModifier); },
                       choose && file.expect != Expect::Refused && QFileInfo::exists(file.path) ? file.path : QString(),
-                      [&] { mirrorOpen(file); });
+                      [&] {
+                          paused_ = false;
+                          mirrorOpen(file);
+                      });
+        paused_ = false;
     }
 
     void saveChooser() {
@@ -345,10 +354,9 @@ private:
         if (enabled) mirrorEdit(edit);
     }
 
-    // The Picture menu's other edits, and Auto Levels. Auto Levels lays the
+    // The Picture menu's other edits, and Auto Levels, which lays the
     // picture out afresh (a failed import may have drawn over it since the
-    // last layout) before it moves the sliders, whose renders are mirrored
-    // as any other's.
+    // last layout) before it chooses the tone.
     void otherEdit() {
         const bool enabled = opened_;
         QApplication::setActiveWindow(w_.form.get());
@@ -366,9 +374,15 @@ private:
             if (enabled) mirrorEdit(PictureEdit::FlipVertical);
             return;
         default:
-            layOutFirst_ = enabled;
+            // Auto Levels lays the picture out, moves both sliders without
+            // rendering at each, and renders once: the mirror, paused
+            // meanwhile, does the same.
+            paused_ = true;
             QTest::keyClick(w_.form.get(), Qt::Key_L, Qt::ControlModifier);
-            if (std::exchange(layOutFirst_, false)) core_.LayOut(settings());
+            paused_ = false;
+            if (!enabled) return;
+            core_.LayOut(settings());
+            core_.Render(tone());
         }
     }
 
@@ -570,9 +584,7 @@ private:
     void mirrorTheWindowsRenders() {
         for (QSlider* slider : {c_.brighttrack, c_.conttrack})
             QObject::connect(slider, &QSlider::valueChanged, [this] {
-                if (!following()) return;
-                if (std::exchange(layOutFirst_, false)) core_.LayOut(settings());
-                core_.Render(tone());
+                if (following()) core_.Render(tone());
             });
         for (QRadioButton* radio : {c_.dithernone, c_.ditherpattern, c_.ditherrandom})
             QObject::connect(radio, &QRadioButton::toggled, [this](bool on) { if (on && following()) core_.Render(tone()); });
@@ -769,10 +781,9 @@ private:
     // What the core's picture carries: the edits in effect, and the crop.
     std::vector<PictureEdit> mirroredEdits_;
     std::optional<PixelRect> mirroredCrop_;
-    // While the window sets its controls from its history, which renders once.
+    // While the window sets its controls from its history, by Auto Levels or
+    // for a picture it opens (an add-in's own settings), and renders once.
     bool paused_ = false;
-    // Auto Levels has laid the picture out, and the mirror has yet to.
-    bool layOutFirst_ = false;
     bool opened_ = false;
     // Whether the picture is a file's own, as the command line can make it
     // again: a failed import may have left part of another picture behind.
