@@ -146,7 +146,7 @@ void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
     // choice, so the window remembers the settings from before it.
     if (!addin) keptBeforeAddin_.reset();
     else if (!keptBeforeAddin_) keptBeforeAddin_ = memory().settings;
-    if (addin) showSettings(RoundTripSettings(), false);
+    if (addin) showSettings(RoundTripSettings(renderSettings().tone.greys), false);
     const PictureCommand first = std::exchange(firstSteps_, std::nullopt).value_or(PictureCommand{});
     startHistory(first.edits);
     renderOpened(first.render.crop);

@@ -67,6 +67,7 @@ RenderSettings TForm1::renderSettings() const {
     settings.tone.contrast = conttrack->value();
     settings.crop = crop_;
     panel_->readFlags(settings);
+    panel_->readScreenGreys(settings);
     return settings;
 }
 
