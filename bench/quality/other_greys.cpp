@@ -72,9 +72,10 @@ int run(int argc, char** argv) {
     }
     std::printf("### A screen of greys %d and %d: rendered for them, and for 85 and 170\n\n", screen.level1,
                 screen.level2);
-    std::printf("Blurred RMSE at sigma 1 (greys; lower is better), area sampling, as that screen shows the add-in.\n\n");
-    std::printf("| dither | set | photographs | for %d, %d | for 85, 170 | ratio, mean | ratio, worst |\n", screen.level1,
-                screen.level2);
+    std::printf("Blurred RMSE at sigma 1 (greys; lower is better), area sampling, as that screen shows the "
+                "add-in.\n\n");
+    std::printf("| dither | set | photographs | for %d, %d | for 85, 170 | ratio, mean | ratio, worst |\n",
+                screen.level1, screen.level2);
     std::printf("|---|---|---:|---:|---:|---:|---:|\n");
     for (const DitherChoice& dither : DitherChoices()) {
         if (!aimsAtTheScreen(dither.value)) continue;

@@ -123,11 +123,28 @@ void addExportOptions(CLI::App& exporter, ExportRequest& request) {
         ->type_name(std::string(greys.valueName));
 }
 
+// The text in lines of at most width characters, broken at spaces.
+std::string wrapped(const std::string& text, std::size_t width) {
+    std::string lines, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) lines += line + "\n", line.clear();
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines + line;
+}
+
 void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request) {
     calibration.add_option("-o,--output", request.output, "The add-in to write (.adn)")->required();
-    calibration.footer("\n" + CalibrationReadingText() +
-                       " Give the two greys to convert as its screen greys (greyport-cli convert --help tells how): "
-                       "every dither but none, pattern and random then aims at them, and the preview shows them.");
+    calibration.footer(
+        "\n" + wrapped(CalibrationReadingText() +
+                           " Give the two greys to convert as its screen greys (greyport-cli convert --help tells "
+                           "how): every dither but none, pattern and random then aims at them, and the preview "
+                           "shows them.",
+                       79));
 }
 
 constexpr const char* kExamples = R"(
@@ -232,7 +249,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     addExportOptions(*exporter, exportRequest);
     CalibrationRequest calibrationRequest;
     CLI::App* calibration = app.add_subcommand(
-        "calibration", "Write an add-in that shows how light the two middle greys look on your organiser's screen");
+        "calibration", "Write an add-in to read your organiser's own greys off its screen");
     addCalibrationOptions(*calibration, calibrationRequest);
     // Set last, so the commands' own help does not repeat it.
     app.footer(kExamples);

@@ -26,7 +26,7 @@ std::string CalibrationReadingText() {
            "of grey level 1, its bottom half of level 2, each with " +
            std::to_string(kCalibrationPatches) +
            " numbered patches of black and white dots. Hold it at arm's length and find on each half the patch "
-           "that blends best into the field around it, its border all but gone. Those two numbers are the "
+           "that blends best into the field around it, its border all but gone. Those two patches give the "
            "screen's greys: on the top half patch N is grey " +
            greyOf(1) + ", on the bottom half " + greyOf(2) + " (patch 8 on each is the even grey, 85 or 170).";
 }

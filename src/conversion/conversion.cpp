@@ -15,7 +15,11 @@ namespace greyport {
 
 RenderSettings RoundTripSettings(const ScreenGreys& greys) {
     return {.stretch = StretchMode::None,
-            .tone = {.brightness = 128, .contrast = 128, .dither = DitherMode::None, .serpentine = false, .greys = greys},
+            .tone = {.brightness = 128,
+                     .contrast = 128,
+                     .dither = DitherMode::None,
+                     .serpentine = false,
+                     .greys = greys},
             .sampling = {.resample = Resample::Nearest, .linearLight = false},
             .crop = std::nullopt};
 }

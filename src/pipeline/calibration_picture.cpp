@@ -71,13 +71,16 @@ void drawPatch(Bitmap& screen, const Rect& r, int grey) {
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rankOf(a) < rankOf(b); });
     for (std::size_t n = 0; n < order.size(); ++n) {
         const int i = order[n];
-        screen.setPixel(r.left + i % r.width(), r.top + i / r.width(), n < static_cast<std::size_t>(grey) ? kWhiteLevel : kBlackLevel);
+        const int level = n < static_cast<std::size_t>(grey) ? kWhiteLevel : kBlackLevel;
+        screen.setPixel(r.left + i % r.width(), r.top + i / r.width(), level);
     }
 }
 
 }  // namespace
 
-int CalibrationGrey(int level, int number) { return 85 * level + kCalibrationStep * (number - kCalibrationPatches / 2); }
+int CalibrationGrey(int level, int number) {
+    return 85 * level + kCalibrationStep * (number - kCalibrationPatches / 2);
+}
 
 Rect CalibrationPatchRect(int level, int number) {
     const int column = (number - 1) % kPerRow, row = (number - 1) / kPerRow;

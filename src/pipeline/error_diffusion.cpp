@@ -56,7 +56,9 @@ using ErrorRows = std::array<std::vector<int>, kReach + 1>;
 // The lowest sum 2w of each level from 1 up: the sum of its grey and the
 // grey below, so that the nearest grey wins and halves round up.
 using LevelFloors = std::array<int, 3>;
-LevelFloors floorsOf(const LevelGreys& greys) { return {greys[0] + greys[1], greys[1] + greys[2], greys[2] + greys[3]}; }
+LevelFloors floorsOf(const LevelGreys& greys) {
+    return {greys[0] + greys[1], greys[1] + greys[2], greys[2] + greys[3]};
+}
 
 int nearestLevel(int w, const LevelFloors& floors) {
     return (2 * w >= floors[0]) + (2 * w >= floors[1]) + (2 * w >= floors[2]);

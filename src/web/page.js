@@ -348,8 +348,8 @@ async function save() {
 // greys, rendered with, kept and a step to undo; numbers that give none
 // are refused in words and change nothing.
 async function choosePatches() {
-  const { greys, refusal } = await worker.ask('greysOfPatches',
-                                              { level1: Number($('level1patch').value), level2: Number($('level2patch').value) });
+  const patches = { level1: Number($('level1patch').value), level2: Number($('level2patch').value) };
+  const { greys, refusal } = await worker.ask('greysOfPatches', patches);
   if (refusal !== undefined) {
     $('greysvalue').value = refusal;
     return;

@@ -3,6 +3,7 @@
 // previews show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -63,10 +64,19 @@ TEST_F(ScreenGreysTest, CalibrationReplacesOnlyAnAddin) {
                               "information.\n");
 }
 
+// In lines that fit a terminal.
 TEST_F(ScreenGreysTest, CalibrationHelpTellsHowToReadIt) {
     const CliRun help = RunCli({"calibration", "--help"});
     ASSERT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("on the top half patch N is grey 37 + 6 x N, on the bottom half 122 + 6 x N"),
+    std::string text = help.out;
+    std::size_t longest = 0;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find('\n', start), text.size());
+        longest = std::max(longest, end - start);
+    }
+    EXPECT_LE(longest, 80u) << help.out;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find("on the top half patch N is grey 37 + 6 x N, on the bottom half 122 + 6 x N"),
               std::string::npos)
         << help.out;
 }
