@@ -19,7 +19,6 @@
 
 #include "conversion/calibration_addin.h"
 #include "copied_line.h"
-#include "import/png_bytes.h"
 #include "ui/app_setup.h"
 #include "ui/screen_greys_dialog.h"
 #include "ui/window_memory.h"
@@ -29,14 +28,6 @@ using namespace greyport;
 using namespace greyport::test;
 
 namespace {
-
-// A smooth picture, so that every level and both middle greys show.
-Bytes shadedPhoto() {
-    return png_bytes::MakePng(png_bytes::Recipe(160, 90), [](int x, int y) {
-        const int grey = (x * 255 / 159 + y) % 256;
-        return std::array<int, 4>{grey, grey, grey, 0};
-    });
-}
 
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
@@ -90,8 +81,9 @@ private slots:
         SetUpApplication(*qApp);
         QVERIFY(dir_.isValid());
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("photo")));
-        picture_ = dir_.filePath(QStringLiteral("photo/shaded.png"));
-        WriteFile(picture_.toStdString(), shadedPhoto());
+        // A smooth picture, so that every level and both middle greys show.
+        picture_ = dir_.filePath(QStringLiteral("photo/shaded.bmp"));
+        WriteGradientBmp(picture_.toStdString(), 160, 90);
     }
 
     void dialogSetsTheGreysThePreviewAndTheCopiedLineShow() {
