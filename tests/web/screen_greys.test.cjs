@@ -50,11 +50,14 @@ test('two patch numbers give the greys the preview and the add-in are made for, 
   const saved = await downloaded(page, () => page.click('#savebutton'));
   assert.ok(saved.bytes.equals(cli.addin), 'the add-ins differ');
 
+  // Patch 16 beside patch 12 gives 133,194; beside patch 1 (128) it is
+  // refused, and the greys stay those of the pair before.
   await choosePatches(page, 16, 1);
   assert.equal(await page.textContent('#greysvalue'),
                'the grey of level 1 (133) must be darker than that of level 2 (128)');
+  const before = cliConvert(picture, ['--stretch', 'fit', '--dither', 'floyd-steinberg', '--greys', '133,194']);
   const still = await downloaded(page, () => page.click('#savebutton'));
-  assert.ok(still.bytes.equals(cli.addin), 'a refused pair changed the add-in');
+  assert.ok(still.bytes.equals(before.addin), 'a refused pair changed the greys');
   await page.close();
 });
 
