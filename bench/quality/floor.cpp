@@ -37,10 +37,11 @@ double searchedRmse(const Bitmap& layout, const Rect& r, double sigma) {
     const std::array<std::uint8_t, 256> tone = ToneTable(128, 128);  // every grey to itself
     Bitmap screen = layout;
     DitherGenerator unused;
-    DiffuseFloydSteinberg({layout, screen, tone, true, unused});
+    const LevelGreys even = GreysOfLevels({});
+    DiffuseFloydSteinberg({layout, screen, tone, true, unused, even});
     const std::vector<std::int64_t> profile = profileOf(sigma);
     const std::array<EyeTerm, 1> terms = {{{1, profile}}};
-    SearchSeenError(layout, screen, tone, EyeWeights{terms}, std::numeric_limits<int>::max());
+    SearchSeenError(layout, screen, tone, even, EyeWeights{terms}, std::numeric_limits<int>::max());
     return Rmse(Blurred(FieldOf(screen, true), sigma), Blurred(FieldOf(layout, false), sigma), r);
 }
 

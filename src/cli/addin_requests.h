@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "conversion/settings.h"
+
 namespace greyport {
 
 // One `inspect` run: what each add-in holds, as text or JSON, and whether its
@@ -14,12 +16,19 @@ struct InspectRequest {
     bool run = false;
 };
 
-// One `export` run: an add-in's picture, and optionally its icon, as PNG.
+// One `export` run: an add-in's picture, as a screen of the given greys
+// shows it, and optionally its icon, as PNG.
 struct ExportRequest {
     std::string file;
     std::string output;
     int scale = 1;
     std::optional<std::string> icon;
+    ScreenGreys greys = {};
+};
+
+// One `calibration` run: the calibration add-in written to output.
+struct CalibrationRequest {
+    std::string output;
 };
 
 }  // namespace greyport

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/calibration_addin.h"
 #include "conversion/error_text.h"
 #include "conversion/picture_files.h"
 #include "conversion/setting_rows.h"
@@ -19,6 +20,16 @@
 namespace greyport {
 
 namespace {
+
+// The row's refusal of a value, for CLI11 to print after the option's name.
+CLI::Validator refusalOf(const SettingRow& row) {
+    return CLI::Validator(
+        [&row](std::string& value) {
+            PictureCommand scratch;
+            return row.read(value, scratch);
+        },
+        "");
+}
 
 // A picture option of its row: its value read through the row, which
 // words its refusal; CLI11 puts the option's name before it.
@@ -31,12 +42,7 @@ void addPictureOption(CLI::App& convert, const SettingRow& row, PictureCommand& 
     convert
         .add_option_function<std::string>(
             name, [&row, &command](const std::string& value) { ReadOption(row, value, command); }, row.help)
-        ->check(CLI::Validator(
-            [&row](std::string& value) {
-                PictureCommand scratch;
-                return row.read(value, scratch);
-            },
-            ""))
+        ->check(refusalOf(row))
         ->type_name(std::string(row.valueName));
 }
 
@@ -100,14 +106,55 @@ void addExportOptions(CLI::App& exporter, ExportRequest& request) {
         ->check(CLI::Range(1, 16))
         ->type_name("K");
     exporter.add_option("--icon", request.icon, "Also write the 40 x 32 icon to this PNG");
+    // The picture as the organiser of those greys shows it: the row of
+    // convert's option, read the same way.
+    const SettingRow& greys = RowOf("--greys");
+    exporter
+        .add_option_function<std::string>(
+            "--greys",
+            [&greys, &request](const std::string& value) {
+                PictureCommand read;
+                ReadOption(greys, value, read);
+                request.greys = read.render.tone.greys;
+            },
+            "Show the picture in the greys that levels 1 and 2 look like on your organiser's screen, 1-254, as "
+            "read off the calibration add-in (A below B). Default: 85,170")
+        ->check(refusalOf(greys))
+        ->type_name(std::string(greys.valueName));
+}
+
+// The text in lines of at most width characters, broken at spaces.
+std::string wrapped(const std::string& text, std::size_t width) {
+    std::string lines, line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) lines += line + "\n", line.clear();
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines + line;
+}
+
+void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request) {
+    calibration.add_option("-o,--output", request.output, "The add-in to write (.adn)")->required();
+    calibration.footer(
+        "\n" + wrapped(CalibrationReadingText() +
+                           " Give the two greys to convert as its screen greys (greyport-cli convert --help tells "
+                           "how): every dither but none, pattern and random then aims at them, and the preview "
+                           "shows them.",
+                       79));
 }
 
 constexpr const char* kExamples = R"(
 Commands, with an example each:
-  convert  greyport-cli convert photo.jpg --stretch fit --dither random --title Harbour
-           greyport-cli convert -r -j 2 --preview -o add-ins/ holiday/
-  inspect  greyport-cli inspect --run photo.adn
-  export   greyport-cli export photo.adn -o photo.png --scale 2 --icon photo-icon.png
+  convert      greyport-cli convert photo.jpg --stretch fit --dither random --title Harbour
+               greyport-cli convert -r -j 2 --preview -o add-ins/ holiday/
+               greyport-cli convert photo.jpg --dither dbs --greys 97,182
+  inspect      greyport-cli inspect --run photo.adn
+  export       greyport-cli export photo.adn -o photo.png --scale 2 --icon photo-icon.png
+  calibration  greyport-cli calibration -o greys.adn
 )";
 
 // A request the parser cannot refuse on its own: -o naming one file for
@@ -200,6 +247,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     ExportRequest exportRequest;
     CLI::App* exporter = app.add_subcommand("export", "Write an add-in's picture, and its icon, as PNG");
     addExportOptions(*exporter, exportRequest);
+    CalibrationRequest calibrationRequest;
+    CLI::App* calibration = app.add_subcommand(
+        "calibration", "Write an add-in to read your organiser's own greys off its screen");
+    addCalibrationOptions(*calibration, calibrationRequest);
     // Set last, so the commands' own help does not repeat it.
     app.footer(kExamples);
 
@@ -209,12 +260,13 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         std::vector<std::string> arguments = argumentsOf(argc, argv);
         app.parse(arguments);
     } catch (const CLI::ParseError& e) {
-        for (const CLI::App* command : {convert, inspect, exporter})
+        for (const CLI::App* command : {convert, inspect, exporter, calibration})
             if (command->parsed()) refused = command->get_name();
         return app.exit(e) == 0 ? kExitConverted : kExitUsage;
     }
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
+    if (calibration->parsed()) return calibrationRequest;
     for (const std::string& refusal : {refuseOutputForInputs(request), refuseFileAsOutputFolder(request),
                                        refuseAddinNamedAsPicture(request), CommandRefusal(request.command)})
         if (!refusal.empty()) return RefuseCommandLine(refusal, "convert");

@@ -17,7 +17,7 @@ inline constexpr int kExitSomeFailed = 1;
 // The request of a command line, or the status to exit with when parsing
 // already finished the run (help and version shown, or the command line
 // refused on standard error).
-using ParsedCommandLine = std::variant<int, ConvertRequest, InspectRequest, ExportRequest>;
+using ParsedCommandLine = std::variant<int, ConvertRequest, InspectRequest, ExportRequest, CalibrationRequest>;
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv);
 

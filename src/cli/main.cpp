@@ -2,6 +2,7 @@
 #include <iostream>
 #include <variant>
 
+#include "cli/calibration.h"
 #include "cli/command_line.h"
 #include "cli/convert_batch.h"
 #include "cli/export.h"
@@ -17,6 +18,7 @@ struct Dispatch {
     int operator()(const greyport::ConvertRequest& request) const { return greyport::RunConvert(request); }
     int operator()(const greyport::InspectRequest& request) const { return greyport::RunInspect(request); }
     int operator()(const greyport::ExportRequest& request) const { return greyport::RunExport(request); }
+    int operator()(const greyport::CalibrationRequest& request) const { return greyport::RunCalibration(request); }
 };
 
 }  // namespace

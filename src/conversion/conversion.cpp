@@ -13,9 +13,13 @@
 
 namespace greyport {
 
-RenderSettings RoundTripSettings() {
+RenderSettings RoundTripSettings(const ScreenGreys& greys) {
     return {.stretch = StretchMode::None,
-            .tone = {.brightness = 128, .contrast = 128, .dither = DitherMode::None, .serpentine = false},
+            .tone = {.brightness = 128,
+                     .contrast = 128,
+                     .dither = DitherMode::None,
+                     .serpentine = false,
+                     .greys = greys},
             .sampling = {.resample = Resample::Nearest, .linearLight = false},
             .crop = std::nullopt};
 }

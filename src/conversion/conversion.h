@@ -43,8 +43,9 @@ struct OpenOutcome {
 // (stretch None, nearest sampling, no linear light), greys kept (brightness
 // and contrast 128) and no dither. A front end shows them once an add-in is
 // opened, so that what it saves is what was opened unless the user changes
-// them.
-RenderSettings RoundTripSettings();
+// them. The screen's greys are those given, as they belong to the
+// organiser: dither None does not use them, but the screen image shows them.
+RenderSettings RoundTripSettings(const ScreenGreys& greys = {});
 
 // How a picture is opened.
 struct OpenSettings {
@@ -145,7 +146,8 @@ public:
     // Writes it to the destination; IoError on failure.
     void Save() const;
 
-    // A PNG file of the screen image in the greys 0, 85, 170 and 255, every
+    // A PNG file of the screen image in the greys its levels show (those of
+    // the last render's tone: 0, 85, 170 and 255 unless measured), every
     // pixel a scale x scale block (scale 1 or more), and of the icon in
     // black and white.
     std::vector<std::uint8_t> PreviewPng(int scale = 1) const;

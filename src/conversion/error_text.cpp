@@ -131,6 +131,10 @@ std::string WouldWriteOverText(const std::string& input, const std::string& outp
     return input + " would write over " + output + ", which is " + notWhatReplaces(kind);
 }
 
+std::string CalibrationWouldWriteOverText(const std::string& output) {
+    return WouldWriteOverText("the calibration add-in", output, OutputKind::Addin);
+}
+
 std::string KeptFileText(OutputKind kind) { return "The file there is " + notWhatReplaces(kind); }
 
 std::string UnreadableFolderText(const std::string& folder, const std::error_code& reason) {

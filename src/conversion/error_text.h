@@ -41,6 +41,11 @@ std::string FolderForOneFileText(const std::string& output, const std::string& f
 std::string WouldWriteOverPictureText(const std::string& input, const std::string& output,
                                       const std::string& picture);
 
+// Why the calibration add-in is refused where a file of the user's is:
+// "the calibration add-in would write over notes.txt, which is not an
+// add-in".
+std::string CalibrationWouldWriteOverText(const std::string& output);
+
 // Why a batch is refused before any work when an output would replace a
 // file of the user's: "a.jpg would write over a.png, which is not a picture
 // Greyport wrote" (or "..., which is not an add-in").

@@ -7,7 +7,7 @@ namespace greyport {
 
 RenderSettings SettingsFor(const PictureCommand& command, bool addin) {
     if (!addin) return command.render;
-    RenderSettings render = RoundTripSettings();
+    RenderSettings render = RoundTripSettings(command.render.tone.greys);
     for (const SettingRow& row : SettingRows())
         if (row.take && command.given.contains(row.option)) row.take(command.render, render);
     return render;

@@ -28,7 +28,8 @@ struct PictureCommand {
 
 // The settings the command renders a picture with: its own, or for an add-in
 // (OpenOutcome::addin) those that give back its own screen
-// (RoundTripSettings) where no option names them.
+// (RoundTripSettings) where no option names them, shown in the command's
+// screen greys.
 RenderSettings SettingsFor(const PictureCommand& command, bool addin);
 
 }  // namespace greyport

@@ -6,6 +6,7 @@
 
 #include "conversion/addin_text_rule.h"
 #include "conversion/crop_text.h"
+#include "conversion/screen_greys_text.h"
 
 namespace greyport {
 
@@ -240,6 +241,23 @@ std::vector<SettingRow> makeRows() {
          .caption = "Serpentine",
          .needs = "--serpentine needs an error-diffusion --dither (" +
                   namesWhere(DitherChoices(), [](const DitherChoice& c) { return c.serpentine; }) + ")",
+         .remembered = true},
+        // The screen's greys belong to the organiser, not the picture: an
+        // add-in converted again shows them too (SettingsFor).
+        {.option = "--greys",
+         .valueName = "A,B",
+         .help = "The greys, 1-254, that levels 1 and 2 look like on your organiser's screen, as read off the "
+                 "calibration add-in (A below B): every dither but none, pattern and random aims at them, and the "
+                 "preview shows them. Default: " +
+                 ScreenGreysText(fresh.tone.greys),
+         .read = [](std::string_view v, PictureCommand& c) { return ReadScreenGreys(v, c.render.tone.greys); },
+         .write =
+             [](const PictureCommand& c, const PictureCommand& d, Words& w) {
+                 addValue(c.render.tone.greys != d.render.tone.greys, "--greys", ScreenGreysText(c.render.tone.greys),
+                          w);
+             },
+         .valueText = [](const RenderSettings& s) { return ScreenGreysText(s.tone.greys); },
+         .caption = "Screen greys",
          .remembered = true},
         {.option = "--brightness",
          .valueName = "N",

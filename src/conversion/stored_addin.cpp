@@ -45,11 +45,23 @@ StoredAddin::StoredAddin(std::span<const std::uint8_t> file) {
     program_.assign(parts.program.begin(), parts.program.end());
 }
 
-std::vector<std::uint8_t> StoredAddin::PreviewPng(int scale) const { return BitmapAsPng(screen_, scale); }
+std::vector<std::uint8_t> StoredAddin::PreviewPng(int scale, const ScreenGreys& greys) const {
+    // The screen holds each level as its even grey; each becomes the grey
+    // that level shows.
+    const LevelGreys shown = GreysOfLevels(greys);
+    Bitmap seen = screen_;
+    for (int y = 0; y < seen.height(); ++y) {
+        std::uint8_t* row = seen.ScanLine(y);
+        for (int x = 0; x < seen.width(); ++x) row[x] = static_cast<std::uint8_t>(shown[row[x] / 85u]);
+    }
+    return BitmapAsPng(seen, scale);
+}
 
 std::vector<std::uint8_t> StoredAddin::IconPng() const { return BitmapAsPng(ico_); }
 
-void StoredAddin::SavePreviewPng(const std::string& path, int scale) const { ReplaceFile(path, PreviewPng(scale)); }
+void StoredAddin::SavePreviewPng(const std::string& path, int scale, const ScreenGreys& greys) const {
+    ReplaceFile(path, PreviewPng(scale, greys));
+}
 
 void StoredAddin::SaveIconPng(const std::string& path) const { ReplaceFile(path, IconPng()); }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
 
 namespace greyport {
@@ -50,13 +51,14 @@ public:
     // The viewer block and the two planes behind it, as the organiser loads them.
     std::span<const std::uint8_t> program() const { return program_; }
 
-    // The screen as a PNG file of its greys, every pixel a scale x scale
-    // block (scale 1 or more), and the icon in black and white: the same
-    // files a conversion writes of the screen and icon it saved.
-    std::vector<std::uint8_t> PreviewPng(int scale = 1) const;
+    // The screen as a PNG file of the greys its levels show on a screen of
+    // those greys, every pixel a scale x scale block (scale 1 or more), and
+    // the icon in black and white: the same files a conversion writes of the
+    // screen and icon it saved.
+    std::vector<std::uint8_t> PreviewPng(int scale = 1, const ScreenGreys& greys = {}) const;
     std::vector<std::uint8_t> IconPng() const;
     // Write them to path the same safe way as an add-in; IoError on failure.
-    void SavePreviewPng(const std::string& path, int scale = 1) const;
+    void SavePreviewPng(const std::string& path, int scale = 1, const ScreenGreys& greys = {}) const;
     void SaveIconPng(const std::string& path) const;
 
 private:

@@ -6,9 +6,9 @@
 namespace greyport {
 
 void DitherByDirectSearch(const DitherJob& job) {
-    DiffuseFloydSteinberg({job.layoutbitmap, job.screen, job.tone, true, job.generator});
+    DiffuseFloydSteinberg({job.layoutbitmap, job.screen, job.tone, true, job.generator, job.greys});
     for (const EyeWeights& eye : {kCloseLook, kReadingDistance, kAllDistances})
-        SearchSeenError(job.layoutbitmap, job.screen, job.tone, eye, kSearchPasses);
+        SearchSeenError(job.layoutbitmap, job.screen, job.tone, job.greys, eye, kSearchPasses);
 }
 
 }  // namespace greyport

@@ -53,8 +53,16 @@ constexpr Kernel<3> kSierraLite{4, 4, {{{1, 0, 2}, {-1, 1, 1}, {0, 1, 1}}}};
 constexpr int kReach = 2;
 using ErrorRows = std::array<std::vector<int>, kReach + 1>;
 
-// The level whose grey (0, 85, 170, 255) is nearest; halves round up.
-int nearestLevel(int w) { return (w >= 43) + (w >= 128) + (w >= 213); }
+// The lowest sum 2w of each level from 1 up: the sum of its grey and the
+// grey below, so that the nearest grey wins and halves round up.
+using LevelFloors = std::array<int, 3>;
+LevelFloors floorsOf(const LevelGreys& greys) {
+    return {greys[0] + greys[1], greys[1] + greys[2], greys[2] + greys[3]};
+}
+
+int nearestLevel(int w, const LevelFloors& floors) {
+    return (2 * w >= floors[0]) + (2 * w >= floors[1]) + (2 * w >= floors[2]);
+}
 
 // The kernel is a template argument so that its divisions by a constant
 // compile to multiplications.
@@ -81,6 +89,8 @@ void diffuse(const DitherJob& job) {
     Bitmap& screen = job.screen;
     const std::array<std::uint8_t, 256>& tone = job.tone;
     const bool serpentine = job.serpentine;
+    const LevelGreys greys = job.greys;
+    const LevelFloors floors = floorsOf(greys);
     const int width = layout.width();
     ErrorRows errors;
     for (auto& row : errors) row.assign(static_cast<std::size_t>(width + 2 * kReach), 0);
@@ -92,9 +102,9 @@ void diffuse(const DitherJob& job) {
         const int step = backwards ? -1 : 1;
         for (int i = 0, x = backwards ? width - 1 : 0; i < width; ++i, x += step) {
             const int w = tone[src[x]] + received[static_cast<std::size_t>(kReach + x)];
-            const int level = nearestLevel(w);
+            const int level = nearestLevel(w, floors);
             dst[x] = static_cast<std::uint8_t>(level);
-            spread<kernel>(errors, y, x, step, w - 85 * level);
+            spread<kernel>(errors, y, x, step, w - greys[static_cast<std::size_t>(level)]);
         }
         // This row of errors is used up; it comes back as the row kReach + 1 below.
         std::fill(received.begin(), received.end(), 0);

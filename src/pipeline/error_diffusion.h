@@ -6,8 +6,9 @@ namespace greyport {
 
 // The error diffusions, one a kernel: each dithers the job's layoutbitmap
 // into its screen image. Each pixel's mapped grey v (tone[p]) plus the
-// error it has received is set to the nearest of the greys 0, 85, 170 and
-// 255, and the difference is shared among the neighbours not yet visited by
+// error it has received is set to the level whose grey on the screen
+// (job.greys: 0, 85, 170 and 255 unless measured) is nearest, halves
+// rounding up, and the difference is shared among the neighbours not yet visited by
 // the kernel's weights. Shares truncate toward zero; the next pixel in scan
 // order takes whatever the other shares leave of the amount the kernel
 // passes on, so no error is lost to rounding. Shares that fall outside the

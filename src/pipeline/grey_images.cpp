@@ -11,6 +11,15 @@ Palette MakePalette(int n) {
     return p;
 }
 
+Palette ScreenPalette(const LevelGreys& greys) {
+    Palette p(greys.size());
+    for (std::size_t level = 0; level < greys.size(); ++level) {
+        const auto v = static_cast<std::uint8_t>(greys[level]);
+        p[level] = {v, v, v};
+    }
+    return p;
+}
+
 namespace {
 
 void setUp(Bitmap& image, int width, int height, PixelFormat format, int greys) {

@@ -23,13 +23,16 @@ struct ThresholdMask {
 ThresholdMask BayerMask(int size);
 
 // Dithers layoutbitmap (240 x 120 in the pipeline) into the 4-level screen
-// image of the same size by the mask: a pixel with mapped grey v (tone[p]) gets level v div 85, plus 1
-// when its position's threshold t is less than v mod 85, where
-// t = ((2 x rank + 1) x 85) div (2 x size²) spreads the ranks evenly over
-// 0..84. So greys 0, 85, 170 and 255 come out flat, and between two of them
-// the share of raised pixels follows the grey.
+// image of the same size by the mask, aimed at the greys the levels show
+// (greys, rising). A pixel with mapped grey v (tone[p]) between the greys
+// g(k) <= v < g(k + 1) of levels k and k + 1 gets level k, plus 1 when its
+// position's threshold t is less than v - g(k), where
+// t = ((2 x rank + 1) x d) div (2 x size²) spreads the ranks evenly over
+// 0 .. d - 1, d = g(k + 1) - g(k); v of 255 is level 3. So the four greys
+// come out flat, and between two of them the share of raised pixels follows
+// the grey.
 void DitherOrdered(const Bitmap& layoutbitmap, Bitmap& screen, const std::array<std::uint8_t, 256>& tone,
-                   const ThresholdMask& mask);
+                   const ThresholdMask& mask, const LevelGreys& greys);
 
 // The ordered dithers of the modes table: by the 4 x 4 and 8 x 8 Bayer
 // masks and by the blue-noise mask.

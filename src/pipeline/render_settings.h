@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 namespace greyport {
@@ -38,14 +39,32 @@ enum class DitherMode {
 // the whole source area it covers.
 enum class Resample { Nearest, Area };
 
+// The greys, on the picture's 0..255 scale, that levels 1 and 2 look like on
+// the organiser's screen: the viewer shows a level-1 pixel dark two thirds of
+// the time and a level-2 pixel one third, which a slow liquid-crystal screen
+// turns into greys of its own. 85 and 170, evenly spaced, unless measured.
+// Valid when 0 < level1 < level2 < 255.
+struct ScreenGreys {
+    int level1 = 85;
+    int level2 = 170;
+    friend bool operator==(const ScreenGreys&, const ScreenGreys&) = default;
+};
+
+// The grey each of the four levels shows: 0, level1, level2, 255.
+using LevelGreys = std::array<int, 4>;
+inline LevelGreys GreysOfLevels(const ScreenGreys& greys) { return {0, greys.level1, greys.level2, 255}; }
+
 // The values of the window's controls that Render reads; the defaults are
 // those of a freshly opened window. Serpentine makes error diffusion run
-// every other row right to left; the other dithers ignore it.
+// every other row right to left; the other dithers ignore it. greys are
+// those the dithers aim at (all but None, Pattern and Random, whose tables
+// are fixed) and the screen image's palette.
 struct ToneSettings {
     int brightness = 128;  // 0..256: the grey that maps to 128
     int contrast = 128;    // 0..256: 256 - contrast is the gain in 128ths
     DitherMode dither = DitherMode::Pattern;
     bool serpentine = false;
+    ScreenGreys greys = {};
     friend bool operator==(const ToneSettings&, const ToneSettings&) = default;
 };
 

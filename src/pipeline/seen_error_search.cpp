@@ -25,8 +25,9 @@ constexpr int kRun = 8;
 class Search {
 public:
     Search(const Bitmap& layout, const Bitmap& screen, const std::array<std::uint8_t, 256>& tone,
-           const EyeWeights& eye)
-        : width_(layout.width()),
+           const LevelGreys& greys, const EyeWeights& eye)
+        : greys_(greys),
+          width_(layout.width()),
           height_(layout.height()),
           reach_(eye.reach()),
           side_(2 * reach_ + 1),
@@ -45,7 +46,7 @@ public:
             for (int x = 0; x < width_; ++x) {
                 const int level = screen.ScanLine(y)[x];
                 level_[at(x, y)] = static_cast<std::uint8_t>(level);
-                errors[index(x, y)] = 85 * level - tone[layout.ScanLine(y)[x]];
+                errors[index(x, y)] = greyOf(level) - tone[layout.ScanLine(y)[x]];
             }
         for (const EyeTerm& term : eye.terms) addSums(term, errors);
     }
@@ -73,6 +74,7 @@ private:
         return static_cast<std::size_t>(y + reach_) * stride_ + static_cast<std::size_t>(x + reach_);
     }
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    int greyOf(int level) const { return greys_[static_cast<std::size_t>(level)]; }
 
     std::int64_t weight(int dx, int dy) const {
         return weights_[static_cast<std::size_t>((dy + reach_) * side_ + dx + reach_)];
@@ -112,12 +114,13 @@ private:
 
     void raise(int x, int y, int steps) {
         std::uint8_t& level = level_[at(x, y)];
+        const int before = level;
         level = static_cast<std::uint8_t>(level + steps);
-        spread(x, y, 85 * steps);
+        spread(x, y, greyOf(level) - greyOf(before));
     }
 
     // Makes the change at (x, y) that lowers the seen error most, if any
-    // does. Raising m by a greys changes it by 2 a s(m) + a² c(0); exchanging
+    // does. Raising m's grey by a changes it by 2 a s(m) + a² c(0); exchanging
     // the levels of m and a neighbour n, a = grey(n) - grey(m), by
     // 2 a (s(m) - s(n)) + 2 a² (c(0) - c(n - m)).
     bool improve(int x, int y) {
@@ -127,14 +130,14 @@ private:
         int bestSteps = 0;
         const Neighbour* bestNeighbour = nullptr;
         for (int to = 0; to < 4; ++to) {
-            const std::int64_t a = 85 * (to - level);
+            const std::int64_t a = greyOf(to) - greyOf(level);
             const std::int64_t change = 2 * a * seen_[m] + a * a * self_;
             if (to != level && change < best) best = change, bestSteps = to - level;
         }
         for (const Neighbour& d : kNeighbours) {
             if (x + d.dx < 0 || x + d.dx >= width_ || y + d.dy < 0 || y + d.dy >= height_) continue;
             const std::size_t n = at(x + d.dx, y + d.dy);
-            const std::int64_t a = 85 * (level_[n] - level);
+            const std::int64_t a = greyOf(level_[n]) - greyOf(level);
             const std::int64_t change = 2 * a * (seen_[m] - seen_[n]) + 2 * a * a * (self_ - weight(d.dx, d.dy));
             if (a != 0 && change < best) best = change, bestSteps = level_[n] - level, bestNeighbour = &d;
         }
@@ -144,6 +147,7 @@ private:
         return true;
     }
 
+    LevelGreys greys_;
     int width_, height_, reach_, side_;
     std::size_t stride_;
     int runs_;
@@ -157,8 +161,8 @@ private:
 }  // namespace
 
 int SearchSeenError(const Bitmap& layout, Bitmap& screen, const std::array<std::uint8_t, 256>& tone,
-                    const EyeWeights& eye, int maxPasses) {
-    Search search(layout, screen, tone, eye);
+                    const LevelGreys& greys, const EyeWeights& eye, int maxPasses) {
+    Search search(layout, screen, tone, greys, eye);
     int passes = 0;
     while (passes < maxPasses) {
         ++passes;

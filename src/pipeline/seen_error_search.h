@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "pipeline/eye_weights.h"
+#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
 
 namespace greyport {
@@ -12,10 +13,11 @@ namespace greyport {
 // given: each pixel in scan order takes whichever change lowers the seen
 // error most - another level, or an exchange of levels with one of its 8
 // neighbours - until a pass over the screen changes nothing or after
-// maxPasses passes. Errors are 85 x level - tone[grey], the screen
+// maxPasses passes. Errors are greys[level] - tone[grey], greys the grey
+// each level shows on the screen, the screen
 // surrounded by no error; all in integers, so the result is the same
 // everywhere. Returns the passes made.
 int SearchSeenError(const Bitmap& layout, Bitmap& screen, const std::array<std::uint8_t, 256>& tone,
-                    const EyeWeights& eye, int maxPasses);
+                    const LevelGreys& greys, const EyeWeights& eye, int maxPasses);
 
 }  // namespace greyport

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pipeline/grey_images.h"
 #include "pipeline/modes.h"
 
 namespace greyport {
@@ -19,7 +20,11 @@ std::array<std::uint8_t, 256> ToneTable(int brightness, int contrast) {
 
 void RenderScreen(const Bitmap& layoutbitmap, Bitmap& screen, const ToneSettings& settings, DitherGenerator& generator) {
     const std::array<std::uint8_t, 256> tone = ToneTable(settings.brightness, settings.contrast);
-    RowOf(settings.dither).dither({layoutbitmap, screen, tone, settings.serpentine, generator});
+    const LevelGreys greys = GreysOfLevels(settings.greys);
+    // Set before the dither writes the levels, as a new palette keeps the
+    // colours of the pixels it finds.
+    screen.setPalette(ScreenPalette(greys));
+    RowOf(settings.dither).dither({layoutbitmap, screen, tone, settings.serpentine, generator, greys});
 }
 
 }  // namespace greyport

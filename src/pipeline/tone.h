@@ -20,7 +20,8 @@ std::uint8_t MappedGrey(int p, int brightness, int contrast);
 std::array<std::uint8_t, 256> ToneTable(int brightness, int contrast);
 
 // Maps and dithers the 240 x 120 layoutbitmap into the 4-level screen image
-// by the dither's function in the modes table.
+// by the dither's function in the modes table, the screen image's palette
+// the greys its levels show (settings.greys).
 // Random mode draws one number per pixel, in pixel order, from the generator;
 // no other mode draws from it.
 void RenderScreen(const Bitmap& layoutbitmap, Bitmap& screen, const ToneSettings& tone, DitherGenerator& generator);

@@ -5,10 +5,14 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <string>
+
+#include "conversion/screen_greys_text.h"
+#include "ui/screen_greys_dialog.h"
 
 namespace greyport {
 
@@ -59,7 +63,49 @@ void SettingsPanel::createControls() {
     auto* form = new QFormLayout(this);
     for (const SettingRow& row : SettingRows())
         if (!row.modes.empty()) addList(row, form);
+    addScreenGreys(form);
     form->addRow(uprightbox_);
+}
+
+// The greys as the command line writes them, and the button that asks for
+// them anew.
+void SettingsPanel::addScreenGreys(QFormLayout* form) {
+    const SettingRow& row = RowOf("--greys");
+    greysvalue_ = new QLabel(this);
+    greysvalue_->setObjectName(QStringLiteral("screengreysvalue"));
+    greysvalue_->setToolTip(fromView(kFixedDithersNote));
+    greysbutton_ = new QPushButton(QStringLiteral("Screen &Greys\u2026"), this);
+    greysbutton_->setObjectName(QStringLiteral("screengreysbutton"));
+    greysbutton_->setToolTip(QString::fromStdString(row.help + "."));
+    QObject::connect(greysbutton_, &QPushButton::clicked, this, [this] { askScreenGreys(); });
+    auto* label = new QLabel(fromView(row.caption), this);
+    label->setObjectName(QStringLiteral("screengreyslabel"));
+    label->setBuddy(greysbutton_);
+    auto* line = new QHBoxLayout;
+    line->addWidget(greysvalue_);
+    line->addWidget(greysbutton_);
+    line->addStretch();
+    form->addRow(label, line);
+    showScreenGreys(greys_);
+}
+
+void SettingsPanel::showScreenGreys(const ScreenGreys& greys) {
+    greys_ = greys;
+    greysvalue_->setText(QString::fromStdString(ScreenGreysText(greys)));
+}
+
+// The dialog is window-modal and answers later, so the window's own event
+// loop goes on (and a test can answer it).
+void SettingsPanel::askScreenGreys() {
+    auto* dialog = new ScreenGreysDialog(window(), greys_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const std::optional<ScreenGreys> chosen = dialog->greys();
+        if (!chosen || *chosen == greys_) return;
+        showScreenGreys(*chosen);
+        if (renderEnabled_ && changed) changed(RowOf("--greys"));
+    });
+    dialog->open();
 }
 
 // A mode option's list under its caption, and beside it a box for each flag
@@ -125,6 +171,8 @@ void SettingsPanel::readFlags(RenderSettings& settings) const {
     settings = command.render;
 }
 
+void SettingsPanel::readScreenGreys(RenderSettings& settings) const { settings.tone.greys = greys_; }
+
 bool SettingsPanel::upright() const { return uprightbox_->isChecked(); }
 
 void SettingsPanel::showSettings(const RenderSettings& settings) {
@@ -139,6 +187,7 @@ void SettingsPanel::showSettings(const RenderSettings& settings) {
         const QSignalBlocker quiet(box);
         box->setChecked(!row->valueText(settings).empty());
     }
+    showScreenGreys(settings.tone.greys);
     updateAllowed();
 }
 

@@ -13,6 +13,8 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QLabel;
+class QPushButton;
 
 namespace greyport {
 
@@ -21,7 +23,8 @@ namespace greyport {
 // (their captions, the table's note as each item's tip), a check box for
 // each flag of the setting rows beside the list whose mode lets it mean
 // something (ticked and usable only there), and whether photos are turned
-// upright when opened. The lists name the mode in force even when
+// upright when opened, and the screen's greys with the button that asks for
+// them (ScreenGreysDialog). The lists name the mode in force even when
 // it is one of the window's radio buttons; the window keeps the two alike.
 class SettingsPanel : public QGroupBox {
 public:
@@ -36,7 +39,12 @@ public:
     // Sets the flags ticked on the settings; a flag is ticked only where
     // the mode in force allows it.
     void readFlags(RenderSettings& settings) const;
+    void readScreenGreys(RenderSettings& settings) const;
     bool upright() const;
+
+    // Asks for the screen's greys; when the person gives them, they are
+    // shown and, once a picture is open, called back as a change.
+    void askScreenGreys();
 
     // Show the settings' modes and flags without calling back.
     void showSettings(const RenderSettings& settings);
@@ -53,10 +61,15 @@ private:
     void attachHandlers();
     void updateAllowed();
     void addList(const SettingRow& row, QFormLayout* form);
+    void addScreenGreys(QFormLayout* form);
+    void showScreenGreys(const ScreenGreys& greys);
 
     std::vector<std::pair<const SettingRow*, QComboBox*>> lists_;
     std::vector<std::pair<const SettingRow*, QCheckBox*>> flags_;
     QCheckBox* uprightbox_;
+    QLabel* greysvalue_;
+    QPushButton* greysbutton_;
+    ScreenGreys greys_;
     bool renderEnabled_ = false;
 };
 

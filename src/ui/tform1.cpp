@@ -163,7 +163,7 @@ void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
     // settings that give back its own picture; they are not the user's
     // choice, so the window remembers the settings from before it.
     session_->keepRememberedBefore(addin, {.render = renderSettings(), .autoOrient = upright});
-    if (addin) showSettings(RoundTripSettings(), false);
+    if (addin) showSettings(RoundTripSettings(renderSettings().tone.greys), false);
     const PictureCommand first = firstSteps_.take();
     session_->Start(renderSettings(), first.edits, first.render.crop, editProgress(),
                     [this](std::exception_ptr refused) {

@@ -10,6 +10,7 @@
 #include "conversion/remembered_settings.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
+#include "ui/calibration_save.h"
 #include "ui/preview_zoom.h"
 #include "ui/settings_panel.h"
 #include "ui/tform1.h"
@@ -28,10 +29,12 @@ void TForm1::runCommand(WindowCommand command) {
     case WindowCommand::Save: return savebutton->click();
     case WindowCommand::SaveAs: return SaveAs();
     case WindowCommand::CopyCommandLine: return CopyCommandLine();
+    case WindowCommand::MakeCalibration: return SaveCalibrationAddin(this, *presenter_, memory().pictureFolder);
     case WindowCommand::Quit: close(); return;
     case WindowCommand::Undo: return Undo();
     case WindowCommand::Redo: return Redo();
     case WindowCommand::ResetSettings: return resetSettings();
+    case WindowCommand::ScreenGreys: return panel_->askScreenGreys();
     case WindowCommand::Invert: return invertbutton->click();
     case WindowCommand::Rotate: return editPicture(PictureEdit::TurnCounterClockwise);
     case WindowCommand::RotateClockwise: return editPicture(PictureEdit::TurnClockwise);

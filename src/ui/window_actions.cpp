@@ -16,6 +16,8 @@ constexpr std::array kActions = {
                  true},
     WindowAction{CopyCommandLine, File, "copycommandaction", "&Copy as Command Line", "Ctrl+Shift+C",
                  "Put the greyport-cli command that makes the same add-in on the clipboard", true},
+    WindowAction{MakeCalibration, File, "calibrationaction", "&Make Calibration Add-in\u2026", "",
+                 "Save an add-in that shows how light the two middle greys look on your organiser"},
     WindowAction{Quit, File, "quitaction", "&Quit", "Ctrl+Q", "Close Greyport"},
     WindowAction{Undo, Edit, "undoaction", "&Undo", "Ctrl+Z",
                  "Take back the last edit, setting or crop change since the picture was opened", true},
@@ -23,6 +25,8 @@ constexpr std::array kActions = {
     WindowAction{ResetSettings, Edit, "resetsettingsaction", "Reset &Settings", "",
                  "Put the stretch, sampling, dither, their flags and turning photos upright back as at the first "
                  "run"},
+    WindowAction{ScreenGreys, Edit, "screengreysaction", "Screen &Greys\u2026", "",
+                 "Set the greys your organiser's screen shows, as read off the calibration add-in"},
     WindowAction{Invert, Picture, "invertaction", "&Invert", "Ctrl+I", "Turn the picture into its negative", true},
     WindowAction{Rotate, Picture, "rotateaction", "&Rotate", "Ctrl+R", "Turn the picture a quarter counter-clockwise",
                  true},

@@ -2,6 +2,7 @@
 #include <emscripten/bind.h>
 
 #include "web/page_batch.h"
+#include "web/page_calibration.h"
 #include "web/page_conversion.h"
 #include "web/page_failures.h"
 #include "web/page_settings.h"
@@ -35,4 +36,7 @@ EMSCRIPTEN_BINDINGS(greyport) {
     emscripten::function("resetSettings", &greyport::ResetSettingsOf);
     emscripten::function("failureText", &greyport::PageFailureText);
     emscripten::function("stoppedText", &greyport::PageStoppedText);
+    emscripten::function("calibration", &greyport::CalibrationForPage);
+    emscripten::function("greysOfPatches", &greyport::GreysOfPatchesForPage);
+    emscripten::function("patchesOfGreys", &greyport::PatchesOfGreysForPage);
 }

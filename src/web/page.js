@@ -31,13 +31,28 @@ function checkedIn(group) {
 // picture out again or only renders it.
 const controls = { groups: [], numbers: [], flags: [] };
 
+// The greys the organiser's screen shows, "A,B" as the settings word them;
+// set from two patch numbers of the calibration add-in.
+let screenGreys = '';
+
 function settings() {
   const values = {};
   for (const group of controls.groups) values[group.key] = checkedIn(group.key);
   for (const number of controls.numbers) values[number.key] = Number($(number.key).value);
   for (const flag of controls.flags) values[flag.key] = $(flag.key).checked;
+  values.greys = screenGreys;
   return values;
 }
+
+// The greys and the patches nearest to them. An add-in opened brings no
+// greys: they stay the screen's.
+const showScreenGreys = busyWith(async (greys) => {
+  screenGreys = greys;
+  $('greysvalue').value = greys;
+  const { level1, level2 } = await worker.ask('patchesOfGreys', { greys });
+  $('level1patch').value = level1;
+  $('level2patch').value = level2;
+});
 
 function showSettings(values) {
   for (const group of controls.groups)
@@ -45,6 +60,7 @@ function showSettings(values) {
   for (const number of controls.numbers) $(number.key).value = values[number.key];
   showTrackValues();
   for (const flag of controls.flags) $(flag.key).checked = values[flag.key];
+  if (values.greys !== undefined) showScreenGreys(values.greys);
   if (values.crop !== undefined)
     for (const [field, id] of Object.entries(kCropFields)) $(id).value = values.crop ? values.crop[field] : '';
   followAllowances();
@@ -144,6 +160,7 @@ function buildLimits(offered) {
     controls.numbers.push({ key: number, relayout: range.relayout });
   }
   $('picker').accept = offered.extensions.join(',');
+  screenGreys = offered.defaults.greys;
   $('titleedit').maxLength = offered.lengths.title;
   $('descripedit').maxLength = offered.lengths.description;
   showTrackValues();
@@ -327,6 +344,29 @@ async function save() {
   else download(answer.addin, baseName(destination), 'application/x-organiser-addin');
 }
 
+// Two patch numbers read off the calibration add-in become the screen's
+// greys, rendered with, kept and a step to undo; numbers that give none
+// are refused in words and change nothing.
+async function choosePatches() {
+  const patches = { level1: Number($('level1patch').value), level2: Number($('level2patch').value) };
+  const { greys, refusal } = await worker.ask('greysOfPatches', patches);
+  if (refusal !== undefined) {
+    $('greysvalue').value = refusal;
+    return;
+  }
+  screenGreys = greys;
+  $('greysvalue').value = greys;
+  await keepSettings();
+  if (pictureControls.disabled) return;
+  shown(await worker.render('render', settings()));
+  shown(await worker.ask('record', { settings: settings() }));
+}
+
+async function saveCalibration() {
+  const { addin } = await worker.ask('calibration');
+  if (addin) download(addin, 'greys.adn', 'application/x-organiser-addin');
+}
+
 // A step that may take long (an edit, or undoing or redoing one) tells its
 // progress on its button.
 async function step(button, op, request = {}) {
@@ -443,6 +483,8 @@ function attachHandlers() {
   }, { passive: false });
   attachCropDrag();
   $('savebutton').addEventListener('click', busyWith(save));
+  for (const patch of ['level1patch', 'level2patch']) $(patch).addEventListener('change', busyWith(choosePatches));
+  $('calibrationbutton').addEventListener('click', busyWith(saveCalibration));
   $('titleedit').addEventListener('input', withoutControlCharacters);
   $('descripedit').addEventListener('input', withoutControlCharacters);
   document.addEventListener('keydown', (event) => {
@@ -475,6 +517,16 @@ function attachOpeners() {
   }
 }
 
+// How to read the calibration add-in, as the button's tip, and what the
+// greys change.
+async function buildScreenGreys() {
+  const { reading, note, patches } = await worker.ask('calibration');
+  for (const patch of ['level1patch', 'level2patch']) $(patch).max = patches;
+  $('calibrationbutton').title = reading;
+  $('screengreys').title = reading;
+  $('greysnote').textContent = note;
+}
+
 async function start() {
   // A worker that stopped before it could answer is asked once more, in
   // its place.
@@ -484,6 +536,7 @@ async function start() {
   for (const list of offered.lists) buildChoices(list, offered.defaults[list.key]);
   buildFlags(offered.flags);
   buildLimits(offered);
+  await buildScreenGreys();
   showRemembered(await worker.ask('rememberedSettings', { words: keptWords() }));
   followAllowances();
   attachHandlers();

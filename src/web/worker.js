@@ -31,6 +31,9 @@ const requests = {
   rememberedWords: ({ settings, autoOrient }) => ({ words: core.rememberedWords(settings, autoOrient) }),
   rememberedSettings: ({ words }) => core.rememberedSettings(words),
   resetSettings: ({ settings, autoOrient }) => core.resetSettings(settings, autoOrient),
+  calibration: () => core.calibration(),
+  greysOfPatches: ({ level1, level2 }) => core.greysOfPatches(level1, level2),
+  patchesOfGreys: ({ greys }) => core.patchesOfGreys(greys),
   // The words for a stop of a worker before this one.
   stoppedText: ({ reason, picture }) => ({ text: core.stoppedText(reason, picture) }),
   open({ name, bytes, autoOrient, texts }) {

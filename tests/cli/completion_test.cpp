@@ -38,7 +38,7 @@ std::set<std::string> completions(const std::string& line, const std::filesystem
 // Every option a command's help lists is offered after a "-", so the two
 // cannot drift apart.
 TEST(CompletionTest, OffersEveryOptionThatTheHelpLists) {
-    for (const char* command : {"convert", "inspect", "export"}) {
+    for (const char* command : {"convert", "inspect", "export", "calibration"}) {
         const CliRun help = RunCli({command, "--help"});
         ASSERT_EQ(help.status, 0) << command;
         const std::set<std::string> offered = completions(std::string("greyport-cli ") + command + " -");
@@ -51,7 +51,7 @@ TEST(CompletionTest, OffersEveryOptionThatTheHelpLists) {
 
 TEST(CompletionTest, OffersTheCommandsAndTheModeNames) {
     EXPECT_EQ(completions("greyport-cli "),
-              (std::set<std::string>{"convert", "inspect", "export", "-h", "--help", "--version"}));
+              (std::set<std::string>{"convert", "inspect", "export", "calibration", "-h", "--help", "--version"}));
     EXPECT_EQ(completions("greyport-cli convert --stretch fi"), (std::set<std::string>{"fit", "fit4:5", "fill"}));
     EXPECT_EQ(completions("greyport-cli convert x.jpg --flip "), (std::set<std::string>{"h", "v"}));
     EXPECT_EQ(completions("greyport-cli convert x.jpg --dither r"), (std::set<std::string>{"random"}));

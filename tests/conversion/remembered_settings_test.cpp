@@ -18,8 +18,10 @@ using Words = std::vector<std::string>;
 // A command with every kind of setting away from a fresh one's.
 PictureCommand everythingSet() {
     PictureCommand command;
-    command.render = {
-        StretchMode::Full, {90, 40, DitherMode::Atkinson, true}, {Resample::Area, true}, PixelRect{1, 2, 30, 40}};
+    command.render = {StretchMode::Full,
+                      {90, 40, DitherMode::Atkinson, true, {100, 190}},
+                      {Resample::Area, true},
+                      PixelRect{1, 2, 30, 40}};
     command.edits = {true, 1, ReducedEdits::Flip::Vertical};
     command.autoLevels = true;
     command.autoOrient = false;
@@ -27,22 +29,23 @@ PictureCommand everythingSet() {
     return command;
 }
 
-TEST(RememberedSettings, AreTheModesTheirFlagsAndTurningUpright) {
+TEST(RememberedSettings, AreTheModesTheirFlagsTurningUprightAndTheScreensGreys) {
     Words remembered;
     for (const SettingRow& row : SettingRows())
         if (row.remembered) remembered.emplace_back(row.option);
     EXPECT_EQ(remembered, (Words{"--auto-orient", "--no-auto-orient", "--stretch", "--resample", "--linear", "--dither",
-                                 "--serpentine"}));
+                                 "--serpentine", "--greys"}));
 }
 
 TEST(RememberedSettings, ReadBackWhatWasKeptAndNoMore) {
     const Words words = RememberedWords(everythingSet());
     EXPECT_EQ(words, (Words{"--no-auto-orient", "--stretch", "full", "--resample", "area", "--linear", "--dither",
-                            "atkinson", "--serpentine"}));
+                            "atkinson", "--serpentine", "--greys", "100,190"}));
     PictureCommand read;
     ReadRemembered(words, read);
-    EXPECT_EQ(read.render,
-              (RenderSettings{StretchMode::Full, {128, 128, DitherMode::Atkinson, true}, {Resample::Area, true}}));
+    EXPECT_EQ(read.render, (RenderSettings{StretchMode::Full,
+                                           {128, 128, DitherMode::Atkinson, true, {100, 190}},
+                                           {Resample::Area, true}}));
     EXPECT_FALSE(read.autoOrient);
     EXPECT_EQ(read.edits, ReducedEdits{});
     EXPECT_FALSE(read.title);

@@ -53,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--dither", "dbs", "--serpentine"},
                     "--serpentine needs an error-diffusion --dither (floyd-steinberg, atkinson, jarvis, stucki, "
                     "burkes, sierra, sierra-two-row or sierra-lite)"},
+        RefusalCase{{"--greys", "170,85"}, "--greys: the grey of level 1 (170) must be darker than that of level 2 (85)"},
+        RefusalCase{{"--greys", "100,100"},
+                    "--greys: the grey of level 1 (100) must be darker than that of level 2 (100)"},
+        RefusalCase{{"--greys", "85,256"}, "--greys: Value 256 not in range 1 to 254"},
+        RefusalCase{{"--greys", "85, 170"},
+                    "--greys: takes A,B: the greys of levels 1 and 2, two whole numbers such as 85,170"},
+        RefusalCase{{"--greys", "85"}, "--greys: takes A,B: the greys of levels 1 and 2, two whole numbers such as 85,170"},
         RefusalCase{{"--contrast", "128", "--auto-levels"},
                     "--auto-levels chooses the brightness and contrast itself, so it cannot be given with "
                     "--brightness or --contrast"}));
@@ -63,19 +70,20 @@ TEST(SettingRows, ReadEveryOptionIntoTheCommand) {
         readAll(
             {"--no-auto-orient", "--invert", "--rotate",   "3",    "--flip",   "h",        "--crop",        "1,2,30,40",
              "--stretch",     "fill",     "--resample", "area", "--linear", "--dither", "sierra",        "--serpentine",
+             "--greys",       "1,254",
              "--brightness",  "0",        "--contrast", "256",  "--title",  "Quay",     "--description", ""},
             command),
         "");
     EXPECT_FALSE(command.autoOrient);
     EXPECT_EQ(command.edits, (ReducedEdits{true, 3, ReducedEdits::Flip::Horizontal}));
-    EXPECT_EQ(
-        command.render,
-        (RenderSettings{
-            StretchMode::Fill, {0, 256, DitherMode::Sierra, true}, {Resample::Area, true}, PixelRect{1, 2, 30, 40}}));
+    EXPECT_EQ(command.render, (RenderSettings{StretchMode::Fill,
+                                              {0, 256, DitherMode::Sierra, true, {1, 254}},
+                                              {Resample::Area, true},
+                                              PixelRect{1, 2, 30, 40}}));
     EXPECT_FALSE(command.autoLevels);
     EXPECT_EQ(command.title, "Quay");
     EXPECT_EQ(command.description, "");
-    EXPECT_EQ(command.given.size(), 14u);
+    EXPECT_EQ(command.given.size(), 15u);
 }
 
 // What a command line writes reads back as the same command; a setting at
@@ -96,16 +104,24 @@ TEST(SettingRows, EveryListedModeReadsBackAsItself) {
 
 TEST(SettingRows, WriteWhatReadsBackTheSame) {
     PictureCommand command;
-    command.render = {
-        StretchMode::Aspect45, {100, 40, DitherMode::Jarvis, true}, {Resample::Area, true}, PixelRect{0, 0, 9, 9}};
+    command.render = {StretchMode::Aspect45,
+                      {100, 40, DitherMode::Jarvis, true, {97, 182}},
+                      {Resample::Area, true},
+                      PixelRect{0, 0, 9, 9}};
     command.edits = {false, 2, ReducedEdits::Flip::Vertical};
     command.autoOrient = false;
     command.title = "-x";
     const std::vector<std::string> words = OptionWords(command, {});
-    EXPECT_EQ(words, (std::vector<std::string>{"--no-auto-orient", "--rotate", "2",          "--flip", "v",
-                                               "--crop",        "0,0,9,9",  "--stretch",  "4:5",    "--resample",
-                                               "area",          "--linear", "--dither",   "jarvis", "--serpentine",
-                                               "--brightness",  "100",      "--contrast", "40",     "--title=-x"}));
+    EXPECT_EQ(words, (std::vector<std::string>{"--no-auto-orient", "--rotate",     "2",          "--flip", "v",
+                                               "--crop",           "0,0,9,9",      "--stretch",  "4:5",    "--resample",
+                                               "area",             "--linear",     "--dither",   "jarvis", "--serpentine",
+                                               "--greys",          "97,182",       "--brightness", "100",  "--contrast",
+                                               "40",               "--title=-x"}));
+    PictureCommand readBack;
+    std::vector<std::string> options(words.begin(), words.end() - 1);
+    ASSERT_EQ(readAll(options, readBack), "");
+    EXPECT_EQ(readBack.render, command.render);
+    command.render.tone.greys = {};
     command.render.tone.dither = DitherMode::Bayer8;
     command.render.sampling.resample = Resample::Nearest;
     command.title.reset();
@@ -138,12 +154,15 @@ TEST(SettingRows, TurnPhotosUprightUnlessToldNot) {
 }
 
 // An add-in converted again keeps its own picture for every setting the
-// command does not name.
+// command does not name; the screen's greys are the screen's, and stay
+// whether named or remembered.
 TEST(SettingRows, AnAddinTakesTheGivenSettingsOnly) {
     PictureCommand command;
     ASSERT_EQ(readAll({"--dither", "atkinson", "--crop", "0,0,5,5"}, command), "");
+    command.render.tone.greys = {90, 180};
     RenderSettings expected = RoundTripSettings();
     expected.tone.dither = DitherMode::Atkinson;
+    expected.tone.greys = {90, 180};
     expected.crop = PixelRect{0, 0, 5, 5};
     EXPECT_EQ(SettingsFor(command, true), expected);
     EXPECT_EQ(SettingsFor(command, false), command.render);

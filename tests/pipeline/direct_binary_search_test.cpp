@@ -27,21 +27,28 @@ Rows levelsOf(const Bitmap& screen) {
     return levels;
 }
 
-Rows dithered(const Bitmap& picture) {
+// The greys the levels show on a screen of even greys and on one whose
+// middle greys are lighter and not evenly spaced.
+const LevelGreys kEven = {0, 85, 170, 255};
+const LevelGreys kLighter = {0, 100, 190, 255};
+
+Rows dithered(const Bitmap& picture, const LevelGreys& greys = kEven) {
     Bitmap screen = picture;
     DitherGenerator unused;
-    DitherByDirectSearch({picture, screen, ToneTable(128, 128), false, unused});
+    DitherByDirectSearch({picture, screen, ToneTable(128, 128), false, unused, greys});
     return levelsOf(screen);
 }
 
 // The seen error of the levels against the picture: the sum over every pair
-// of pixels m, n of e(m) e(n) c(n - m), e the difference between the level's
-// grey and the picture's (the start tone maps every grey to itself).
-std::int64_t seenError(const Rows& levels, const Bitmap& picture) {
+// of pixels m, n of e(m) e(n) c(n - m), e the difference between the grey
+// the level shows and the picture's (the start tone maps every grey to
+// itself).
+std::int64_t seenError(const Rows& levels, const Bitmap& picture, const LevelGreys& greys) {
     std::vector<std::int64_t> errors;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            errors.push_back(85 * levels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] - picture.ScanLine(y)[x]);
+            errors.push_back(greys[static_cast<std::size_t>(levels[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)])] -
+                             picture.ScanLine(y)[x]);
     std::int64_t total = 0;
     for (std::size_t m = 0; m < errors.size(); ++m)
         for (std::size_t n = 0; n < errors.size(); ++n) {
@@ -57,14 +64,14 @@ int& at(Rows& levels, int x, int y) { return levels[static_cast<std::size_t>(y)]
 
 // Every single change the search makes, tried on the result; the first that
 // lowers the error, described, or "" when none does.
-std::string firstImprovement(const Rows& result, const Bitmap& picture) {
-    const std::int64_t base = seenError(result, picture);
+std::string firstImprovement(const Rows& result, const Bitmap& picture, const LevelGreys& greys) {
+    const std::int64_t base = seenError(result, picture, greys);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             for (int level = 0; level < 4; ++level) {
                 Rows changed = result;
                 at(changed, x, y) = level;
-                if (seenError(changed, picture) < base)
+                if (seenError(changed, picture, greys) < base)
                     return "level " + std::to_string(level) + " at " + std::to_string(x) + ", " + std::to_string(y);
             }
             for (int dy = -1; dy <= 1; ++dy)
@@ -72,7 +79,7 @@ std::string firstImprovement(const Rows& result, const Bitmap& picture) {
                     if (x + dx < 0 || x + dx >= picture.width() || y + dy < 0 || y + dy >= picture.height()) continue;
                     Rows swapped = result;
                     std::swap(at(swapped, x, y), at(swapped, x + dx, y + dy));
-                    if (seenError(swapped, picture) < base)
+                    if (seenError(swapped, picture, greys) < base)
                         return "swap of " + std::to_string(x) + ", " + std::to_string(y) + " with " +
                                std::to_string(x + dx) + ", " + std::to_string(y + dy);
                 }
@@ -127,8 +134,14 @@ const PictureCase kPictures[] = {
     {"weave across several runs", weave()},
 };
 
+// On a screen of other greys the error is that of the greys it shows, so a
+// search that still measured against the even greys would leave changes
+// that help.
 TEST(DirectBinarySearch, NoSingleChangeLowersTheErrorOfItsResult) {
-    for (const PictureCase& c : kPictures) EXPECT_EQ(firstImprovement(dithered(c.picture), c.picture), "") << c.name;
+    for (const LevelGreys& greys : {kEven, kLighter})
+        for (const PictureCase& c : kPictures)
+            EXPECT_EQ(firstImprovement(dithered(c.picture, greys), c.picture, greys), "")
+                << c.name << " on greys " << greys[1] << ", " << greys[2];
 }
 
 TEST(DirectBinarySearch, LeavesTheFourGreysFlat) {

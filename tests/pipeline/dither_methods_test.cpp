@@ -23,7 +23,8 @@ Rows levelsOf(DitherMode mode, bool serpentine, const Bitmap& input) {
     Bitmap screen = input;
     const auto tone = ToneTable(128, 128);
     DitherGenerator generator;
-    RowOf(mode).dither({input, screen, tone, serpentine, generator});
+    const LevelGreys even = GreysOfLevels({});
+    RowOf(mode).dither({input, screen, tone, serpentine, generator, even});
     Rows levels(static_cast<std::size_t>(screen.height()));
     for (int y = 0; y < screen.height(); ++y)
         for (int x = 0; x < screen.width(); ++x) levels[static_cast<std::size_t>(y)].push_back(screen.pixel(x, y));

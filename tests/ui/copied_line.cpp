@@ -35,7 +35,8 @@ QString CompareWithPreviewPng(const TForm1& form, const QString& png) {
     const Bitmap& screen = form.conversion().screen();
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 240; ++x)
-            if (preview.at(x, y) != 85 * screen.pixel(x, y)) return QStringLiteral("pixel %1,%2 differs").arg(x).arg(y);
+            if (preview.at(x, y) != screen.colourOf(screen.pixel(x, y)).r)
+                return QStringLiteral("pixel %1,%2 differs").arg(x).arg(y);
     return {};
 }
 

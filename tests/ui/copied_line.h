@@ -14,8 +14,9 @@ QString CopiedCommandLine(const TForm1& form);
 // line when it fails, empty when it succeeds.
 QString RunByShell(const QString& line);
 
-// Compares a preview PNG greyport-cli wrote with the window's screen: empty
-// when every grey is the same, otherwise what differs.
+// Compares a preview PNG greyport-cli wrote with the window's screen, in the
+// greys the window shows: empty when every grey is the same, otherwise what
+// differs.
 QString CompareWithPreviewPng(const TForm1& form, const QString& png);
 
 // Runs the copied line with --preview (greyport-cli writes the preview

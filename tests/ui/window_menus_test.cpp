@@ -59,8 +59,9 @@ private slots:
         } expected[] = {
             {"filemenu", "openaction", "Ctrl+O", true},          {"filemenu", "saveaction", "Ctrl+S", false},
             {"filemenu", "saveasaction", "Ctrl+Shift+S", false}, {"filemenu", "copycommandaction", "Ctrl+Shift+C", false},
-            {"filemenu", "quitaction", "Ctrl+Q", true},
+            {"filemenu", "calibrationaction", "", true},         {"filemenu", "quitaction", "Ctrl+Q", true},
             {"editmenu", "undoaction", "Ctrl+Z", false},         {"editmenu", "redoaction", "Ctrl+Shift+Z", false},
+            {"editmenu", "screengreysaction", "", true},
             {"picturemenu", "invertaction", "Ctrl+I", false},
             {"picturemenu", "rotateaction", "Ctrl+R", false},
             {"picturemenu", "rotatecwaction", "Ctrl+Shift+R", false},

@@ -21,7 +21,9 @@ test('every control has the name a screen reader reads', async () => {
   const named = [
     ['img', 'Preview'], ['img', 'Icon'], ['button', 'Open…'], ['checkbox', 'Turn upright by EXIF orientation'],
     ['radio', 'To fit 4:5'], ['radio', 'Floyd–Steinberg'], ['radio', 'Area'], ['slider', 'Brightness'],
-    ['slider', 'Contrast'], ['checkbox', 'Linear light'], ['checkbox', 'Serpentine'], ['button', 'Invert'],
+    ['slider', 'Contrast'], ['checkbox', 'Linear light'], ['checkbox', 'Serpentine'], ['group', 'Screen greys'],
+    ['spinbutton', 'Top half patch'], ['spinbutton', 'Bottom half patch'], ['button', 'Calibration add-in'],
+    ['button', 'Invert'],
     ['button', 'Rotate'], ['button', 'Rotate clockwise'], ['button', 'Flip horizontally'],
     ['button', 'Flip vertically'], ['button', 'Auto levels'], ['button', 'Undo'], ['button', 'Redo'], ['group', 'Crop'],
     ['spinbutton', 'X'], ['spinbutton', 'Y'], ['spinbutton', 'Width'], ['spinbutton', 'Height'],
@@ -62,7 +64,7 @@ test('Tab reaches every control, and keys alone open, change and save a picture'
     reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.name));
   }
   for (const control of ['picker', 'autoorient', 'stretch', 'dither', 'brightness', 'contrast', 'resample', 'linear',
-                         'serpentine', 'invertbutton', 'rotatebutton', 'rotateclockwisebutton', 'fliphbutton',
+                         'serpentine', 'level1patch', 'level2patch', 'calibrationbutton', 'invertbutton', 'rotatebutton', 'rotateclockwisebutton', 'fliphbutton',
                          'flipvbutton', 'autolevelsbutton', 'undobutton', 'redobutton', 'cropx', 'cropy', 'cropwidth',
                          'cropheight', 'titleedit', 'descripedit', 'savebutton'])
     assert.ok(reached.has(control), `${control} is not reached`);

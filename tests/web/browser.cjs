@@ -74,10 +74,18 @@ function cliConvert(picture, args, { preview = false } = {}) {
   };
 }
 
+// greyport-cli calibration: the calibration add-in's bytes.
+function cliCalibration(folder) {
+  const out = path.join(fs.mkdtempSync(path.join(folder, 'cli-calibration-')), 'greys.adn');
+  execFileSync(cliPath, ['calibration', '-o', out],
+               { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' }, stdio: ['ignore', 'pipe', 'pipe'] });
+  return fs.readFileSync(out);
+}
+
 // The bytes of the file the page downloads while action runs.
 async function downloaded(page, action) {
   const [download] = await Promise.all([page.waitForEvent('download'), action()]);
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
 }
 
-module.exports = { launch, openPage, fileUrl, workFolder, cliConvert, downloaded };
+module.exports = { launch, openPage, fileUrl, workFolder, cliConvert, cliCalibration, downloaded };

@@ -1,0 +1,41 @@
+#include "conversion/screen_greys_text.h"
+
+#include <charconv>
+
+namespace greyport {
+
+namespace {
+
+// Black and white are the screen's own ends; the greys between lie strictly
+// inside them.
+constexpr int kLowestGrey = 1, kHighestGrey = 254;
+
+bool readWhole(std::string_view text, int& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string ScreenGreysText(const ScreenGreys& greys) {
+    return std::to_string(greys.level1) + "," + std::to_string(greys.level2);
+}
+
+std::string ReadScreenGreys(std::string_view text, ScreenGreys& greys) {
+    const std::size_t comma = text.find(',');
+    ScreenGreys read;
+    if (comma == std::string_view::npos || !readWhole(text.substr(0, comma), read.level1) ||
+        !readWhole(text.substr(comma + 1), read.level2))
+        return "takes A,B: the greys of levels 1 and 2, two whole numbers such as 85,170";
+    for (const int grey : {read.level1, read.level2})
+        if (grey < kLowestGrey || grey > kHighestGrey)
+            return "Value " + std::to_string(grey) + " not in range " + std::to_string(kLowestGrey) + " to " +
+                   std::to_string(kHighestGrey);
+    if (read.level1 >= read.level2)
+        return "the grey of level 1 (" + std::to_string(read.level1) + ") must be darker than that of level 2 (" +
+               std::to_string(read.level2) + ")";
+    greys = read;
+    return {};
+}
+
+}  // namespace greyport

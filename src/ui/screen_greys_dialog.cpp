@@ -1,0 +1,73 @@
+#include "ui/screen_greys_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <string>
+
+#include "conversion/calibration_addin.h"
+#include "conversion/screen_greys_text.h"
+
+namespace greyport {
+
+namespace {
+
+QSpinBox* makePatchBox(QWidget* parent, const char* name, const char* accessible, int value) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(1, kCalibrationPatches);
+    box->setValue(value);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(QString::fromUtf8(accessible));
+    return box;
+}
+
+QLabel* makeText(QWidget* parent, const std::string& text) {
+    auto* label = new QLabel(QString::fromStdString(text), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys) : QDialog(parent) {
+    setObjectName(QStringLiteral("screengreysdialog"));
+    setWindowTitle(QStringLiteral("Screen Greys"));
+    level1box_ = makePatchBox(this, "level1patchbox", "Patch on the top half", NearestPatch(1, greys.level1));
+    level2box_ = makePatchBox(this, "level2patchbox", "Patch on the bottom half", NearestPatch(2, greys.level2));
+    greyslabel_ = new QLabel(this);
+    greyslabel_->setObjectName(QStringLiteral("screengreyslabel"));
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Patch on the &top half (level 1):"), level1box_);
+    form->addRow(QStringLiteral("Patch on the &bottom half (level 2):"), level2box_);
+    form->addRow(QStringLiteral("Screen greys:"), greyslabel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeText(this, CalibrationReadingText()));
+    layout->addLayout(form);
+    layout->addWidget(makeText(this, std::string(kFixedDithersNote)));
+    layout->addWidget(buttons_);
+    for (QSpinBox* box : {level1box_, level2box_})
+        QObject::connect(box, &QSpinBox::valueChanged, this, [this] { showGreys(); });
+    QObject::connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QObject::connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    showGreys();
+}
+
+std::optional<ScreenGreys> ScreenGreysDialog::greys() const {
+    return GreysOfPatches(level1box_->value(), level2box_->value());
+}
+
+// The greys as the command line writes them, or the refusal of the pair.
+void ScreenGreysDialog::showGreys() {
+    const std::optional<ScreenGreys> chosen = greys();
+    const std::string text =
+        chosen ? ScreenGreysText(*chosen) : PatchesRefusal(level1box_->value(), level2box_->value());
+    greyslabel_->setText(QString::fromStdString(text));
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(chosen.has_value());
+}
+
+}  // namespace greyport

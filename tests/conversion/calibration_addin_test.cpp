@@ -1,0 +1,119 @@
+// The calibration add-in: its patches hold the shares of white that their
+// numbers stand for, on fields of pure level 1 and level 2, and it is an
+// add-in the organiser shows as every other.
+#include "conversion/calibration_addin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conversion/stored_addin.h"
+#include "conversion/stored_addin_run.h"
+
+namespace greyport {
+namespace {
+
+// The screen of the add-in as read back from its bytes, as levels 0..3.
+class CalibrationAddinTest : public ::testing::Test {
+protected:
+    int level(int x, int y) const { return addin.screen().ScanLine(y)[x] / 85; }
+
+    bool inPatch(int x, int y) const {
+        for (const int lvl : {1, 2})
+            for (int number = 1; number <= kCalibrationPatches; ++number) {
+                const Rect r = CalibrationPatchRect(lvl, number);
+                if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+            }
+        return false;
+    }
+
+    StoredAddin addin{CalibrationAddin()};
+};
+
+// On the organiser a patch of 255 pixels is grey g when g of them are white.
+TEST_F(CalibrationAddinTest, EachPatchMixesBlackAndWhiteInTheShareItsNumberSays) {
+    for (const int field : {1, 2})
+        for (int number = 1; number <= kCalibrationPatches; ++number) {
+            const Rect r = CalibrationPatchRect(field, number);
+            ASSERT_EQ(r.width() * r.height(), 255);
+            int white = 0, black = 0;
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x) (level(x, y) == 3 ? white : black) += level(x, y) % 3 == 0;
+            EXPECT_EQ(white + black, 255) << "patch " << number << " of level " << field << " holds a grey level";
+            EXPECT_EQ(black, 255 - CalibrationGrey(field, number)) << "patch " << number << " of level " << field;
+        }
+}
+
+TEST_F(CalibrationAddinTest, ThePatchesSpanTheGreysAroundEachEvenGreyInEqualSteps) {
+    const std::vector<int> expected1 = {43, 49, 55, 61, 67, 73, 79, 85, 91, 97, 103, 109, 115, 121, 127, 133};
+    const std::vector<int> expected2 = {128, 134, 140, 146, 152, 158, 164, 170,
+                                        176, 182, 188, 194, 200, 206, 212, 218};
+    std::vector<int> greys1, greys2;
+    for (int number = 1; number <= kCalibrationPatches; ++number) {
+        greys1.push_back(CalibrationGrey(1, number));
+        greys2.push_back(CalibrationGrey(2, number));
+    }
+    EXPECT_EQ(greys1, expected1);
+    EXPECT_EQ(greys2, expected2);
+}
+
+// Outside the patches the top half is level 1 and the bottom half level 2,
+// but for the numbers in white and in black; the pixel ring around each
+// patch is pure field, where the eye compares them.
+TEST_F(CalibrationAddinTest, ThePatchesLieOnFieldsOfPureLevelOneAndLevelTwo) {
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 240; ++x) {
+            if (inPatch(x, y)) continue;
+            const int field = y < 60 ? 1 : 2, ink = y < 60 ? 3 : 0;
+            ASSERT_TRUE(level(x, y) == field || level(x, y) == ink) << x << ", " << y;
+        }
+    for (const int field : {1, 2})
+        for (int number = 1; number <= kCalibrationPatches; ++number) {
+            const Rect r = CalibrationPatchRect(field, number);
+            for (int x = r.left - 1; x <= r.right; ++x)
+                for (const int y : {r.top - 1, r.bottom}) EXPECT_EQ(level(x, y), field) << x << ", " << y;
+            for (int y = r.top; y < r.bottom; ++y)
+                for (const int x : {r.left - 1, r.right}) EXPECT_EQ(level(x, y), field) << x << ", " << y;
+        }
+}
+
+// The number 16 above the last patch of the top half, white on level 1.
+TEST_F(CalibrationAddinTest, NumbersThePatchesAboveThem) {
+    const std::vector<std::string> expected = {".#..###", "##..#..", ".#..###", ".#..#.#", "###.###"};
+    const Rect patch = CalibrationPatchRect(1, 16);
+    std::vector<std::string> drawn;
+    for (int y = patch.top - 7; y < patch.top - 2; ++y) {
+        std::string row;
+        for (int x = patch.left + 4; x < patch.left + 11; ++x) row += level(x, y) == 3 ? '#' : '.';
+        drawn.push_back(row);
+    }
+    EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(CalibrationAddinTest, IsAnAddinTheOrganisersViewerShows) {
+    EXPECT_EQ(addin.title(), "Greys");
+    EXPECT_EQ(addin.description(), "Calibration: find matching patch");
+    EXPECT_TRUE(addin.standardViewer());
+    const ViewerRun run = RunStoredViewer(addin);
+    EXPECT_TRUE(run.drawsPlanes && run.alternates && run.returnsCleanly) << ::testing::PrintToString(run.problems);
+}
+
+TEST(GreysOfPatches, GivesTheGreysOfTwoPatchesInOrder) {
+    struct Case {
+        int first, second;
+        std::optional<ScreenGreys> expected;
+    };
+    const Case cases[] = {
+        {8, 8, ScreenGreys{85, 170}},
+        {11, 12, ScreenGreys{103, 194}},
+        {1, 16, ScreenGreys{43, 218}},
+        {16, 1, std::nullopt},  // 133 is not below 128
+        {0, 8, std::nullopt},
+        {8, 17, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GreysOfPatches(c.first, c.second), c.expected) << c.first << ", " << c.second;
+}
+
+}  // namespace
+}  // namespace greyport

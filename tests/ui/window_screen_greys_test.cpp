@@ -1,0 +1,168 @@
+// The screen's greys in the window: the dialog takes two patch numbers of
+// the calibration add-in and shows the greys they stand for, refusing a
+// pair out of order; the greys render at once, are a step to undo, are
+// carried by the copied command line (whose preview is the window's) and
+// are remembered; File > Make Calibration Add-in saves the add-in the
+// command line makes.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "conversion/calibration_addin.h"
+#include "copied_line.h"
+#include "ui/app_setup.h"
+#include "ui/screen_greys_dialog.h"
+#include "ui/window_memory.h"
+#include "window_fixture.h"
+
+using namespace greyport;
+using namespace greyport::test;
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString panelGreys(const TForm1& form) {
+    return form.findChild<QLabel*>(QStringLiteral("screengreysvalue"))->text();
+}
+
+// The dialog as Edit > Screen Greys opens it, and its parts.
+struct GreysDialog {
+    explicit GreysDialog(TForm1& form) {
+        form.findChild<QAction*>(QStringLiteral("screengreysaction"))->trigger();
+        dialog = form.findChild<ScreenGreysDialog*>(QStringLiteral("screengreysdialog"));
+        if (dialog == nullptr) return;
+        level1 = dialog->findChild<QSpinBox*>(QStringLiteral("level1patchbox"));
+        level2 = dialog->findChild<QSpinBox*>(QStringLiteral("level2patchbox"));
+        greys = dialog->findChild<QLabel*>(QStringLiteral("screengreyslabel"));
+        ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    }
+    ScreenGreysDialog* dialog = nullptr;
+    QSpinBox* level1 = nullptr;
+    QSpinBox* level2 = nullptr;
+    QLabel* greys = nullptr;
+    QPushButton* ok = nullptr;
+};
+
+// Runs open, which opens a save chooser, and answers it with the file.
+void answerChooser(const std::function<void()>& open, const QString& choose) {
+    QTimer::singleShot(0, [choose] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (chooser == nullptr) return;
+        chooser->selectFile(choose);
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    open();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class WindowScreenGreysTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString picture_;
+
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        QVERIFY(dir_.isValid());
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("photo")));
+        // A smooth picture, so that every level and both middle greys show.
+        picture_ = dir_.filePath(QStringLiteral("photo/shaded.bmp"));
+        WriteGradientBmp(picture_.toStdString(), 160, 90);
+    }
+
+    void dialogSetsTheGreysThePreviewAndTheCopiedLineShow() {
+        WindowFixture w;
+        w.drop({picture_});
+        auto* ditherbox = w.form->findChild<QComboBox*>(QStringLiteral("ditherbox"));
+        ditherbox->setCurrentIndex(ditherbox->findText(QStringLiteral("Floyd\u2013Steinberg")));
+        QCOMPARE(panelGreys(*w.form), QStringLiteral("85,170"));
+
+        GreysDialog d(*w.form);
+        QVERIFY(d.dialog && d.level1 && d.level2 && d.greys && d.ok);
+        QCOMPARE(d.level1->value(), 8);
+        QCOMPARE(d.level2->value(), 8);
+        QCOMPARE(d.greys->text(), QStringLiteral("85,170"));
+        d.level1->setValue(16);
+        d.level2->setValue(1);
+        QCOMPARE(d.greys->text(), QStringLiteral("the grey of level 1 (133) must be darker than that of level 2 (128)"));
+        QVERIFY(!d.ok->isEnabled());
+        d.level1->setValue(11);
+        d.level2->setValue(12);
+        QCOMPARE(d.greys->text(), QStringLiteral("103,194"));
+        QVERIFY(d.ok->isEnabled());
+        d.ok->click();
+
+        QCOMPARE(panelGreys(*w.form), QStringLiteral("103,194"));
+        const Palette shown = w.form->conversion().screen().palette();
+        QCOMPARE(shown.at(1).r, 103);
+        QCOMPARE(shown.at(2).r, 194);
+        const QString line = CopiedCommandLine(*w.form);
+        QVERIFY2(line.contains(QStringLiteral("--greys 103,194")), qPrintable(line));
+        const QString differs = CompareWithCopiedLinePreview(*w.form, dir_.filePath(QStringLiteral("photo")));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+
+        w.form->Undo();
+        QCOMPARE(panelGreys(*w.form), QStringLiteral("85,170"));
+        QCOMPARE(w.form->conversion().screen().palette().at(1).r, 85);
+    }
+
+    // Set before any picture is open, the greys wait for the first one; a
+    // dialog cancelled changes nothing; the greys are kept for the next run.
+    void greysAreRememberedAcrossRuns() {
+        const QTemporaryDir store;
+        const auto onStore = [&store] { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path()); };
+        onStore();
+        {
+            WindowFixture w(RememberedStart(RecallWindow()));
+            GreysDialog cancelled(*w.form);
+            cancelled.level1->setValue(3);
+            cancelled.dialog->reject();
+            QCOMPARE(panelGreys(*w.form), QStringLiteral("85,170"));
+            GreysDialog d(*w.form);
+            d.level1->setValue(5);
+            d.level2->setValue(10);
+            d.ok->click();
+            QCOMPARE(panelGreys(*w.form), QStringLiteral("67,182"));
+            onStore();
+            KeepWindow(w.form->memory());
+        }
+        onStore();
+        WindowFixture again(RememberedStart(RecallWindow()));
+        QCOMPARE(panelGreys(*again.form), QStringLiteral("67,182"));
+        again.drop({picture_});
+        QCOMPARE(again.form->conversion().screen().palette().at(2).r, 182);
+        GreysDialog d(*again.form);
+        QCOMPARE(d.level1->value(), 5);
+        QCOMPARE(d.level2->value(), 10);
+    }
+
+    void makeCalibrationAddinSavesTheCommandLinesAddin() {
+        WindowFixture w;
+        const QString chosen = dir_.filePath(QStringLiteral("greys.adn"));
+        auto make = [&] { w.form->findChild<QAction*>(QStringLiteral("calibrationaction"))->trigger(); };
+        answerChooser(make, chosen);
+        const std::vector<std::uint8_t> expected = CalibrationAddin();
+        QCOMPARE(contentsOf(chosen), QByteArray(reinterpret_cast<const char*>(expected.data()),
+                                                static_cast<qsizetype>(expected.size())));
+        QVERIFY(w.boxes->errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(WindowScreenGreysTest)
+#include "window_screen_greys_test.moc"

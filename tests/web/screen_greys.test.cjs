@@ -1,0 +1,88 @@
+// The screen's greys on the page: two patch numbers of the calibration
+// add-in give the greys every dither but none, pattern and random aims at,
+// the preview and the add-in as greyport-cli makes them with --greys; a pair
+// out of order is refused in words; the greys are kept to the next visit,
+// stay when an add-in is opened, and the button downloads the calibration
+// add-in greyport-cli writes.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { launch, openPage, workFolder, cliConvert, cliCalibration, downloaded } = require('./browser.cjs');
+const { sceneBmp } = require('./fixtures.cjs');
+const { open, write, set, settled, canvasGreys, pngGreys, pixelsApart } = require('./page_driver.cjs');
+
+let browser;
+let folder;
+let picture;
+before(async () => {
+  browser = await launch({ keepStorage: true });
+  folder = workFolder();
+  picture = write(folder, 'scene.bmp', sceneBmp(300, 170));
+});
+after(async () => browser.close());
+
+async function choosePatches(page, level1, level2) {
+  for (const [field, value] of [['level1patch', level1], ['level2patch', level2]]) {
+    await page.fill(`#${field}`, String(value));
+    await page.dispatchEvent(`#${field}`, 'change');
+    await settled(page);
+  }
+}
+
+async function shownGreys(page) {
+  return {
+    value: await page.textContent('#greysvalue'),
+    patches: [await page.inputValue('#level1patch'), await page.inputValue('#level2patch')],
+  };
+}
+
+test('two patch numbers give the greys the preview and the add-in are made for, as greyport-cli makes them', async () => {
+  const page = await openPage(browser);
+  assert.deepEqual(await shownGreys(page), { value: '85,170', patches: ['8', '8'] });
+  await open(page, picture);
+  await set(page, { dither: 'floyd-steinberg', stretch: 'fit' });
+  await choosePatches(page, 11, 12);
+  assert.equal(await page.textContent('#greysvalue'), '103,194');
+  const cli = cliConvert(picture, ['--stretch', 'fit', '--dither', 'floyd-steinberg', '--greys', '103,194'],
+                         { preview: true });
+  assert.equal(pixelsApart(await canvasGreys(page, 'screen'), await pngGreys(page, cli.preview)), 0);
+  const saved = await downloaded(page, () => page.click('#savebutton'));
+  assert.ok(saved.bytes.equals(cli.addin), 'the add-ins differ');
+
+  // Patch 16 beside patch 12 gives 133,194; beside patch 1 (128) it is
+  // refused, and the greys stay those of the pair before.
+  await choosePatches(page, 16, 1);
+  assert.equal(await page.textContent('#greysvalue'),
+               'the grey of level 1 (133) must be darker than that of level 2 (128)');
+  const before = cliConvert(picture, ['--stretch', 'fit', '--dither', 'floyd-steinberg', '--greys', '133,194']);
+  const still = await downloaded(page, () => page.click('#savebutton'));
+  assert.ok(still.bytes.equals(before.addin), 'a refused pair changed the greys');
+  await page.close();
+});
+
+test('the greys are there at the next visit, and stay when an add-in is opened', async () => {
+  const first = await openPage(browser);
+  await choosePatches(first, 5, 10);
+  await first.close();
+
+  const page = await openPage(browser);
+  assert.deepEqual(await shownGreys(page), { value: '67,182', patches: ['5', '10'] });
+  const addin = write(folder, 'scene.adn', cliConvert(picture, ['--dither', 'bayer4']).addin);
+  await open(page, addin);
+  assert.deepEqual(await shownGreys(page), { value: '67,182', patches: ['5', '10'] });
+  const greys = new Set(await canvasGreys(page, 'screen'));
+  assert.ok(greys.has(67) && greys.has(182) && !greys.has(85), [...greys].join(' '));
+  await page.click('#resetbutton');
+  await settled(page);
+  assert.deepEqual(await shownGreys(page), { value: '85,170', patches: ['8', '8'] });
+  await page.close();
+});
+
+test('the calibration button downloads the add-in greyport-cli writes', async () => {
+  const page = await openPage(browser);
+  const saved = await downloaded(page, () => page.click('#calibrationbutton'));
+  assert.equal(saved.name, 'greys.adn');
+  assert.ok(saved.bytes.equals(cliCalibration(folder)), 'the calibration add-ins differ');
+  await page.close();
+});
