@@ -21,6 +21,7 @@
 #   --resample area, 24 MP baseline and progressive:      at most 0.50 x
 #   --resample area, four 24 MP photographs with -j 2:    at most 0.50 x
 #   --resample area, the grainy 18 MB photo:              reported only
+#   djpeg -scale 1/8 against djpeg, baseline and progressive: reported only
 # Usage: bench/jpeg_convert_speed.sh [BUILD_DIR] [ROUNDS]
 #   (a Release build with -DGREYPORT_BUILD_BENCH=ON; GREYPORT_CLI names
 #   another greyport-cli to time, an older build's for one)
@@ -76,6 +77,22 @@ compare() {
   fi
 }
 
+# floor NAME FILE: what libjpeg itself takes to decode FILE reduced by 8,
+# as djpeg -scale 1/8, against its whole decode: the least an area
+# conversion that decodes the same data can take.
+floor() {
+  local name=$1 file=$2 bestWhole="" bestEighth=""
+  for _ in $(seq "$rounds"); do
+    local w e
+    w=$(cpuOf djpegAll "$file")
+    e=$(cpuOf djpeg -scale 1/8 -outfile /dev/null "$file")
+    if [ -z "$bestWhole" ] || awk -v a="$w" -v b="$bestWhole" 'BEGIN { exit !(a < b) }'; then bestWhole=$w; fi
+    if [ -z "$bestEighth" ] || awk -v a="$e" -v b="$bestEighth" 'BEGIN { exit !(a < b) }'; then bestEighth=$e; fi
+  done
+  awk -v n="$name" -v w="$bestWhole" -v e="$bestEighth" -v r="$runs" 'BEGIN {
+    printf "%-34s djpeg %7.1f ms, djpeg -scale 1/8 %7.1f ms CPU: %.3f x (reported)\n", n, 1000 * w / r, 1000 * e / r, e / w }'
+}
+
 size() { stat -c %s "$1"; }
 echo "best of $rounds rounds of $runs runs each, commands in turn"
 compare "24 MP ($(size "$work/big.jpg") B), nearest" 1.10 "$work/big.jpg" --
@@ -85,4 +102,6 @@ compare "24 MP baseline, area" 0.50 "$work/big.jpg" -- --resample area
 compare "24 MP progressive, area" 0.50 "$work/progressive.jpg" -- --resample area
 compare "4 x 24 MP baseline, area, -j 2" 0.50 "$work"/batch/*.jpg -- --resample area -j 2
 compare "24 MP grainy, area (reported)" 1000 "$work/grainy.jpg" -- --resample area
+floor "24 MP baseline, libjpeg at 1/8" "$work/big.jpg"
+floor "24 MP progressive, libjpeg at 1/8" "$work/progressive.jpg"
 exit $failed

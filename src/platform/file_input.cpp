@@ -10,6 +10,7 @@
 
 #include "platform/error.h"
 #include "platform/huge_pages.h"
+#include "platform/prefault_pages.h"
 
 namespace greyport {
 
@@ -63,8 +64,10 @@ FileContents InputFile::Read() const {
         const std::size_t hole = nextHole(file_.get(), at, size_);
         // Fresh memory is otherwise first touched a page fault every 4 KiB,
         // which costs a large photo as much again as the read itself where
-        // faults are dear; the holes stay untouched.
+        // faults are dear: huge pages where they fit, the rest made present
+        // in one call. The holes stay untouched.
         AdviseHugePages(bytes + at, hole - at);
+        PrefaultPages(bytes + at, hole - at);
         if (!readRange(bytes, at, hole)) streamReadError();
         at = nextData(file_.get(), hole, size_);
     }

@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/huge_pages.h"
+#include "platform/prefault_pages.h"
 #include "raster/bytes_for_overwrite.h"
 
 namespace greyport {
@@ -32,8 +33,10 @@ Colour entryOf(const Palette& palette, int index) {
 
 std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes) {
     if (bytes == 0) return nullptr;
+    // Every pixel is written before it is read: the pages may come at once.
     auto pixels = BytesForOverwrite(bytes);
     AdviseHugePages(pixels.get(), bytes);
+    PrefaultPages(pixels.get(), bytes);
     return pixels;
 }
 

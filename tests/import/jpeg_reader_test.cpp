@@ -43,13 +43,16 @@ int SceneGrey(int x, int y) {
 // rounded mean; grey through one-pass quantization to 236 greys with
 // Floyd-Steinberg dithering. Used to check that the reader gives exactly
 // what libjpeg gives with those settings.
-std::vector<int> LibjpegGreys(const FileBytes& bytes) {
+// Reduced, libjpeg scales by 1/reduction inside its inverse DCT.
+std::vector<int> LibjpegGreys(const FileBytes& bytes, unsigned reduction = 1) {
     jpeg_decompress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
+    err.emit_message = [](j_common_ptr, int) {};  // a cut file's warnings
     jpeg_create_decompress(&c);
     jpeg_mem_src(&c, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&c, TRUE);
+    c.scale_denom = reduction;
     c.dct_method = JDCT_FLOAT;
     c.do_block_smoothing = TRUE;
     c.do_fancy_upsampling = TRUE;
@@ -76,8 +79,9 @@ std::vector<int> LibjpegGreys(const FileBytes& bytes) {
     return greys;
 }
 
-Bitmap Draw(const FileBytes& bytes) {
+Bitmap Draw(const FileBytes& bytes, int reduction = 1) {
     const auto decoder = LoadJpeg(bytes);
+    if (reduction > 1) decoder->reduce(reduction);
     Bitmap target;
     target.setSize(decoder->width(), decoder->height());
     decoder->drawInto(target);
@@ -145,6 +149,44 @@ TEST(JpegReader, DecodesEveryKindAsLibjpegWithTheImportsSettings) {
         EXPECT_EQ(far, 0) << "pixels far from the picture's grey";
         EXPECT_EQ(differ, 0) << "pixels unlike libjpeg's";
     }
+}
+
+// Reduced by 8 only each block's mean counts, and the reader passes over the
+// scans of a progressive file that hold nothing else of the full-size
+// component: what it gives must still be libjpeg's reduced picture, the
+// same as the baseline file of the same coefficients gives, whole or cut.
+TEST(JpegReader, ReducedItGivesLibjpegsReducedPicture) {
+    const JpegRecipe size{.width = 160, .height = 96};
+    const FileBytes baseline = MakeJpeg(size, Scene);
+    const FileBytes progressive = MakeJpeg({.width = 160, .height = 96, .progressive = true}, Scene);
+    // Cut before the means' last bit has come, which libjpeg then guesses
+    // from the coefficients it has.
+    const std::size_t meansRefined = testing::MarkerOffsets(progressive, testing::kSos).at(6);
+    const FileBytes cut(progressive.begin(), progressive.begin() + static_cast<std::ptrdiff_t>(meansRefined - 40));
+    struct Case {
+        const char* name;
+        const FileBytes& bytes;
+        int reduction;
+    } cases[] = {
+        {"baseline, by 8", baseline, 8},
+        {"progressive, by 8", progressive, 8},
+        {"progressive, by 4", progressive, 4},
+        {"progressive, cut, by 8", cut, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bitmap picture = Draw(c.bytes, c.reduction);
+        const std::vector<int> expected = LibjpegGreys(c.bytes, static_cast<unsigned>(c.reduction));
+        ASSERT_EQ(picture.width() * picture.height(), static_cast<int>(expected.size()));
+        int differ = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                differ += picture.pixel(x, y) != expected[static_cast<std::size_t>(y * picture.width() + x)];
+        EXPECT_EQ(differ, 0);
+    }
+    const Bitmap fromBaseline = Draw(baseline, 8), fromProgressive = Draw(progressive, 8);
+    for (int y = 0; y < fromBaseline.height(); ++y)
+        for (int x = 0; x < fromBaseline.width(); ++x) ASSERT_EQ(fromProgressive.pixel(x, y), fromBaseline.pixel(x, y));
 }
 
 TEST(JpegReader, MatchesColoursThroughTheTargetsPaletteAndLeavesTheRestAlone) {

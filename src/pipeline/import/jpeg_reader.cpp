@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@ struct ErrorManager {
     bool tooManyScans = false;
     bool decoding = false;
     int damagedRow = -1;
+    int skippedScan = 0;  // the scan whose data was passed over (skipUnusedScan)
 };
 
 // A progressive file may hold any number of scans, and libjpeg passes over
@@ -56,7 +58,46 @@ struct ProgressMonitor {
 void noteWarning(j_common_ptr cinfo, int level) {
     auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
     if (level >= 0 || !errors->decoding || errors->damagedRow >= 0) return;
-    errors->damagedRow = static_cast<int>(reinterpret_cast<j_decompress_ptr>(cinfo)->output_scanline);
+    // The decoder of a scan passed over meets the next marker at once.
+    const auto dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (errors->pub.msg_code == JWRN_HIT_MARKER && errors->skippedScan == dinfo->input_scan_number) return;
+    errors->damagedRow = static_cast<int>(dinfo->output_scanline);
+}
+
+// Where the entropy-coded data from `data` ends: the next marker, a 0xFF
+// byte followed by neither a stuffed zero nor a restart number. Null when
+// the data runs to the end of the file.
+const JOCTET* nextMarker(const JOCTET* data, std::size_t size) {
+    const JOCTET* end = data + size;
+    for (const JOCTET* p = data; end - p >= 2; ++p) {
+        p = static_cast<const JOCTET*>(std::memchr(p, 0xFF, static_cast<std::size_t>(end - p - 1)));
+        if (p == nullptr) return nullptr;
+        if (p[1] != 0 && (p[1] < JPEG_RST0 || p[1] > JPEG_RST0 + 7)) return p;
+    }
+    return nullptr;
+}
+
+// Reduced by 8, a block's pixel is its mean, the first coefficient alone:
+// a scan of one component's later coefficients, which a progressive file
+// holds most of its data in, changes nothing of the picture, and its data
+// is passed over rather than decoded (a colour's halved components are
+// still decoded at 2 x 2, which needs theirs). Only for Huffman coding
+// without restarts, whose data ends at the next marker and leaves the
+// decoder nothing to do, and only in a file that runs to its end marker: in
+// one cut short, libjpeg fills in what the missing scans would have given
+// from the coefficients it has, these too.
+void skipUnusedScan(j_decompress_ptr c, ErrorManager& errors) {
+    if (c->Ss == 0 || c->comps_in_scan != 1 || c->cur_comp_info[0]->DCT_scaled_size != 1 || c->arith_code ||
+        c->restart_interval != 0)
+        return;
+    const JOCTET* data = c->src->next_input_byte;
+    const std::size_t size = c->src->bytes_in_buffer;
+    if (size < 2 || data[size - 2] != 0xFF || data[size - 1] != JPEG_EOI) return;
+    const JOCTET* marker = nextMarker(data, size);
+    if (marker == nullptr) return;
+    c->src->bytes_in_buffer -= static_cast<std::size_t>(marker - data);
+    c->src->next_input_byte = marker;
+    errors.skippedScan = c->input_scan_number;
 }
 
 void watchScans(j_common_ptr cinfo) {
@@ -65,7 +106,10 @@ void watchScans(j_common_ptr cinfo) {
     if (dinfo->input_scan_number <= progress->scansCounted) return;
     progress->scansCounted = dinfo->input_scan_number;
     progress->workLeft -= ScanWork(*dinfo);
-    if (progress->workLeft >= 0) return;
+    if (progress->workLeft >= 0) {
+        skipUnusedScan(dinfo, *progress->errors);
+        return;
+    }
     progress->errors->tooManyScans = true;
     std::longjmp(progress->errors->jump, 1);
 }
@@ -118,6 +162,7 @@ private:
         progress_.scansCounted = cinfo_.input_scan_number;
         errors_.decoding = true;
         errors_.damagedRow = -1;
+        errors_.skippedScan = 0;
         Run(StartDecompress);
         if (cinfo_.quantize_colors) {
             Run(ReadIndexedRows);
