@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     const std::optional<std::int64_t> first = RunnableTime(schedstat);
     if (!first) return 1;
     std::deque<Sample> recent{{Clock::now(), *first}};
-    Clock::time_point lastBusy = recent.front().at;
-    std::optional<Clock::time_point> stretchFrom;
+    Clock::time_point lastBusy = recent.front().at, stretchFrom = lastBusy;
+    bool inStretch = false;
     Clock::duration longest{};
     while (Clock::now() - lastBusy < settle) {
         std::this_thread::sleep_for(kSample);
@@ -62,12 +62,13 @@ int main(int argc, char** argv) {
         recent.push_back(now);
         const bool busy = std::chrono::nanoseconds(now.runnable - then.runnable) * 5 >= (now.at - then.at) * 3;
         if (!busy) {
-            stretchFrom.reset();
+            inStretch = false;
             continue;
         }
-        if (!stretchFrom) stretchFrom = then.at;
+        if (!inStretch) stretchFrom = then.at;
+        inStretch = true;
         lastBusy = now.at;
-        if (now.at - *stretchFrom > longest) longest = now.at - *stretchFrom;
+        if (now.at - stretchFrom > longest) longest = now.at - stretchFrom;
     }
     std::printf("%lld\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()));
