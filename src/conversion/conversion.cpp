@@ -67,6 +67,7 @@ template <class Import>
 OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
                              Import&& import) {
     ImportReduction reduce = reductionFor(settings.autoOrient, areaLayout);
+    reduce.drawing = drawing_;
     if (budget_)
         reduce.sized = [this](int width, int height) {
             // Let go of the earlier picture's share first: a conversion
@@ -103,6 +104,13 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
         takeNewPicture();
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
     }
+}
+
+void Conversion::ContinueFrom(const Conversion& shown) {
+    images_ = shown.images_;
+    pictureRect_ = shown.pictureRect_;
+    generator_ = shown.generator_;
+    texts_ = shown.texts_;
 }
 
 void Conversion::orient(Bitmap& picture, Reduction& reduction, int orientation) {

@@ -70,6 +70,16 @@ public:
     Conversion(const Conversion&) = delete;
     Conversion& operator=(const Conversion&) = delete;
 
+    // A conversion that goes on from where another stands, to open the next
+    // picture into while that one is still shown: it holds a copy of its
+    // four images (the next picture is drawn over its picture) and its
+    // layout, its dither generator and its texts.
+    void ContinueFrom(const Conversion& shown);
+    // Told the rows of each picture opened from now on as they are drawn
+    // (RowsDrawn): for progress, and to stop an open by throwing, which
+    // fails it as a draw failing there does.
+    void WatchDrawing(RowsDrawn drawing) { drawing_ = std::move(drawing); }
+
     // From the next picture opened on, this conversion takes the picture's
     // share of the budget (PictureShare) once its size is known, waiting
     // there as long as the budget says, and holds it while it holds the
@@ -194,6 +204,7 @@ private:
     Rect pictureRect_;  // where the last layout drew the picture
     Canvas icoCanvas_{images_.ico};
     DitherGenerator generator_;
+    RowsDrawn drawing_;
     AddinTexts texts_;
     AddinTexts proposedTexts_;
 };

@@ -17,13 +17,19 @@ void EditHistory::Change(const RenderSettings& settings) {
 }
 
 void EditHistory::Edit(Conversion& conversion, PictureEdit edit, const ProgressFn& progress) {
-    RenderSettings after = settings();
     const int width = conversion.picture().width(), height = conversion.picture().height();
     conversion.Apply(edit, progress);
+    Record(edit, width, height);
+}
+
+void EditHistory::Record(PictureEdit edit, int width, int height) {
+    RenderSettings after = settings();
     if (after.crop) after.crop = CropAfterEdit(*after.crop, edit, width, height);
     record({after, edit});
 }
 
+// The step is taken only once its edit is made, so that an edit refused
+// leaves the history where it stood.
 void EditHistory::Undo(Conversion& conversion, const ProgressFn& progress) {
     if (!canUndo()) return;
     if (const auto edit = steps_[at_].edit) conversion.Apply(InverseOf(*edit), progress);
@@ -34,6 +40,19 @@ void EditHistory::Redo(Conversion& conversion, const ProgressFn& progress) {
     if (!canRedo()) return;
     if (const auto edit = steps_[at_ + 1].edit) conversion.Apply(*edit, progress);
     ++at_;
+}
+
+std::optional<PictureEdit> EditHistory::StepBack() {
+    if (!canUndo()) return std::nullopt;
+    const std::optional<PictureEdit> edit = steps_[at_].edit;
+    --at_;
+    return edit ? std::optional(InverseOf(*edit)) : std::nullopt;
+}
+
+std::optional<PictureEdit> EditHistory::StepForward() {
+    if (!canRedo()) return std::nullopt;
+    ++at_;
+    return steps_[at_].edit;
 }
 
 std::vector<PictureEdit> EditHistory::edits() const {

@@ -31,6 +31,9 @@ public:
     // turned with the picture (CropAfterEdit). An edit refused with an Error
     // is not recorded.
     void Edit(Conversion& conversion, PictureEdit edit, const ProgressFn& progress = {});
+    // Records an edit made elsewhere on a picture width x height before it,
+    // the crop turned with it: Edit without the picture.
+    void Record(PictureEdit edit, int width, int height);
 
     bool canUndo() const { return at_ > 0; }
     bool canRedo() const { return at_ + 1 < steps_.size(); }
@@ -39,6 +42,10 @@ public:
     void Undo(Conversion& conversion, const ProgressFn& progress = {});
     // Step forward again, making the step's edit again.
     void Redo(Conversion& conversion, const ProgressFn& progress = {});
+    // Undo and Redo without the picture: the step taken, and the edit to
+    // make on the picture for it, if any, handed back.
+    std::optional<PictureEdit> StepBack();
+    std::optional<PictureEdit> StepForward();
 
     // The picture edits in effect, in the order they were made.
     std::vector<PictureEdit> edits() const;

@@ -7,57 +7,88 @@
 
 namespace greyport {
 
-PictureSession::PictureSession(Hooks hooks) : hooks_(std::move(hooks)) {}
+namespace {
 
-OpenOutcome PictureSession::Open(const std::string& path, const OpenSettings& open) {
-    const int width = pictureWidth(), height = pictureHeight();
-    OpenOutcome opened = conversion_.Open(path, open);
-    if (opened.kind == OpenOutcome::Kind::Opened) {
-        opened_ = {};
-        opened_.picture = path;
-        opened_.open = open;
-        opened_.addin = opened.addin;
-        history_.reset();
-        settings_.crop.reset();
-        stepsChanged();
-    } else if (history_ && (pictureWidth() != width || pictureHeight() != height)) {
-        settings_.crop.reset();
-        history_.emplace(settings_);
-        stepsChanged();
-    }
-    return opened;
+int widthAfter(std::optional<PictureEdit> edit, int width, int height) {
+    return edit && *edit != PictureEdit::Invert && *edit != PictureEdit::FlipHorizontal &&
+                   *edit != PictureEdit::FlipVertical
+               ? height
+               : width;
 }
 
-void PictureSession::Start(const RenderSettings& controls, const ReducedEdits& edits, std::optional<PixelRect> crop,
-                           const ProgressFn& progress, const std::function<void(std::exception_ptr)>& refused) {
-    settings_ = controls;
-    settings_.crop.reset();
+}  // namespace
+
+PictureSession::PictureSession(Hooks hooks, Post post)
+    : hooks_(std::move(hooks)), post_(std::move(post)), conversion_(std::make_unique<Conversion>()) {
+    screen_ = conversion_->screen();
+    ico_ = conversion_->ico();
+}
+
+// The thread stops before the state its work reads goes.
+PictureSession::~PictureSession() { jobs_.Cancel(); }
+
+void PictureSession::Cancel() { jobs_.Cancel(); }
+
+// Before any work is handed over, so the conversion is still this thread's.
+void PictureSession::ShowOnScreen(const Bitmap& picture) {
+    conversion_->ShowOnScreen(picture);
+    screen_ = conversion_->screen();
+}
+
+void PictureSession::Open(Opening opening) {
+    Cancel();
+    flushMerged();
+    const RenderSettings wanted = settings_;
+    hand(
+        [this, opening = std::move(opening), wanted](Conversion&, const std::stop_token& stop) {
+            std::shared_ptr<Opened> opened = openPicture(opening, stop);
+            return std::function<void()>([this, opened, wanted] { showOpened(*opened, wanted); });
+        },
+        [this](std::exception_ptr failure) { tell(failure); }, Handed::Open);
+}
+
+// The picture opened takes the place of the one on show: a generation of
+// its own, the history started with its first steps. Settings changed while
+// it opened are rendered next.
+void PictureSession::showOpened(Opened& opened, const RenderSettings& wanted) {
+    if (opened.outcome.kind == OpenOutcome::Kind::Failed && opened.resized && history_) {
+        width_ = opened.openedWidth;
+        height_ = opened.openedHeight;
+        settings_.crop.reset();
+        history_.emplace(settings_);
+    }
+    if (opened.outcome.kind != OpenOutcome::Kind::Opened) {
+        if (hooks_.opened) hooks_.opened(opened.outcome);
+        return;
+    }
+    ++generation_;
+    if (!opening()) renderAfterOpen_ = false;
+    const bool changedMeanwhile = settings_ != wanted;
+    const RenderSettings controls = settings_;
+    opened_ = {};
+    opened_.picture = opened.path;
+    opened_.open = opened.open;
+    opened_.addin = opened.outcome.addin;
+    texts_ = opened.texts;
+    proposed_ = opened.proposed;
+    width_ = opened.openedWidth;
+    height_ = opened.openedHeight;
+    settings_ = opened.started;
     history_.emplace(settings_);
-    // Each refusal is handed on once its exception is done with, so that a
-    // box shown for it does not run its event loop while one is in flight.
-    for (const PictureEdit edit : edits.sequence()) {
-        std::exception_ptr refusal;
-        try {
-            history_->Edit(conversion_, edit, progress);
-        } catch (...) {
-            refusal = std::current_exception();
-        }
-        if (refusal) refused(refusal);
+    for (const PictureEdit edit : opened.edits) {
+        history_->Record(edit, width_, height_);
+        if (widthAfter(edit, width_, height_) != width_) std::swap(width_, height_);
     }
     settings_ = history_->settings();
-    stepsChanged();
-    settings_.crop = crop;
-    std::exception_ptr cropRefused;
-    try {
-        fullRender();
-        return Record();
-    } catch (const Error&) {
-        if (!crop) throw;
-        cropRefused = std::current_exception();
+    settings_.crop = opened.crop;
+    Record();
+    opened.shown();
+    if (hooks_.opened) hooks_.opened(opened.outcome);
+    for (const std::exception_ptr& refused : opened.refused) tell(refused);
+    if (changedMeanwhile && !opened.outcome.addin) {
+        Render(controls, true);
+        Record();
     }
-    settings_.crop.reset();
-    fullRender();
-    refused(cropRefused);
 }
 
 void PictureSession::Render(const RenderSettings& controls, bool relayout) {
@@ -65,8 +96,43 @@ void PictureSession::Render(const RenderSettings& controls, bool relayout) {
     settings_ = controls;
     settings_.crop = crop;
     if (!hasPicture()) return;
-    if (relayout) return fullRender();
-    conversion_.Render(settings_.tone, hooks_.screenShown);
+    if (opening()) {
+        renderAfterOpen_ = true;
+        return;
+    }
+    render(relayout);
+}
+
+// A render asked for while one is under way waits, merged with those after
+// it (the newest settings, laid out again if any of them asked), and goes
+// once the renders handed over are back. The random dither's never waits:
+// the one waiting goes first, so that every render with it runs in turn.
+void PictureSession::render(bool relayout) {
+    if (settings_.tone.dither == DitherMode::Random) {
+        flushMerged();
+        return handRender(settings_, relayout);
+    }
+    if (renders_ == 0) return handRender(settings_, relayout);
+    merged_ = Merged{settings_, relayout || (merged_ && merged_->relayout)};
+}
+
+void PictureSession::handRender(const RenderSettings& settings, bool relayout) {
+    hand(
+        [this, settings, relayout](Conversion& conversion, const std::stop_token&) {
+            if (relayout) {
+                conversion.FullRender(settings);
+            } else {
+                conversion.Render(settings.tone);
+            }
+            return showRendered(conversion);
+        },
+        [this](std::exception_ptr failure) { tell(failure); }, Handed::Render);
+}
+
+// Other work goes after the newest render asked for.
+void PictureSession::flushMerged() {
+    if (const std::optional<Merged> merged = std::exchange(merged_, std::nullopt))
+        handRender(merged->settings, merged->relayout);
 }
 
 void PictureSession::Record() {
@@ -75,40 +141,109 @@ void PictureSession::Record() {
     stepsChanged();
 }
 
-ToneSettings PictureSession::LayOutAutoLevelled(const RenderSettings& controls) {
-    RenderSettings settings = controls;
-    settings.crop = settings_.crop;
-    return conversion_.LayOutAutoLevelled(settings);
+void PictureSession::AutoLevels(const RenderSettings& controls) {
+    if (!hasPicture() || opening()) return;
+    const std::optional<PixelRect> crop = settings_.crop;
+    settings_ = controls;
+    settings_.crop = crop;
+    flushMerged();
+    hand(
+        [this, settings = settings_](Conversion& conversion, const std::stop_token&) {
+            const ToneSettings tone = conversion.LayOutAutoLevelled(settings);
+            conversion.Render(tone);
+            return std::function<void()>([this, tone, show = showRendered(conversion)] {
+                settings_.tone.brightness = tone.brightness;
+                settings_.tone.contrast = tone.contrast;
+                moved();
+                Record();
+                show();
+            });
+        },
+        [this](std::exception_ptr failure) { tell(failure); }, Handed::Tone);
 }
 
 void PictureSession::ShowCrop(std::optional<PixelRect> crop) {
+    if (!hasPicture() || opening()) return;
     settings_.crop = crop;
-    fullRender();
+    render(true);
 }
 
-void PictureSession::Edit(PictureEdit edit, const ProgressFn& progress) {
-    if (!history_) return;
-    history_->Edit(conversion_, edit, progress);
+void PictureSession::Edit(PictureEdit edit) {
+    if (!hasPicture() || opening()) return;
+    const Before was = before();
+    history_->Record(edit, width_, height_);
     settings_.crop = history_->settings().crop;
-    stepsChanged();
-    fullRender();
+    editPicture(edit, was);
 }
 
-void PictureSession::Undo(const ProgressFn& progress) { step(false, progress); }
-
-void PictureSession::Redo(const ProgressFn& progress) { step(true, progress); }
-
-void PictureSession::step(bool forward, const ProgressFn& progress) {
-    if (!(forward ? canRedo() : canUndo())) return;
-    if (forward) {
-        history_->Redo(conversion_, progress);
-    } else {
-        history_->Undo(conversion_, progress);
-    }
+void PictureSession::Undo() {
+    if (!canUndo()) return;
+    const Before was = before();
+    const std::optional<PictureEdit> edit = history_->StepBack();
     settings_ = history_->settings();
+    moved();
+    editPicture(edit, was);
+}
+
+void PictureSession::Redo() {
+    if (!canRedo()) return;
+    const Before was = before();
+    const std::optional<PictureEdit> edit = history_->StepForward();
+    settings_ = history_->settings();
+    moved();
+    editPicture(edit, was);
+}
+
+PictureSession::Before PictureSession::before() const { return {history_, settings_, width_, height_}; }
+
+// The edit is made and the picture rendered as one piece of work, which
+// takes the state back to before it if the edit fails or is cancelled.
+void PictureSession::editPicture(std::optional<PictureEdit> edit, const Before& was) {
+    if (widthAfter(edit, width_, height_) != width_) std::swap(width_, height_);
     stepsChanged();
-    if (hooks_.settingsMoved) hooks_.settingsMoved(settings_);
-    fullRender();
+    flushMerged();
+    hand(
+        [this, edit, settings = settings_](Conversion& conversion, const std::stop_token& stop) {
+            if (edit) {
+                if (stop.stop_requested()) throw Cancelled{};
+                conversion.Apply(*edit, editProgress(stop));
+            }
+            conversion.FullRender(settings);
+            return showRendered(conversion);
+        },
+        [this, was](std::exception_ptr failure) { takeBack(was, failure); }, Handed::Edit);
+}
+
+// The work handed over after the failed edit was skipped, so the state goes
+// back to before the edit, shown afresh in a generation of its own.
+void PictureSession::takeBack(const Before& was, std::exception_ptr failure) {
+    ++generation_;
+    merged_.reset();
+    history_ = was.history;
+    settings_ = was.settings;
+    width_ = was.width;
+    height_ = was.height;
+    stepsChanged();
+    moved();
+    if (opening()) {
+        renderAfterOpen_ = true;
+    } else {
+        handRender(settings_, true);
+    }
+    tell(failure);
+}
+
+void PictureSession::Save(const AddinTexts& texts) {
+    flushMerged();
+    hand(
+        [this, texts](Conversion& conversion, const std::stop_token&) {
+            conversion.SetTexts(texts);
+            conversion.Save();
+            return std::function<void()>([this, texts] {
+                if (hooks_.saved) hooks_.saved(texts);
+            });
+        },
+        [this](std::exception_ptr failure) { tell(failure); }, Handed::Save);
 }
 
 ConversionRecipe PictureSession::recipe(const AddinTexts& texts) const {
@@ -116,7 +251,7 @@ ConversionRecipe PictureSession::recipe(const AddinTexts& texts) const {
     if (history_) recipe.edits = history_->edits();
     recipe.settings = settings_;
     recipe.texts = texts;
-    recipe.proposed = conversion_.proposedTexts();
+    recipe.proposed = proposed_;
     return recipe;
 }
 
@@ -132,10 +267,22 @@ void PictureSession::keepRememberedBefore(bool addin, const PictureCommand& befo
     }
 }
 
-void PictureSession::fullRender() { conversion_.FullRender(settings_, hooks_.screenShown); }
-
 void PictureSession::stepsChanged() const {
     if (hooks_.stepsChanged) hooks_.stepsChanged();
+}
+
+// Work cancelled is no failure to tell.
+void PictureSession::tell(std::exception_ptr failure) const {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Cancelled&) {
+    } catch (...) {
+        if (hooks_.failed) hooks_.failed(failure);
+    }
+}
+
+void PictureSession::moved() const {
+    if (hooks_.settingsMoved) hooks_.settingsMoved(settings_);
 }
 
 }  // namespace greyport

@@ -1,99 +1,158 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "conversion/conversion.h"
 #include "conversion/conversion_command.h"
 #include "conversion/edit_history.h"
+#include "conversion/job_thread.h"
 #include "conversion/picture_command.h"
 #include "conversion/settings.h"
 
 namespace greyport {
 
 // The picture a window shows and edits step by step, with everything that
-// belongs to it: the conversion that holds it, how it was opened, the
-// settings it was last rendered with, its crop, and what the user did since
-// it was opened, to undo. It is the one owner of that state; a window reads
-// its own controls, hands their settings over and reacts to what the
-// session tells it through its hooks.
+// belongs to it: how it was opened, the settings it was last rendered with,
+// its crop, what the user did since it was opened, to undo, and the screen
+// and icon on show. It is the one owner of that state, on the window's
+// thread; a window reads its own controls, hands their settings over and
+// reacts to what the session tells it through its hooks.
+//
+// The conversion that holds the picture lives on a thread of its own: each
+// request changes the state here at once and hands the work it needs to
+// that thread, in order, with a snapshot of what it needs (the settings, the
+// edit, the generation of the state it was asked in); the results come back
+// through post and those of an older generation are dropped. So the window
+// never waits for a picture, and Save, which is work handed over too, saves
+// what the last request shows.
+//
+// Renders asked for while one is under way are merged, the newest settings
+// rendered once, except with the random dither, whose every render is one
+// pass of its generator: those all run, so that the pictures never depend on
+// how fast the user went. A render fails with an Error told through failed;
+// an edit, an undo or a redo that fails or is cancelled takes the state back
+// to before it, and the work handed over after it is not done.
 //
 // The crop is the session's alone: the crop of settings handed in is not
-// read, and the session's is put in its place. Every render runs the
-// conversion once, so each change of the picture or its settings is exactly
-// one pass of the random dither's generator.
+// read, and the session's is put in its place.
 class PictureSession {
 public:
+    // Runs a function later on the session's own thread, in the order posted.
+    using Post = std::function<void(std::function<void()>)>;
+
     struct Hooks {
-        // Between the screen image and the icon of each render, so that a
-        // window can show the one before the other.
-        std::function<void()> screenShown;
-        // The settings the session moves to by itself (Undo, Redo), to be
-        // shown on the controls before they are rendered.
+        // A render ended: screen() and ico() hold its pictures.
+        std::function<void()> shown;
+        // The settings the session moves to by itself (Undo, Redo, Auto
+        // Levels, an edit taken back), to be shown on the controls.
         std::function<void(const RenderSettings&)> settingsMoved;
         // Whether there is something to undo or redo may have changed.
         std::function<void()> stepsChanged;
+        // An open ended as the outcome says (never for one cancelled).
+        std::function<void(const OpenOutcome&)> opened;
+        // A failure of work handed over, to be told.
+        std::function<void(std::exception_ptr)> failed;
+        // The progress of an edit under way (ProgressFn's texts) and of an
+        // open, in percent of its rows drawn.
+        std::function<void(const std::string&)> editProgress;
+        std::function<void(int percent)> openProgress;
+        // Whether work is under way (busy()) changed.
+        std::function<void()> busyChanged;
+        // A save of these texts ended well.
+        std::function<void(const AddinTexts&)> saved;
     };
 
-    explicit PictureSession(Hooks hooks);
+    // What an open asks: the picture, how to open it, the edit boxes' texts
+    // (which the file's proposal may keep), the controls' settings to start
+    // it with (an add-in starts with RoundTripSettings instead) and the
+    // steps the command line asks of the first picture.
+    struct Opening {
+        std::string path;
+        OpenSettings open;
+        AddinTexts texts;
+        RenderSettings controls;
+        ReducedEdits edits;
+        std::optional<PixelRect> crop;
+    };
 
-    Conversion& conversion() { return conversion_; }
-    const Conversion& conversion() const { return conversion_; }
+    PictureSession(Hooks hooks, Post post);
+    // Cancels the work under way and waits for it to stop.
+    ~PictureSession();
+    PictureSession(const PictureSession&) = delete;
+    PictureSession& operator=(const PictureSession&) = delete;
 
-    // A picture is on show from the moment it has been started until the
-    // next is opened; before, changes of the settings are only kept.
+    // Work handed over and not yet back.
+    bool busy() const { return pending_ > 0; }
+    // Cancels the open and the edits handed over and not yet done: the
+    // picture stays as it was before the first of them. Renders and saves
+    // are not cancelled.
+    void Cancel();
+
+    // The conversion, to read while nothing is under way (tests).
+    const Conversion& conversion() const { return *conversion_; }
+    // Shows a 4-grey 240 x 120 picture until the first picture is shown.
+    void ShowOnScreen(const Bitmap& picture);
+    const Bitmap& screen() const { return screen_; }
+    const Bitmap& ico() const { return ico_; }
+
+    // A picture is on show from the moment an open ended well until the
+    // next; before, changes of the settings are only kept.
     bool hasPicture() const { return history_.has_value(); }
-    // The settings of the last render, the crop among them.
+    // While an open is under way, the picture on show takes no edits and
+    // renders once the open has ended.
+    bool opening() const { return opens_ > 0; }
     const RenderSettings& settings() const { return settings_; }
     bool openedAddin() const { return opened_.addin; }
+    // The texts as the last open left them (the file's proposal).
+    const AddinTexts& texts() const { return texts_; }
 
-    // Opens the picture at path (Conversion::Open). Opened, it waits for
-    // Start; its crop and history are gone. A failure that left the earlier
-    // picture resized also lets go of the crop and starts its history anew
-    // at the settings of its last render, as the whole picture is laid out
-    // next; otherwise the earlier picture stays as it was.
-    OpenOutcome Open(const std::string& path, const OpenSettings& open);
-
-    // Starts the picture just opened with the controls' settings: its
-    // history starts there, then each edit is made as a step, as if made
-    // one by one, and it is rendered with crop, a step too. An edit refused
-    // is handed to refused and the others are made; a crop that does not fit
-    // the picture is handed to refused once the whole picture is rendered.
-    // A failure to render the whole picture is thrown.
-    void Start(const RenderSettings& controls, const ReducedEdits& edits, std::optional<PixelRect> crop,
-               const ProgressFn& progress, const std::function<void(std::exception_ptr)>& refused);
+    // Cancels the work under way and opens the picture into a conversion
+    // of its own, while the one on show stays; opened, it takes the place
+    // of the one on show with a history of its own: its first picture's
+    // edits made as steps, then rendered with the crop, a step too. An edit
+    // refused is told and the others made; a crop that does not fit is told
+    // once the whole picture is rendered. A failure that resized the
+    // picture shown (as a failed import does) shows it so, its crop gone
+    // and its history started anew.
+    void Open(Opening opening);
 
     // Renders the picture with the controls' settings: laid out again when
-    // relayout, otherwise only with their tone. Without a picture on show
-    // the settings are only kept.
+    // relayout, otherwise only with their tone.
     void Render(const RenderSettings& controls, bool relayout);
     // The settings of the last render become a step of the history, unless
     // they are those of the step it stands at.
     void Record();
-    // Lays the picture out with the controls' settings and gives back their
-    // tone with the brightness and contrast chosen from that layout
-    // (Conversion::LayOutAutoLevelled), to render with.
-    ToneSettings LayOutAutoLevelled(const RenderSettings& controls);
+    // Lays the picture out with the controls' settings, and renders it with
+    // the brightness and contrast Conversion::AutoLevels chooses from that
+    // layout; once done, those settings are moved to and recorded.
+    void AutoLevels(const RenderSettings& controls);
 
     // Renders the picture with another crop, not yet a step: a drag records
     // once, when it is let go.
     void ShowCrop(std::optional<PixelRect> crop);
     // The picture's size after its edits, which the crop is in.
-    int pictureWidth() const { return conversion_.picture().width(); }
-    int pictureHeight() const { return conversion_.picture().height(); }
+    int pictureWidth() const { return width_; }
+    int pictureHeight() const { return height_; }
 
     // A turn or flip of the picture, a step of the history, the crop turned
     // with it; then rendered.
-    void Edit(PictureEdit edit, const ProgressFn& progress);
-    bool canUndo() const { return history_ && history_->canUndo(); }
-    bool canRedo() const { return history_ && history_->canRedo(); }
-    // One step back or forward: the edit undone or made again, the step's
-    // settings handed to settingsMoved, then rendered once.
-    void Undo(const ProgressFn& progress);
-    void Redo(const ProgressFn& progress);
+    void Edit(PictureEdit edit);
+    bool canUndo() const { return !opening() && history_ && history_->canUndo(); }
+    bool canRedo() const { return !opening() && history_ && history_->canRedo(); }
+    // One step back or forward: its settings handed to settingsMoved, the
+    // edit undone or made again, then rendered once.
+    void Undo();
+    void Redo();
+
+    // Saves the add-in of everything asked so far with the texts.
+    void Save(const AddinTexts& texts);
 
     // What has been done to the picture, as the command line can do it
     // again, with the texts of the edit boxes.
@@ -108,16 +167,92 @@ public:
     void keepRememberedBefore(bool addin, const PictureCommand& before);
 
 private:
-    void fullRender();
-    void step(bool forward, const ProgressFn& progress);
+    // Work for the conversion's thread: what it hands back to run here.
+    using Work = std::function<std::function<void()>(Conversion&, const std::stop_token&)>;
+    // What an edit takes back when it fails.
+    struct Before {
+        std::optional<EditHistory> history;
+        RenderSettings settings;
+        int width = 0;
+        int height = 0;
+    };
+    // What an open hands back: what happened, and what is on show if it opened.
+    struct Opened {
+        OpenOutcome outcome;
+        std::string path;
+        OpenSettings open;
+        RenderSettings started;  // its settings before the crop
+        std::vector<PictureEdit> edits;  // the first picture's, made
+        std::optional<PixelRect> crop;  // the first picture's, taken
+        std::vector<std::exception_ptr> refused;  // its edits and crop refused
+        int openedWidth = 0;
+        int openedHeight = 0;
+        bool resized = false;  // failed, having resized the picture shown
+        AddinTexts texts;
+        AddinTexts proposed;
+        std::function<void()> shown;
+    };
+
+    // What work is handed over: how it counts, and what of it is skipped or
+    // dropped (hand).
+    enum class Handed { Render, Tone, Edit, Open, Save };
+    // Hands work over; a failure is handed to failed here. Once an edit
+    // fails, the work handed over after it is not done, but for an open or
+    // a save.
+    void hand(Work work, std::function<void(std::exception_ptr)> failed, Handed kind);
+    void cameBack(Handed kind, bool current, const std::function<void()>& done, std::exception_ptr failure,
+                  const std::function<void(std::exception_ptr)>& failed);
+    void render(bool relayout);
+    void handRender(const RenderSettings& settings, bool relayout);
+    void flushMerged();
+    void editPicture(std::optional<PictureEdit> edit, const Before& before);
+    void takeBack(const Before& before, std::exception_ptr failure);
+    void showOpened(Opened& opened, const RenderSettings& wanted);
+    Before before() const;
     void stepsChanged() const;
+    void moved() const;
+    void tell(std::exception_ptr failure) const;
+    std::function<void()> showRendered(const Conversion& conversion);
+    ProgressFn editProgress(const std::stop_token& stop);
+    std::unique_ptr<Opened> openPicture(const Opening& opening, const std::stop_token& stop);
+    void startPicture(Conversion& next, const Opening& opening, Opened& opened);
 
     Hooks hooks_;
-    Conversion conversion_;
+    Post post_;
+    // Lets work coming back after the session is gone know it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    // The state on show, the window's thread's.
     ConversionRecipe opened_;
     RenderSettings settings_;
     std::optional<EditHistory> history_;
     std::optional<std::vector<std::string>> keptBeforeAddin_;
+    AddinTexts texts_;
+    AddinTexts proposed_;
+    Bitmap screen_;
+    Bitmap ico_;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint64_t generation_ = 1;
+    int pending_ = 0;  // work handed over, not yet back
+    int opens_ = 0;  // opens among it
+    int renders_ = 0;  // renders among it
+    // A render asked for while one is under way, with the newest settings.
+    struct Merged {
+        RenderSettings settings;
+        bool relayout;
+    };
+    std::optional<Merged> merged_;
+    // Settings changed while an open was under way, to render once it ends.
+    bool renderAfterOpen_ = false;
+
+    // The conversion's thread's alone, after the first work handed over.
+    std::unique_ptr<Conversion> conversion_;
+    // Work of this generation and older is skipped: an undoable part of it
+    // failed.
+    std::uint64_t skipThrough_ = 0;
+
+    JobThread jobs_;  // last: stopped before the rest goes
 };
 
 }  // namespace greyport

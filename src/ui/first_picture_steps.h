@@ -18,6 +18,8 @@ public:
     // The steps for the picture opened now: the command's the first time,
     // none after.
     PictureCommand take() { return std::exchange(steps_, std::nullopt).value_or(PictureCommand{}); }
+    // The steps take would give, kept for the first picture that opens.
+    PictureCommand pending() const { return steps_.value_or(PictureCommand{}); }
 
 private:
     std::optional<PictureCommand> steps_;

@@ -1,5 +1,6 @@
 #include "ui/tform1.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -9,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -19,7 +22,6 @@
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
-#include "ui/busy_cursor.h"
 #include "ui/flag_held.h"
 #include "ui/handler_guard.h"
 #include "ui/prompt.h"
@@ -85,26 +87,30 @@ void TForm1::guarded(Handler&& handler) {
 
 void TForm1::FormCreate() {
     guarded([this] {
-        session_ = std::make_unique<PictureSession>(sessionHooks());
+        // The session's work comes back as events of this window, dropped
+        // with it once it is gone.
+        session_ = std::make_unique<PictureSession>(sessionHooks(), [this](std::function<void()> done) {
+            QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
+        });
         previewCrop_ = std::make_unique<PreviewCrop>(*session_);
-        Conversion& conversion = session_->conversion();
-        screen->setBitmap(&conversion.screen());
-        ico->setBitmap(&conversion.ico());
-        Bitmap prompt = conversion.screen();
+        screen->setBitmap(&session_->screen());
+        ico->setBitmap(&session_->ico());
+        Bitmap prompt = session_->screen();
         DrawPrompt(prompt, font());
-        conversion.ShowOnScreen(prompt);
+        session_->ShowOnScreen(prompt);
+        auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        QObject::connect(cancel, &QShortcut::activated, this, [this] { session_->Cancel(); });
         setAcceptDrops(true);
         screen->setFocus();
     });
 }
 
-// The preview is painted as soon as the screen image is ready rather than at
-// the next idle moment, so that it follows a slider's thumb while dragged;
-// the icon, drawn next, at the next idle moment. The controls take the
-// settings an undo moves to without rendering at each: the session renders
-// once.
+// The preview is painted as soon as a render is back rather than at the
+// next idle moment, so that it follows a slider's thumb while dragged; the
+// icon at the next idle moment. The controls take the settings the session
+// moves to without rendering at each: the session renders once.
 PictureSession::Hooks TForm1::sessionHooks() {
-    return {.screenShown =
+    return {.shown =
                 [this] {
                     screen->repaint();
                     ico->update();
@@ -114,11 +120,21 @@ PictureSession::Hooks TForm1::sessionHooks() {
                     const FlagHeld restoring(restoring_);
                     showSettings(settings, panel_->upright());
                 },
-            .stepsChanged = [this] { enableUndo(); }};
+            .stepsChanged = [this] { enableUndo(); },
+            .opened = [this](const OpenOutcome& opened) { showOpened(opened); },
+            .failed = [this](std::exception_ptr failure) { presenter_->showError(fromUtf8(FailureText(failure))); },
+            .editProgress =
+                [this](const std::string& caption) {
+                    rotatebutton->setText(fromUtf8(caption));
+                    rotatebutton->repaint();
+                },
+            .openProgress = [this](int percent) { setWindowTitle(OpeningTitle(openingName_, percent)); },
+            .busyChanged = [this] { showBusy(); },
+            .saved = [this](const AddinTexts& saved) { showSaved(saved); }};
 }
 
-// The session keeps the four images together, so they go together; the
-// views let go of theirs first, as nothing may paint them afterwards.
+// The views let go of the session's pictures first, as nothing may paint
+// them afterwards; the session cancels its work and waits for it to stop.
 void TForm1::FormDestroy() {
     guarded([this] {
         screen->setBitmap(nullptr);
@@ -128,47 +144,64 @@ void TForm1::FormDestroy() {
     });
 }
 
+// A busy cursor over the window while work is under way; the window takes
+// input all the same.
+void TForm1::showBusy() {
+    if (session_->busy()) {
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void TForm1::settle() const {
+    while (session_->busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The picture opens while the window goes on; the title says so until it
+// is shown.
 void TForm1::WMDropFiles(const std::string& path) {
     guarded([&] {
         lastPicture_ = fromUtf8(path);
-        // The description is proposed only where the user has left it empty.
-        session_->conversion().SetTexts(editTexts());
+        openingName_ = QFileInfo(lastPicture_).fileName();
+        openingPath_ = path;
         const bool upright = panel_->upright();
-        const OpenOutcome opened = [&] {
-            const BusyCursor busy;
-            return session_->Open(path, OpenSettings{.autoOrient = upright});
-        }();
-        if (opened.kind == OpenOutcome::Kind::Failed) {
-            presenter_->showError(fromUtf8(opened.message));
-            return;
-        }
-        bringToFront();
-        if (opened.kind == OpenOutcome::Kind::UnknownType) {
-            presenter_->showInformation(fromUtf8(opened.message));
-            return;
-        }
-        showOpened(path, upright, opened.addin);
-        // Told where the window tells its other notices; the next save or
-        // open puts the title back.
-        if (!opened.damage.empty())
-            setWindowTitle(PictureTitle(fromUtf8(PictureNoticeText(pictureName_.toStdString(), opened.damage))));
+        rememberedBefore_ = {.render = renderSettings(), .autoOrient = upright};
+        const PictureCommand first = firstSteps_.pending();
+        savedTitle_->stop();
+        setWindowTitle(OpeningTitle(openingName_, std::nullopt));
+        session_->Open({.path = path,
+                        .open = OpenSettings{.autoOrient = upright},
+                        .texts = editTexts(),
+                        .controls = renderSettings(),
+                        .edits = first.edits,
+                        .crop = first.render.crop});
     });
 }
 
 // The steps the command line asks are the first picture's; one refused is
-// told, and the others are made.
-void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
-    rememberOpened(path);
+// told by the session, and the others are made.
+void TForm1::showOpened(const OpenOutcome& opened) {
+    setWindowTitle(PictureTitle(pictureName_));
+    if (opened.kind == OpenOutcome::Kind::Failed) {
+        presenter_->showError(fromUtf8(opened.message));
+        return;
+    }
+    bringToFront();
+    if (opened.kind == OpenOutcome::Kind::UnknownType) {
+        presenter_->showInformation(fromUtf8(opened.message));
+        return;
+    }
+    rememberOpened(openingPath_);
     // An add-in is shown, and saved unless the user changes them, with the
     // settings that give back its own picture; they are not the user's
     // choice, so the window remembers the settings from before it.
-    session_->keepRememberedBefore(addin, {.render = renderSettings(), .autoOrient = upright});
-    if (addin) showSettings(RoundTripSettings(renderSettings().tone.greys), false);
+    session_->keepRememberedBefore(opened.addin, rememberedBefore_);
+    if (opened.addin) {
+        const FlagHeld restoring(restoring_);
+        showSettings(session_->settings(), false);
+    }
     const PictureCommand first = firstSteps_.take();
-    session_->Start(renderSettings(), first.edits, first.render.crop, editProgress(),
-                    [this](std::exception_ptr refused) {
-                        presenter_->showError(QString::fromStdString(FailureText(refused)));
-                    });
     enableControls();
     showProposedTexts();
     if (first.title) titleedit->setText(fromUtf8(*first.title));
@@ -177,6 +210,10 @@ void TForm1::showOpened(const std::string& path, bool upright, bool addin) {
     // first edit that the enabling made reachable.
     screen->setFocus();
     if (first.autoLevels) autoLevels();
+    // Told where the window tells its other notices; the next save or
+    // open puts the title back.
+    if (!opened.damage.empty())
+        setWindowTitle(PictureTitle(fromUtf8(PictureNoticeText(pictureName_.toStdString(), opened.damage))));
 }
 
 void TForm1::FullRender() { session_->Render(renderSettings(), true); }
@@ -202,14 +239,12 @@ void TForm1::savebuttonClick() { save(true); }
 
 void TForm1::save(bool askFirst) {
     guarded([this, askFirst] {
-        Conversion& conversion = session_->conversion();
-        conversion.SetTexts(editTexts());
+        const AddinTexts texts = editTexts();
         if (askFirst) {
-            const std::string question = ReplaceQuestion(conversion.texts().destination);
+            const std::string question = ReplaceQuestion(texts.destination);
             if (!question.empty() && !presenter_->askToReplace(fromUtf8(question))) return;
         }
-        conversion.Save();
-        showSaved();
+        session_->Save(texts);
     });
 }
 
@@ -220,39 +255,17 @@ void TForm1::rotatebuttonClick() {
     editPicture(clockwise ? PictureEdit::TurnClockwise : PictureEdit::TurnCounterClockwise);
 }
 
-// The Rotate button's caption shows the progress. It is painted at once,
-// without handling other events, so nothing else can run in the middle of
-// an edit.
-ProgressFn TForm1::editProgress() {
-    return [this](const std::string& caption) {
-        rotatebutton->setText(fromUtf8(caption));
-        rotatebutton->repaint();
-    };
-}
-
 // The crop turns with the picture. Without a picture there is nothing to
 // edit: the buttons are disabled then, but their shortcuts still arrive.
+// The Rotate button's caption shows a turn's progress.
 void TForm1::editPicture(PictureEdit edit) {
-    if (!session_->hasPicture()) return;
-    guarded([this, edit] {
-        const BusyCursor busy;
-        session_->Edit(edit, editProgress());
-    });
+    guarded([this, edit] { session_->Edit(edit); });
 }
 
-// The sliders take the tone chosen without rendering at each: one render
-// and one step of the history follow.
+// The sliders take the tone chosen once it is known, without rendering at
+// each: the session renders once and records it.
 void TForm1::autoLevels() {
-    guarded([this] {
-        const ToneSettings levels = session_->LayOutAutoLevelled(renderSettings());
-        {
-            const FlagHeld restoring(restoring_);
-            brighttrack->setValue(levels.brightness);
-            conttrack->setValue(levels.contrast);
-        }
-        Render();
-        session_->Record();
-    });
+    guarded([this] { session_->AutoLevels(renderSettings()); });
 }
 
 void TForm1::stretchradioClick() {
@@ -288,7 +301,7 @@ AddinTexts TForm1::editTexts() const {
 // The conversion, handed the edits' texts before the drop, keeps a
 // description the user has written unless the file brings its own.
 void TForm1::showProposedTexts() {
-    const AddinTexts& proposed = session_->conversion().texts();
+    const AddinTexts& proposed = session_->texts();
     titleedit->setText(fromUtf8(proposed.title));
     descripedit->setText(fromUtf8(proposed.description));
     destedit->setText(fromUtf8(proposed.destination));

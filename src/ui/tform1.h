@@ -54,8 +54,16 @@ public:
 
     // Replaces the boxes by another presenter (tests capture the texts).
     void setPresenter(std::unique_ptr<MessagePresenter> presenter);
-    // What the window has converted so far, to read.
-    const Conversion& conversion() const { return session_->conversion(); }
+    // What the window has converted once the work under way is done, to
+    // read.
+    const Conversion& conversion() const {
+        settle();
+        return session_->conversion();
+    }
+    // Whether work on the picture is under way, and waiting, handling
+    // events, until none is.
+    bool busy() const { return session_->busy(); }
+    void settle() const;
 
     void FormCreate();
     void FormDestroy();
@@ -134,7 +142,7 @@ private:
     // Saves the add-in to Dest, first asking before a file that is not an
     // add-in is replaced when askFirst.
     void save(bool askFirst);
-    void showSaved();
+    void showSaved(const AddinTexts& saved);
     void showSliderValues();
     void popUpValue(QSlider* track);
     void rememberOpened(const std::string& path);
@@ -153,13 +161,12 @@ private:
 
     template <class Handler>
     void guarded(Handler&& handler);
-    void showOpened(const std::string& path, bool upright, bool addin);
+    void showOpened(const OpenOutcome& opened);
+    void showBusy();
     void enableControls();
     AddinTexts editTexts() const;
     void showProposedTexts();
     void bringToFront();
-    // An edit's progress, shown in the Rotate button's caption.
-    ProgressFn editProgress();
     // The settings the controls show, to hand to the session; the crop is
     // the session's.
     RenderSettings renderSettings() const;
@@ -217,6 +224,11 @@ private:
     bool turnClockwise_ = false;
     // The file name of the picture last opened, for the title.
     QString pictureName_;
+    // The picture being opened: its path, its file name for the title, and
+    // the remembered settings shown before it.
+    std::string openingPath_;
+    QString openingName_;
+    PictureCommand rememberedBefore_;
     // The file last handed to the drop handler, whose folder the open
     // chooser starts in; before one, the folder the last run left.
     QString lastPicture_;

@@ -161,8 +161,8 @@ void TForm1::SaveAs() {
 
 // Told in the title, which takes no focus and needs no answer, and put back
 // to the picture's name after a few seconds.
-void TForm1::showSaved() {
-    const QString name = QFileInfo(QString::fromStdString(session_->conversion().texts().destination)).fileName();
+void TForm1::showSaved(const AddinTexts& saved) {
+    const QString name = QFileInfo(QString::fromStdString(saved.destination)).fileName();
     setWindowTitle(SavedTitle(name));
     savedTitle_->start(kSavedTitleMilliseconds);
 }

@@ -5,7 +5,6 @@
 
 #include "conversion/remembered_settings.h"
 #include "ui/bitmap_view.h"
-#include "ui/busy_cursor.h"
 #include "ui/flag_held.h"
 #include "ui/handler_guard.h"
 #include "ui/settings_panel.h"
@@ -18,13 +17,11 @@ void TForm1::Undo() { stepHistory(false); }
 void TForm1::Redo() { stepHistory(true); }
 
 void TForm1::stepHistory(bool forward) {
-    if (!(forward ? session_->canRedo() : session_->canUndo())) return;
     RunGuarded(*presenter_, [this, forward] {
-        const BusyCursor busy;
         if (forward) {
-            session_->Redo(editProgress());
+            session_->Redo();
         } else {
-            session_->Undo(editProgress());
+            session_->Undo();
         }
     });
 }

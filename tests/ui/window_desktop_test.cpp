@@ -81,28 +81,38 @@ QByteArray contentsOf(const QString& path) {
 }
 
 // Records whether the busy cursor showed at each box.
+bool showsBusy(const QWidget* window) { return window->cursor().shape() == Qt::BusyCursor; }
+
 class CursorAtBoxes : public CapturedBoxes {
 public:
+    explicit CursorAtBoxes(const QWidget* window) : window_(window) {}
     void showError(const QString& text) override {
-        busyAtBox << (QApplication::overrideCursor() != nullptr);
+        busyAtBox << showsBusy(window_);
         CapturedBoxes::showError(text);
     }
     void showInformation(const QString& text) override {
-        busyAtBox << (QApplication::overrideCursor() != nullptr);
+        busyAtBox << showsBusy(window_);
         CapturedBoxes::showInformation(text);
     }
     QList<bool> busyAtBox;
+
+private:
+    const QWidget* window_;
 };
 
-// Records whether the busy cursor showed at each paint of a control.
+// Records whether the window showed the busy cursor at each paint of a
+// control.
 class CursorAtPaints : public QObject {
 public:
-    explicit CursorAtPaints(QWidget* control) { control->installEventFilter(this); }
+    CursorAtPaints(QWidget* control, const QWidget* window) : window_(window) { control->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) busy << (QApplication::overrideCursor() != nullptr);
+        if (event->type() == QEvent::Paint) busy << showsBusy(window_);
         return false;
     }
     QList<bool> busy;
+
+private:
+    const QWidget* window_;
 };
 
 }  // namespace
@@ -143,6 +153,7 @@ private slots:
         SetDraggedFiles(data, {path("photos/photofile.bmp")});
         QCOMPARE(w.drag(data, target->geometry().center()), Qt::CopyAction);
         QCoreApplication::processEvents();
+        w.form->settle();
         for (QLineEdit* box : {w.controls.titleedit, w.controls.descripedit, w.controls.destedit})
             QVERIFY(!box->text().contains(QStringLiteral("file:")));
         QVERIFY(w.boxes->errors.isEmpty());
@@ -173,6 +184,7 @@ private slots:
                                   "All files (*)"};
         ChooserSeen seen = answerChooser([&] { QTest::keyClick(w.form.get(), Qt::Key_O, Qt::ControlModifier); },
                                          path("first.bmp"));
+        w.form->settle();
         QVERIFY(seen.shown);
         QCOMPARE(seen.mode, QFileDialog::AcceptOpen);
         QCOMPARE(seen.filters, filters);
@@ -199,6 +211,7 @@ private slots:
 
         w.drop({path("first.bmp")});
         const ChooserSeen seen = answerChooser(saveAsKey, path("photos/chosen"));
+        w.form->settle();
         QVERIFY(seen.shown);
         QCOMPARE(seen.mode, QFileDialog::AcceptSave);
         QCOMPARE(seen.filters, QStringList{"Add-ins (*.adn)"});
@@ -209,6 +222,7 @@ private slots:
 
         w.controls.destedit->setText(path("button.adn"));
         QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        w.form->settle();
         QCOMPARE(contentsOf(path("photos/chosen.adn")), contentsOf(path("button.adn")));
         QVERIFY(w.boxes->errors.isEmpty());
     }
@@ -227,6 +241,7 @@ private slots:
         w.controls.destedit->setText(path("by key.adn"));
         w.controls.titleedit->setFocus();
         QTest::keyClick(w.controls.titleedit, Qt::Key_S, Qt::ControlModifier);
+        w.form->settle();
         QVERIFY(!contentsOf(path("by key.adn")).isEmpty());
         QCOMPARE(w.form->windowTitle(), QStringLiteral("by key.adn saved \u2014 Greyport"));
         QCOMPARE(QApplication::focusWidget(), w.controls.titleedit);
@@ -238,23 +253,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w.form->windowTitle(), QStringLiteral("first.bmp \u2014 Greyport"), 1000);
     }
 
-    // The busy cursor shows while a picture is rotated, and is gone again
-    // before any box opens, for a picture that cannot be read too.
+    // The busy cursor shows over the window while a picture is rotated,
+    // and is gone again once the work is back, before any box opens, for a
+    // picture that cannot be read too.
     void busyCursorWhileRotatingAndNotAtBoxes() {
         WindowFixture w;
-        auto boxes = std::make_unique<CursorAtBoxes>();
+        auto boxes = std::make_unique<CursorAtBoxes>(w.form.get());
         CursorAtBoxes* seen = boxes.get();
         w.form->setPresenter(std::move(boxes));
         w.form->WMDropFiles(path("first.bmp").toStdString());
-        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        w.form->settle();
+        QVERIFY(!showsBusy(w.form.get()));
 
-        CursorAtPaints watch(w.controls.rotatebutton);
+        CursorAtPaints watch(w.controls.rotatebutton, w.form.get());
         w.form->rotatebuttonClick();
+        w.form->settle();
         QVERIFY(watch.busy.contains(true));
-        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(!showsBusy(w.form.get()));
 
         w.form->WMDropFiles(path("missing.bmp").toStdString());
+        w.form->settle();
         w.form->WMDropFiles(path("photo.tif").toStdString());
+        w.form->settle();
         QCOMPARE(seen->busyAtBox, (QList<bool>{false, false}));
     }
 

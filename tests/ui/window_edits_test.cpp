@@ -133,10 +133,12 @@ private slots:
         c.conttrack->setValue(200);
         QApplication::setActiveWindow(w.form.get());
         QTest::keyClick(w.form.get(), Qt::Key_L, Qt::ControlModifier);
+        w.form->settle();
         QCOMPARE(c.brighttrack->value() != 128 || c.conttrack->value() != 128, moves);
         const QString saved = dir.filePath(QStringLiteral("window.adn"));
         c.destedit->setText(saved);
         c.savebutton->click();
+        w.form->settle();
 
         const QString made = dir.filePath(QStringLiteral("cli.adn"));
         QProcess cli;

@@ -47,8 +47,10 @@ void WindowFixture::drop(const QStringList& paths) {
     SetDraggedFiles(data, paths);
     // The source offers a move, which the window must turn into a copy.
     QCOMPARE(drag(data, QPoint(120, 60)), Qt::CopyAction);
-    // The drop is handled once the drag is over, at the next turn of the loop.
+    // The drop is handled once the drag is over, at the next turn of the
+    // loop, and the picture opens off the window's thread.
     QCoreApplication::processEvents();
+    form->settle();
 }
 
 Qt::DropAction WindowFixture::drag(const QMimeData& data, QPoint at) {

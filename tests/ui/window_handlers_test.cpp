@@ -109,14 +109,17 @@ private slots:
         }
     }
 
-    // Each movement of a slider repaints the preview before the next event
-    // is handled, so the preview follows a dragged thumb.
+    // Each movement of a slider repaints the preview as soon as its render
+    // is back, so the preview follows a dragged thumb.
     void sliderRepaintsThePreviewAtOnce() {
         WindowFixture w;
         load(w);
         PaintCounter counter(w.controls.screen);
         w.controls.brighttrack->setSliderDown(true);
-        for (int position : {120, 110, 100}) w.controls.brighttrack->setSliderPosition(position);
+        for (int position : {120, 110, 100}) {
+            w.controls.brighttrack->setSliderPosition(position);
+            w.form->settle();
+        }
         QCOMPARE(counter.paints, 3);
     }
 
@@ -136,9 +139,10 @@ private slots:
         load(w);
         CaptionRecorder recorder(w.controls.rotatebutton);
         QTest::mouseClick(w.controls.rotatebutton, Qt::LeftButton);
+        w.form->settle();
         const QStringList expected{"00%", "10%", "20%", "30%", "40%", "50%",
                                    "60%", "70%", "80%", "90%", "Rotate"};
-        // Pressing the button paints it once before the work starts.
+        // Pressing the button paints it once before the work is back.
         QCOMPARE(recorder.captions.mid(recorder.captions.indexOf("00%"), expected.size()), expected);
         QCOMPARE(w.controls.rotatebutton->text(), QStringLiteral("Rotate"));
         QCOMPARE(w.form->conversion().picture().width(), 20);
@@ -178,6 +182,7 @@ private slots:
         const QString saved = dir_.filePath("window.adn");
         c.destedit->setText(saved);
         QTest::mouseClick(c.savebutton, Qt::LeftButton);
+        w.form->settle();
         QVERIFY(w.boxes->errors.isEmpty());
         QVERIFY(w.boxes->informations.isEmpty());
 
@@ -201,6 +206,7 @@ private slots:
         const QString addin = dir_.filePath("again.adn");
         c.destedit->setText(addin);
         QTest::mouseClick(c.savebutton, Qt::LeftButton);
+        w.form->settle();
         const QByteArray original = contentsOf(addin);
         QVERIFY(!original.isEmpty());
 
@@ -215,6 +221,7 @@ private slots:
         QCOMPARE(c.conttrack->value(), 128);
         QCOMPARE(c.destedit->text(), addin);
         QTest::mouseClick(c.savebutton, Qt::LeftButton);
+        w.form->settle();
         QVERIFY(w.boxes->errors.isEmpty());
         QCOMPARE(contentsOf(addin), original);
     }
@@ -244,6 +251,7 @@ private slots:
         load(w);
         w.controls.destedit->setText(file);
         QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        w.form->settle();
         QCOMPARE(w.boxes->questions, QStringList{question});
         QCOMPARE(contentsOf(file), before);
         QVERIFY(!w.form->windowTitle().contains(QStringLiteral("saved")));
@@ -251,12 +259,15 @@ private slots:
         const QString addin = dir_.filePath("asked.adn");
         w.controls.destedit->setText(addin);
         QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        w.form->settle();
         QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        w.form->settle();
         QCOMPARE(w.boxes->questions.size(), 1);
 
         w.boxes->replaceAnswer = true;
         w.controls.destedit->setText(file);
         QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        w.form->settle();
         QCOMPARE(contentsOf(file), contentsOf(addin));
         if (name == "view.bmp") WriteGradientBmp(picture_.toStdString(), 150, 20);
     }
@@ -325,6 +336,7 @@ private slots:
         w.drop({picture_});
         w.controls.destedit->setText(destination);
         QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        w.form->settle();
         QCOMPARE(w.boxes->errors, QStringList{expected});
         QVERIFY(w.controls.savebutton->isEnabled());
     }

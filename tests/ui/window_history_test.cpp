@@ -28,13 +28,17 @@ using namespace greyport::test;
 
 namespace {
 
+// Each command and key is handled to its end, the work it handed over
+// done.
 void trigger(const TForm1& form, const char* action) {
     form.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    form.settle();
 }
 
 void key(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QApplication::setActiveWindow(&form);
     QTest::keyClick(&form, key, modifiers);
+    form.settle();
 }
 
 void undo(TForm1& form) { key(form, Qt::Key_Z, Qt::ControlModifier); }

@@ -173,6 +173,7 @@ private slots:
         w.drop({path("LadyBird.bmp")});
         QCOMPARE(w.form->windowTitle(), QStringLiteral("LadyBird.bmp \u2014 Greyport"));
         w.controls.savebutton->click();
+        w.form->settle();
         QCOMPARE(w.form->windowTitle(), QStringLiteral("LadyBird.adn saved \u2014 Greyport"));
         w.drop({path("missing.bmp")});
         QCOMPARE(w.boxes->errors.size(), 1);
@@ -200,6 +201,7 @@ private slots:
         QCOMPARE(listed, (QStringList{path("r5.bmp"), path("r11.bmp"), path("r10.bmp"), path("r9.bmp"), path("r8.bmp"),
                                       path("r7.bmp"), path("r6.bmp"), path("r4.bmp"), path("r3.bmp"), path("r2.bmp")}));
         recent->actions().at(2)->trigger();
+        w.form->settle();
         QCOMPARE(w.form->windowTitle(), QStringLiteral("r10.bmp \u2014 Greyport"));
         QCOMPARE(w.form->conversion().picture().width(), 18);
     }

@@ -197,6 +197,7 @@ public:
         expectedNotes_ = 0;
         act();
         QCoreApplication::processEvents();
+        w_.form->settle();
         check(static_cast<int>(w_.boxes->errors.size()) - errorsBefore == expectedErrors_, "error boxes");
         check(static_cast<int>(w_.boxes->informations.size()) - notesBefore == expectedNotes_, "information boxes");
         checkControls();
@@ -257,6 +258,7 @@ private:
         paused_ = true;
         check(w_.drag(data, at) == Qt::CopyAction, "a file drop is taken as a copy");
         QCoreApplication::processEvents();
+        w_.form->settle();
         paused_ = false;
         mirrorOpen(file);
     }
@@ -268,6 +270,7 @@ private:
         answerChooser([this] { QTest::keyClick(w_.form.get(), Qt::Key_O, Qt::ControlModifier); },
                       choose && file.expect != Expect::Refused && QFileInfo::exists(file.path) ? file.path : QString(),
                       [&] {
+                          w_.form->settle();
                           paused_ = false;
                           mirrorOpen(file);
                       });
@@ -374,11 +377,12 @@ private:
             if (enabled) mirrorEdit(PictureEdit::FlipVertical);
             return;
         default:
-            // Auto Levels lays the picture out, moves both sliders without
-            // rendering at each, and renders once: the mirror, paused
-            // meanwhile, does the same.
+            // Auto Levels lays the picture out, renders once and then
+            // moves both sliders without rendering at each: the mirror,
+            // paused until it is back, does the same.
             paused_ = true;
             QTest::keyClick(w_.form.get(), Qt::Key_L, Qt::ControlModifier);
+            w_.form->settle();
             paused_ = false;
             if (!enabled) return;
             core_.LayOut(settings());
@@ -453,6 +457,7 @@ private:
         QApplication::setActiveWindow(w_.form.get());
         paused_ = true;
         QTest::keyClick(w_.form.get(), Qt::Key_Z, modifiers);
+        w_.form->settle();
         paused_ = false;
         if (!enabled) return false;
         followEdits();
@@ -690,6 +695,7 @@ private:
     // The saved file is the core's add-in of the picture with the window's
     // texts, and greyport-cli's where it can make the same picture.
     void checkSaved(const QString& destination) {
+        w_.form->settle();
         const QByteArray saved = contentsOf(destination);
         check(!saved.isEmpty(), "the save wrote its file");
         core_.SetTexts({c_.titleedit->text().toStdString(), c_.descripedit->text().toStdString(),

@@ -25,7 +25,7 @@ void drawPicture(PictureLoader load, InputBytes bytes, Bitmap& sourcebitmap, std
     // Width and height at once: one after the other would first allocate
     // the new width times the old height.
     sourcebitmap.setSize(decoder->width(), decoder->height());
-    const std::optional<int> damagedRow = decoder->drawInto(sourcebitmap);
+    const std::optional<int> damagedRow = decoder->drawInto(sourcebitmap, reduce ? reduce->drawing : RowsDrawn());
     if (notes) {
         *notes = decoder->notes();
         notes->damagedRow = damagedRow;

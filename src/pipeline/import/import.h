@@ -34,12 +34,14 @@ std::string ExtensionOf(const std::string& path);
 // size and the factor it was decoded at; reducible tells whether the reader
 // can reduce at all. sized, where given, is told the size the picture is
 // drawn at before its pixels are allocated (the caller may wait there for
-// memory).
+// memory). drawing, where given, is told the rows as they are drawn
+// (RowsDrawn).
 struct ImportReduction {
     std::function<int(int width, int height, int orientation)> choose;
     Reduction reduction;
     bool reducible = false;
     std::function<void(int width, int height)> sized = {};
+    RowsDrawn drawing = {};
 };
 ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
                             std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr,

@@ -62,9 +62,10 @@ public:
     // Draws the picture unscaled with its top left at (0, 0) into an 8-bit
     // 256-grey target of at least width() x height() (else std::logic_error),
     // matching every colour to its grey, white where the file gives no pixel.
-    // Returns the row in which the data broke, if it did.
-    std::optional<int> drawInto(Bitmap& target) {
-        PictureTarget picture(target, width(), height());
+    // Returns the row in which the data broke, if it did. drawing, where
+    // given, is told each row drawn (PictureTarget).
+    std::optional<int> drawInto(Bitmap& target, const RowsDrawn& drawing = {}) {
+        PictureTarget picture(target, width(), height(), drawing);
         draw(picture);
         picture.Finish();
         return picture.damagedRow();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace greyport {
 
@@ -15,8 +16,12 @@ bool greysAreIndices(const Bitmap& target) {
 
 }  // namespace
 
-PictureTarget::PictureTarget(Bitmap& target, int width, int height)
-    : target_(target), width_(width), height_(height), greysAreIndices_(greysAreIndices(target)) {
+PictureTarget::PictureTarget(Bitmap& target, int width, int height, RowsDrawn drawing)
+    : target_(target),
+      width_(width),
+      height_(height),
+      greysAreIndices_(greysAreIndices(target)),
+      drawing_(std::move(drawing)) {
     if (target.pixelFormat() != PixelFormat::pf8bit || target.width() < width || target.height() < height)
         throw std::logic_error("picture drawn into a target that cannot hold it");
 }
@@ -59,6 +64,7 @@ void PictureTarget::noteRow(int y, int x, int count) {
     if (y < 0 || y >= height_ || x < 0 || count < 0 || x + count > width_)
         throw std::logic_error("picture row outside the picture");
     ++drawnRows_;
+    if (drawing_) drawing_(drawnRows_, height_);
 }
 
 void PictureTarget::matchGreys(std::uint8_t* greys, int count) const {

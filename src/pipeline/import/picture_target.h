@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "raster/bitmap.h"
@@ -28,11 +29,17 @@ private:
 // row arrives, so a reader failing before that leaves it as it was. Readers
 // hand over greys (0 black to 255 white); each is matched to the target's
 // palette as it arrives, and Finish paints white wherever no grey came.
+// Told, as a picture is drawn row by row, how many of its height rows have
+// been handed over: for progress, and to stop a draw that is no longer
+// wanted by throwing, which leaves the target as a draw failing there does.
+// Rows spread over passes or written as palette indices are not told.
+using RowsDrawn = std::function<void(int rows, int height)>;
+
 class PictureTarget {
 public:
     // A target that cannot hold width x height pixels of 8 bits is a
     // programming error: std::logic_error.
-    PictureTarget(Bitmap& target, int width, int height);
+    PictureTarget(Bitmap& target, int width, int height, RowsDrawn drawing = {});
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -85,6 +92,7 @@ private:
     int left_ = 0;
     int right_ = 0;
     std::optional<int> damagedRow_;
+    RowsDrawn drawing_;
 };
 
 }  // namespace greyport
