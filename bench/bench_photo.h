@@ -42,11 +42,21 @@ inline std::vector<std::uint8_t> PhotoRgb(int width, int height, int grainBits =
     return rgb;
 }
 
+// The APP1 segment of an EXIF block that holds only the orientation tag
+// (1 to 8), big-endian.
+inline std::vector<JOCTET> OrientationExif(int orientation) {
+    return {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8,  // header, first IFD at 8
+            0, 1,  // one entry: tag 0x0112, SHORT, count 1, the value
+            0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, static_cast<JOCTET>(orientation), 0, 0,
+            0, 0, 0, 0};  // no next IFD
+}
+
 // Writes the photograph as a colour JPEG (quality 90 unless given), a row at
 // a time. seed varies the noise, so pictures of one size still differ;
-// grainBits as for PhotoRow.
+// grainBits as for PhotoRow; an orientation other than 1 is written in an
+// EXIF block, for a viewer to turn the picture upright by.
 inline void WritePhotoJpeg(const std::string& path, int width, int height, std::uint32_t seed = 12345,
-                           int grainBits = 4, int quality = 90) {
+                           int grainBits = 4, int quality = 90, int orientation = 1) {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -61,6 +71,10 @@ inline void WritePhotoJpeg(const std::string& path, int width, int height, std::
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
     jpeg_start_compress(&c, TRUE);
+    if (orientation != 1) {
+        const std::vector<JOCTET> exif = OrientationExif(orientation);
+        jpeg_write_marker(&c, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
+    }
     std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
     std::uint32_t noise = seed;
     while (c.next_scanline < c.image_height) {

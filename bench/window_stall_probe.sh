@@ -50,3 +50,10 @@ for picture in huge.png photo.jpg; do
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 done
+# Turned upright as it opens.
+"$build/src/ui/greyport" "$folder/turned.jpg" >/dev/null 2>&1 &
+pid=$!
+sleep 0.05
+printf '%-10s %-18s %10s\n' turned.jpg "start upright" "$("$build/bench/busy_stretch" "$pid" "$pid" "$settle_ms")"
+kill "$pid"
+wait "$pid" 2>/dev/null || true

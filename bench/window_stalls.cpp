@@ -56,6 +56,12 @@ void WriteHugePng(const std::string& path) {
     if (status != 0 && status != SPNG_EOI) throw std::runtime_error(std::string("cannot encode: ") + spng_strerror(status));
 }
 
+// The photograph stored on its side, 4000 x 6000, its EXIF orientation (6)
+// turning it upright as it opens.
+void WriteTurnedPhoto(const std::string& path) {
+    greyport::WritePhotoJpeg(path, 4000, 6000, 12345, 4, 90, 6);
+}
+
 // Counts the boxes the window would have shown.
 class CountedBoxes : public greyport::MessagePresenter {
 public:
@@ -69,9 +75,9 @@ struct Stall {
     qint64 total = 0;
 };
 
-// Starts the action from the event loop and runs the loop until it has
-// ended and a few more ticks have come.
-Stall Measure(const std::function<void()>& action) {
+// Starts the action from the event loop and runs the loop until it and the
+// work it handed over have ended and a few more ticks have come.
+Stall Measure(const greyport::TForm1& form, const std::function<void()>& action) {
     QElapsedTimer clock;
     qint64 lastTick = 0;
     Stall stall;
@@ -89,7 +95,7 @@ Stall Measure(const std::function<void()>& action) {
         action();
         done = true;
     });
-    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!done || form.busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     stall.total = clock.elapsed();
     const qint64 settled = clock.elapsed() + 5 * kHeartbeatMs;
     while (clock.elapsed() < settled) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -104,6 +110,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--pictures-only") {
         WriteHugePng(std::string(argv[2]) + "/huge.png");
         greyport::WritePhotoJpeg(std::string(argv[2]) + "/photo.jpg", 6000, 4000);
+        WriteTurnedPhoto(std::string(argv[2]) + "/turned.jpg");
         return 0;
     }
     QApplication app(argc, argv);
@@ -111,8 +118,10 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     const std::string huge = folder.filePath(QStringLiteral("huge.png")).toStdString();
     const std::string photo = folder.filePath(QStringLiteral("photo.jpg")).toStdString();
+    const std::string turned = folder.filePath(QStringLiteral("turned.jpg")).toStdString();
     WriteHugePng(huge);
     greyport::WritePhotoJpeg(photo, 6000, 4000);
+    WriteTurnedPhoto(turned);
 
     greyport::TForm1 form;
     form.setPresenter(std::make_unique<CountedBoxes>());
@@ -128,9 +137,13 @@ int main(int argc, char** argv) {
                         static_cast<long long>(stall.total));
             std::fflush(stdout);
         };
-        report("open", Measure([&, path = path] { form.WMDropFiles(path); }));
+        report("open", Measure(form, [&, path = path] { form.WMDropFiles(path); }));
         for (const auto& [action, command] : edits)
-            report(action, Measure([&, command = command] { form.runCommand(command); }));
+            report(action, Measure(form, [&, command = command] { form.runCommand(command); }));
     }
+    // Turned upright as it opens.
+    std::printf("%-10s %-18s", "turned.jpg", "open upright");
+    const Stall upright = Measure(form, [&] { form.WMDropFiles(turned); });
+    std::printf(" %12lld %10lld\n", static_cast<long long>(upright.longest), static_cast<long long>(upright.total));
     return 0;
 }

@@ -44,7 +44,14 @@ void PictureSession::Open(Opening opening) {
             std::shared_ptr<Opened> opened = openPicture(opening, stop);
             return std::function<void()>([this, opened, wanted] { showOpened(*opened, wanted); });
         },
-        [this](std::exception_ptr failure) { tell(failure); }, Handed::Open);
+        [this](std::exception_ptr failure) {
+            if (cancelled(failure)) {
+                if (hooks_.openCancelled) hooks_.openCancelled();
+                return;
+            }
+            tell(failure);
+        },
+        Handed::Open);
 }
 
 // The picture opened takes the place of the one on show: a generation of
@@ -214,8 +221,9 @@ void PictureSession::editPicture(std::optional<PictureEdit> edit, const Before& 
         [this, was](std::exception_ptr failure) { takeBack(was, failure); }, Handed::Edit);
 }
 
-// The work handed over after the failed edit was skipped, so the state goes
-// back to before the edit, shown afresh in a generation of its own.
+// The work handed over after the failed edit was skipped and changed
+// nothing, so the picture stands where the work before the edit left it:
+// the state goes back there, in a generation of its own.
 void PictureSession::takeBack(const Before& was, std::exception_ptr failure) {
     ++generation_;
     merged_.reset();
@@ -225,11 +233,6 @@ void PictureSession::takeBack(const Before& was, std::exception_ptr failure) {
     height_ = was.height;
     stepsChanged();
     moved();
-    if (opening()) {
-        renderAfterOpen_ = true;
-    } else {
-        handRender(settings_, true);
-    }
     tell(failure);
 }
 
@@ -271,14 +274,19 @@ void PictureSession::stepsChanged() const {
     if (hooks_.stepsChanged) hooks_.stepsChanged();
 }
 
-// Work cancelled is no failure to tell.
-void PictureSession::tell(std::exception_ptr failure) const {
+bool PictureSession::cancelled(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const Cancelled&) {
+        return true;
     } catch (...) {
-        if (hooks_.failed) hooks_.failed(failure);
+        return false;
     }
+}
+
+// Work cancelled is no failure to tell.
+void PictureSession::tell(std::exception_ptr failure) const {
+    if (!cancelled(failure) && hooks_.failed) hooks_.failed(failure);
 }
 
 void PictureSession::moved() const {

@@ -38,7 +38,8 @@ namespace greyport {
 // pass of its generator: those all run, so that the pictures never depend on
 // how fast the user went. A render fails with an Error told through failed;
 // an edit, an undo or a redo that fails or is cancelled takes the state back
-// to before it, and the work handed over after it is not done.
+// to before it, and the work handed over after it is not done, but for an
+// open or a save.
 //
 // The crop is the session's alone: the crop of settings handed in is not
 // read, and the session's is put in its place.
@@ -55,8 +56,10 @@ public:
         std::function<void(const RenderSettings&)> settingsMoved;
         // Whether there is something to undo or redo may have changed.
         std::function<void()> stepsChanged;
-        // An open ended as the outcome says (never for one cancelled).
+        // An open ended as the outcome says, or was cancelled, the picture
+        // on show staying.
         std::function<void(const OpenOutcome&)> opened;
+        std::function<void()> openCancelled;
         // A failure of work handed over, to be told.
         std::function<void(std::exception_ptr)> failed;
         // The progress of an edit under way (ProgressFn's texts) and of an
@@ -212,6 +215,7 @@ private:
     void stepsChanged() const;
     void moved() const;
     void tell(std::exception_ptr failure) const;
+    static bool cancelled(std::exception_ptr failure);
     std::function<void()> showRendered(const Conversion& conversion);
     ProgressFn editProgress(const std::stop_token& stop);
     std::unique_ptr<Opened> openPicture(const Opening& opening, const std::stop_token& stop);

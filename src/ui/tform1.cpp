@@ -122,6 +122,10 @@ PictureSession::Hooks TForm1::sessionHooks() {
                 },
             .stepsChanged = [this] { enableUndo(); },
             .opened = [this](const OpenOutcome& opened) { showOpened(opened); },
+            .openCancelled =
+                [this] {
+                    if (!session_->opening()) setWindowTitle(PictureTitle(pictureName_));
+                },
             .failed = [this](std::exception_ptr failure) { presenter_->showError(fromUtf8(FailureText(failure))); },
             .editProgress =
                 [this](const std::string& caption) {
@@ -182,7 +186,7 @@ void TForm1::WMDropFiles(const std::string& path) {
 // The steps the command line asks are the first picture's; one refused is
 // told by the session, and the others are made.
 void TForm1::showOpened(const OpenOutcome& opened) {
-    setWindowTitle(PictureTitle(pictureName_));
+    if (!session_->opening()) setWindowTitle(PictureTitle(pictureName_));
     if (opened.kind == OpenOutcome::Kind::Failed) {
         presenter_->showError(fromUtf8(opened.message));
         return;
