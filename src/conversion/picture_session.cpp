@@ -158,7 +158,10 @@ void PictureSession::AutoLevels(const RenderSettings& controls) {
         [this, settings = settings_](Conversion& conversion, const std::stop_token&) {
             const ToneSettings tone = conversion.LayOutAutoLevelled(settings);
             conversion.Render(tone);
-            return std::function<void()>([this, tone, show = showRendered(conversion)] {
+            return std::function<void()>([this, settings, tone, show = showRendered(conversion)] {
+                // Settings changed meanwhile are rendered after it: the
+                // user went on from where they were.
+                if (settings_ != settings) return;
                 settings_.tone.brightness = tone.brightness;
                 settings_.tone.contrast = tone.contrast;
                 moved();
