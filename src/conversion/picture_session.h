@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -203,6 +205,9 @@ private:
     // fails, the work handed over after it is not done, but for an open or
     // a save.
     void hand(Work work, std::function<void(std::exception_ptr)> failed, Handed kind);
+    // Runs back on the session's thread, in the order handed back.
+    void handBack(std::function<void()> back);
+    void takeNextBack();
     void cameBack(Handed kind, bool current, const std::function<void()>& done, std::exception_ptr failure,
                   const std::function<void(std::exception_ptr)>& failed);
     void render(bool relayout);
@@ -225,6 +230,9 @@ private:
     Post post_;
     // Lets work coming back after the session is gone know it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // What the conversion's thread hands back, taken in order here.
+    std::mutex backMutex_;
+    std::deque<std::function<void()>> back_;
 
     // The state on show, the window's thread's.
     ConversionRecipe opened_;

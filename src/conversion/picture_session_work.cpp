@@ -16,8 +16,7 @@ void PictureSession::hand(Work work, std::function<void(std::exception_ptr)> fai
     if (pending_++ == 0 && hooks_.busyChanged) hooks_.busyChanged();
     if (kind == Handed::Render) ++renders_;
     if (kind == Handed::Open) ++opens_;
-    jobs_.Post([this, generation, kind, work = std::move(work), failed = std::move(failed),
-                alive = std::weak_ptr<bool>(alive_)](const std::stop_token& stop) {
+    jobs_.Post([this, generation, kind, work = std::move(work), failed = std::move(failed)](const std::stop_token& stop) {
         std::function<void()> done;
         std::exception_ptr failure;
         if (generation > skipThrough_ || kind == Handed::Open || kind == Handed::Save) {
@@ -28,8 +27,8 @@ void PictureSession::hand(Work work, std::function<void(std::exception_ptr)> fai
                 if (kind == Handed::Edit) skipThrough_ = generation;
             }
         }
-        post_([this, generation, kind, alive, done = std::move(done), failure, failed] {
-            if (!alive.expired()) cameBack(kind, generation >= generation_, done, failure, failed);
+        handBack([this, generation, kind, done = std::move(done), failure, failed] {
+            cameBack(kind, generation >= generation_, done, failure, failed);
         });
     });
 }
@@ -51,6 +50,29 @@ void PictureSession::cameBack(Handed kind, bool current, const std::function<voi
     if (kind == Handed::Render && renders_ == 0) flushMerged();
 }
 
+// What comes back goes through a queue of the session's own, under its
+// lock, and post only tells the session's thread to take the next: so the
+// hand-over is plain to see for a race detector, whatever post goes through.
+void PictureSession::handBack(std::function<void()> back) {
+    {
+        const std::scoped_lock lock(backMutex_);
+        back_.push_back(std::move(back));
+    }
+    post_([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired()) takeNextBack();
+    });
+}
+
+void PictureSession::takeNextBack() {
+    std::function<void()> back;
+    {
+        const std::scoped_lock lock(backMutex_);
+        back = std::move(back_.front());
+        back_.pop_front();
+    }
+    back();
+}
+
 // The screen and icon come back as copies: the views never show the
 // conversion's own, which the next render writes.
 std::function<void()> PictureSession::showRendered(const Conversion& conversion) {
@@ -64,10 +86,10 @@ std::function<void()> PictureSession::showRendered(const Conversion& conversion)
 // An edit stops only while its rows are being turned, before the picture
 // is replaced: the texts it reports then are percentages.
 ProgressFn PictureSession::editProgress(const std::stop_token& stop) {
-    return [this, stop, alive = std::weak_ptr<bool>(alive_)](const std::string& caption) {
+    return [this, stop](const std::string& caption) {
         if (stop.stop_requested() && caption.ends_with('%')) throw Cancelled{};
-        post_([this, alive, caption] {
-            if (!alive.expired() && hooks_.editProgress) hooks_.editProgress(caption);
+        handBack([this, caption] {
+            if (hooks_.editProgress) hooks_.editProgress(caption);
         });
     };
 }
@@ -84,12 +106,12 @@ std::unique_ptr<PictureSession::Opened> PictureSession::openPicture(const Openin
     auto next = std::make_unique<Conversion>();
     next->ContinueFrom(*conversion_);
     next->SetTexts(opening.texts);
-    next->WatchDrawing([this, stop, shown = -1, alive = std::weak_ptr<bool>(alive_)](int rows, int height) mutable {
+    next->WatchDrawing([this, stop, shown = -1](int rows, int height) mutable {
         if (stop.stop_requested()) throw Cancelled{};
         const int percent = static_cast<int>(100 * static_cast<std::int64_t>(rows) / height);
         if (percent == std::exchange(shown, percent)) return;
-        post_([this, alive, percent] {
-            if (!alive.expired() && hooks_.openProgress) hooks_.openProgress(percent);
+        handBack([this, percent] {
+            if (hooks_.openProgress) hooks_.openProgress(percent);
         });
     });
     opened->outcome = next->Open(opening.path, opening.open);

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace greyport {
@@ -15,7 +16,12 @@ void PrefaultPages([[maybe_unused]] void* buffer, [[maybe_unused]] std::size_t b
     const auto start = reinterpret_cast<std::uintptr_t>(buffer);
     const std::uintptr_t begin = (start + page - 1) & ~(page - 1);
     const std::uintptr_t end = (start + bytes) & ~(page - 1);
-    if (begin < end) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    // A piece at a time: each call holds the process's memory map while it
+    // fills its pages, and another thread that maps or unmaps memory (the
+    // window's, allocating as it paints) waits that long.
+    constexpr std::uintptr_t kPiece = std::uintptr_t{8} << 20;
+    for (std::uintptr_t at = begin; at < end; at += kPiece)
+        ::madvise(reinterpret_cast<void*>(at), std::min(kPiece, end - at), MADV_POPULATE_WRITE);
 #endif
 }
 
