@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_conversion.h"
+#include "bench_photo.h"
 #include "conversion/settings.h"
 #include "raster/screen_geometry.h"
 
@@ -78,6 +79,27 @@ void BM_AutoLevels(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(conversion.AutoLevels());
 }
 BENCHMARK(BM_AutoLevels)->Unit(benchmark::kMillisecond);
+
+// Every dither side by side, as a front end's gallery asks for them: all
+// tiles of a photo-like picture laid out over the whole screen (Fill),
+// direct binary search among them.
+void BM_DitherGallery(benchmark::State& state) {
+    constexpr int kWidth = 1200, kHeight = 900;
+    const std::vector<std::uint8_t> rgb = PhotoRgb(kWidth, kHeight);
+    Bitmap photo = Bitmap::ForOverwrite(kWidth, kHeight, PixelFormat::pf8bit, Bitmap().palette());
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 3];
+            photo.ScanLine(y)[x] = static_cast<std::uint8_t>(GreyOf({p[0], p[1], p[2]}));
+        }
+    Conversion conversion;
+    conversion.Open("photo.png", BitmapAsPng(photo));
+    RenderSettings settings;
+    settings.stretch = StretchMode::Fill;
+    conversion.FullRender(settings);
+    for (auto _ : state) benchmark::DoNotOptimize(conversion.DitherGallery(settings.tone));
+}
+BENCHMARK(BM_DitherGallery)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace greyport

@@ -1,7 +1,7 @@
 // Times of the browser page in headless Chromium, beside greyport-cli on the
 // same machine: the page's size, opening it until it answers, a 24-megapixel
-// JPEG from drop to preview, and a slider move to the repainted preview for
-// every dither. Run by bench/web/run.
+// JPEG from drop to preview, a slider move to the repainted preview for
+// every dither, and the gallery of every dither. Run by bench/web/run.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -99,6 +99,26 @@ async function timeSliderMoves(page, dither) {
   }, 20);
 }
 
+// From Compare dithers clicked to every tile painted (the first frame after
+// the page stopped being busy), the gallery closed again between rounds.
+async function timeGallery(page) {
+  const times = [];
+  for (let round = 0; round < kRounds; ++round) {
+    const start = await page.evaluate(() => {
+      const clicked = performance.now();
+      document.getElementById('gallerybutton').click();
+      return clicked;
+    });
+    await settled(page);
+    const painted = await page.evaluate(() => new Promise((answer) => requestAnimationFrame(() => {
+      answer(window.benchTimes.busyEnded.at(-1));
+    })));
+    times.push(painted - start);
+    await page.click('#gallerybutton');
+  }
+  return median(times);
+}
+
 async function main() {
   const html = fs.readFileSync(pagePath);
   console.log(`page: ${html.length} bytes, ${zlib.gzipSync(html, { level: 9 }).length} gzipped`);
@@ -130,6 +150,7 @@ async function main() {
       const { median: middle, worst } = await timeSliderMoves(page, dither);
       console.log(`  ${dither.padEnd(16)} ${ms(middle)}  ${ms(worst)}`);
     }
+    console.log(`Compare dithers, every dither's tile painted: ${ms(await timeGallery(page))} (median of ${kRounds})`);
   } finally {
     await context.close();
     fs.rmSync(folder, { recursive: true, force: true });

@@ -9,6 +9,7 @@
 
 #include "conversion/addin_texts.h"
 #include "conversion/area_layout.h"
+#include "conversion/dither_gallery.h"
 #include "conversion/memory_budget.h"
 #include "conversion/picture_command.h"
 #include "conversion/picture_edit.h"
@@ -125,6 +126,11 @@ public:
     // Renders the laid-out picture again with another tone: the screen
     // image, screenShown, then the icon.
     void Render(const ToneSettings& tone, const std::function<void()>& screenShown = {});
+    // The laid-out picture rendered with the tone under every dither, one
+    // tile each in the order of the dithers table (GalleryTone), for a front
+    // end to compare them. Nothing of the conversion changes: what it saves
+    // and what its next render shows are as they were.
+    std::vector<GalleryTile> DitherGallery(const ToneSettings& tone) const;
 
     // A whole conversion as a command asks it: opens the picture (turned
     // upright if asked), makes the edits, lays it out and renders with the

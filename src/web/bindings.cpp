@@ -25,6 +25,7 @@ EMSCRIPTEN_BINDINGS(greyport) {
         .function("setTexts", &PageConversion::setTexts)
         .function("texts", &PageConversion::texts)
         .function("assemble", &PageConversion::assemble)
+        .function("gallery", &PageConversion::gallery)
         .function("screen", &PageConversion::screen)
         .function("ico", &PageConversion::ico);
     emscripten::function("controls", &greyport::ControlsForPage);

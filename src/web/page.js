@@ -223,6 +223,63 @@ function shown(answer, withSettings = false) {
   if (!answer.screen) return;
   paint($('screen'), answer.screen, 2);
   paint($('ico'), answer.ico, 1);
+  refreshGallery();
+}
+
+// A tile of the gallery: the picture under one dither at the organiser's
+// own size, named by the dither's caption; choosing it sets the dither as
+// its radio button does, a step to undo.
+function galleryTile({ dither, caption, width, height }) {
+  const button = Object.assign(document.createElement('button'), { type: 'button' });
+  button.dataset.dither = dither;
+  const canvas = Object.assign(document.createElement('canvas'), { width, height });
+  const name = document.createElement('span');
+  name.textContent = caption;
+  button.append(canvas, name);
+  button.addEventListener('click', () => document.querySelector(`#dither input[value="${dither}"]`).click());
+  return button;
+}
+
+function showGallery(tiles) {
+  const gallery = $('gallery');
+  if (gallery.childElementCount !== tiles.length) gallery.replaceChildren(...tiles.map(galleryTile));
+  const chosen = checkedIn('dither');
+  tiles.forEach((tile, i) => {
+    paint(gallery.children[i].querySelector('canvas'), tile, 1);
+    gallery.children[i].setAttribute('aria-pressed', String(tile.dither === chosen));
+  });
+}
+
+// While the gallery is open it follows every change the preview shows. The
+// worker makes it from the picture as laid out, with the settings of the
+// moment; one request at a time, and a change meanwhile asks once more
+// when it is answered, so the last tiles shown are those of the newest
+// settings.
+let galleryAsked = false;
+let galleryOwed = false;
+const refreshGallery = busyWith(async () => {
+  if ($('gallery').hidden || pictureControls.disabled) return;
+  if (galleryAsked) {
+    galleryOwed = true;
+    return;
+  }
+  galleryAsked = true;
+  try {
+    do {
+      galleryOwed = false;
+      const answer = await worker.ask('gallery', { settings: settings() });
+      if (answer.failure) showMessage(answer.failure);
+      else if (answer.tiles && !$('gallery').hidden) showGallery(answer.tiles);
+    } while (galleryOwed);
+  } finally {
+    galleryAsked = false;
+  }
+});
+
+function showGalleryOpen(open) {
+  $('gallery').hidden = !open;
+  $('gallerybutton').setAttribute('aria-expanded', String(open));
+  if (open) refreshGallery();
 }
 
 async function openPicture(file) {
@@ -316,6 +373,7 @@ function showNoPicture() {
   onShow = null;
   pictureControls.disabled = true;
   $('prompt').hidden = false;
+  showGalleryOpen(false);
   for (const canvas of [$('screen'), $('ico')]) canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
 }
 
@@ -460,6 +518,7 @@ function attachHandlers() {
   $('undobutton').addEventListener('click', busyWith(() => step($('undobutton'), 'undo')));
   $('redobutton').addEventListener('click', busyWith(() => step($('redobutton'), 'redo')));
   $('autolevelsbutton').addEventListener('click', busyWith(() => askShown('autoLevels', { settings: settings() })));
+  $('gallerybutton').addEventListener('click', () => showGalleryOpen($('gallery').hidden));
   // Reset settings puts the settings set once for all pictures back as at
   // the first visit, the picture's tone and crop kept: one step to undo.
   $('resetbutton').addEventListener('click', busyWith(async () => {

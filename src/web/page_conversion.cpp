@@ -250,6 +250,24 @@ val ConvertForBatch(const std::string& name, const val& bytes, const val& settin
     return outcome;
 }
 
+val PageConversion::gallery(const val& settings) const {
+    try {
+        val tiles = val::array();
+        for (const GalleryTile& tile : conversion_.DitherGallery(RenderSettingsOf(settings).tone)) {
+            val shown = greysOf(tile.screen);
+            // As std::string, which goes to the page as UTF-8.
+            shown.set("dither", std::string(ChoiceOf(tile.dither).name));
+            shown.set("caption", std::string(ChoiceOf(tile.dither).caption));
+            tiles.call<void>("push", shown);
+        }
+        val outcome = val::object();
+        outcome.set("tiles", tiles);
+        return outcome;
+    } catch (...) {
+        return failureOf(std::current_exception());
+    }
+}
+
 val PageConversion::screen() const { return greysOf(conversion_.screen()); }
 
 val PageConversion::ico() const { return greysOf(conversion_.ico()); }

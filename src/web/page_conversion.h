@@ -60,6 +60,11 @@ public:
     // {addin: Uint8Array} or {failure}: texts the add-in cannot store as
     // they are are refused (AddinTextsRefusal).
     emscripten::val assemble() const;
+    // The picture as laid out, under the settings' tone with every dither
+    // (Conversion::DitherGallery), changing nothing: a list of {dither,
+    // caption, width, height, greys}, dither the mode's name as the
+    // settings word it, in the order of the dithers' list.
+    emscripten::val gallery(const emscripten::val& settings) const;
     // {width, height, greys: Uint8Array}, one grey a pixel, row by row.
     emscripten::val screen() const;
     emscripten::val ico() const;

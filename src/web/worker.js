@@ -52,6 +52,7 @@ const requests = {
   edit: ({ edit, settings }, progress) => after(shown.edit(edit, settings, (text) => progress({ caption: text }))),
   undo: (request, progress) => after(shown.undo((text) => progress({ caption: text }))),
   redo: (request, progress) => after(shown.redo((text) => progress({ caption: text }))),
+  gallery: ({ settings }) => shown.gallery(settings),
   assemble({ texts }) {
     setTexts(shown, texts);
     return shown.assemble();
@@ -72,7 +73,7 @@ const requests = {
 // Pixels and add-ins go back without a copy.
 function buffersOf(answer) {
   const buffers = [];
-  for (const view of [answer.screen, answer.ico]) if (view) buffers.push(view.greys.buffer);
+  for (const view of [answer.screen, answer.ico, ...(answer.tiles || [])]) if (view) buffers.push(view.greys.buffer);
   if (answer.addin) buffers.push(answer.addin.buffer);
   for (const one of answer.converted || []) if (one.addin) buffers.push(one.addin.buffer);
   return buffers;

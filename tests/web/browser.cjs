@@ -61,12 +61,12 @@ function workFolder() {
 }
 
 // greyport-cli convert on one picture: the add-in's bytes and, when asked,
-// the PNG of its screen at twice the size. Each run writes into a folder of
-// its own, as the tool replaces no PNG it finds.
-function cliConvert(picture, args, { preview = false } = {}) {
+// the PNG of its screen at twice the size (or previewScale). Each run writes
+// into a folder of its own, as the tool replaces no PNG it finds.
+function cliConvert(picture, args, { preview = false, previewScale = 2 } = {}) {
   const out = path.join(fs.mkdtempSync(path.join(path.dirname(picture), `cli-${path.basename(picture)}-`)), 'out.adn');
   execFileSync(cliPath, ['convert', picture, '-o', out, '-q', ...args,
-                         ...(preview ? ['--preview', '--preview-scale', '2'] : [])],
+                         ...(preview ? ['--preview', '--preview-scale', String(previewScale)] : [])],
                { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' }, stdio: ['ignore', 'pipe', 'pipe'] });
   return {
     addin: fs.readFileSync(out),
