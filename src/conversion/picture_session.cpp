@@ -239,6 +239,32 @@ void PictureSession::takeBack(const Before& was, std::exception_ptr failure) {
     tell(failure);
 }
 
+void PictureSession::Gallery() {
+    if (!hasPicture()) return;
+    if (galleryMaking_) {
+        galleryWanted_ = true;
+        return;
+    }
+    galleryMaking_ = true;
+    flushMerged();
+    const auto made = [this] {
+        galleryMaking_ = false;
+        if (std::exchange(galleryWanted_, false)) Gallery();
+    };
+    hand(
+        [this, tone = settings_.tone, made](Conversion& conversion, const std::stop_token&) {
+            return std::function<void()>([this, tiles = conversion.DitherGallery(tone), made]() mutable {
+                if (hooks_.galleryShown) hooks_.galleryShown(std::move(tiles));
+                made();
+            });
+        },
+        [this, made](std::exception_ptr failure) {
+            made();
+            tell(failure);
+        },
+        Handed::Gallery);
+}
+
 void PictureSession::Save(const AddinTexts& texts) {
     flushMerged();
     hand(

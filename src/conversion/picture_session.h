@@ -13,6 +13,7 @@
 
 #include "conversion/conversion.h"
 #include "conversion/conversion_command.h"
+#include "conversion/dither_gallery.h"
 #include "conversion/edit_history.h"
 #include "conversion/job_thread.h"
 #include "conversion/picture_command.h"
@@ -70,6 +71,8 @@ public:
         std::function<void(int percent)> openProgress;
         // Whether work is under way (busy()) changed.
         std::function<void()> busyChanged;
+        // The tiles of the dither gallery asked for (Gallery).
+        std::function<void(std::vector<GalleryTile>)> galleryShown;
         // A save of these texts ended well.
         std::function<void(const AddinTexts&)> saved;
     };
@@ -156,6 +159,12 @@ public:
     void Undo();
     void Redo();
 
+    // The picture as the last render asked lays it out, under every dither
+    // with its other settings (Conversion::DitherGallery), handed to
+    // galleryShown; asked again while one is being made, it is made once
+    // more after that one. It changes nothing of what is saved.
+    void Gallery();
+
     // Saves the add-in of everything asked so far with the texts.
     void Save(const AddinTexts& texts);
 
@@ -200,10 +209,15 @@ private:
 
     // What work is handed over: how it counts, and what of it is skipped or
     // dropped (hand).
-    enum class Handed { Render, Tone, Edit, Open, Save };
+    enum class Handed { Render, Tone, Edit, Open, Save, Gallery };
+    // An open's, a save's and a gallery's work is never skipped, and what
+    // it brings back always counts.
+    static bool alwaysDone(Handed kind) {
+        return kind == Handed::Open || kind == Handed::Save || kind == Handed::Gallery;
+    }
     // Hands work over; a failure is handed to failed here. Once an edit
-    // fails, the work handed over after it is not done, but for an open or
-    // a save.
+    // fails, the work handed over after it is not done, but for that of
+    // alwaysDone.
     void hand(Work work, std::function<void(std::exception_ptr)> failed, Handed kind);
     // Runs back on the session's thread, in the order handed back.
     void handBack(std::function<void()> back);
@@ -255,6 +269,9 @@ private:
         bool relayout;
     };
     std::optional<Merged> merged_;
+    // A gallery is being made; another is wanted after it.
+    bool galleryMaking_ = false;
+    bool galleryWanted_ = false;
     // Settings changed while an open was under way, to render once it ends.
     bool renderAfterOpen_ = false;
 

@@ -19,7 +19,7 @@ void PictureSession::hand(Work work, std::function<void(std::exception_ptr)> fai
     jobs_.Post([this, generation, kind, work = std::move(work), failed = std::move(failed)](const std::stop_token& stop) {
         std::function<void()> done;
         std::exception_ptr failure;
-        if (generation > skipThrough_ || kind == Handed::Open || kind == Handed::Save) {
+        if (generation > skipThrough_ || alwaysDone(kind)) {
             try {
                 done = work(*conversion_, stop);
             } catch (...) {
@@ -40,7 +40,7 @@ void PictureSession::cameBack(Handed kind, bool current, const std::function<voi
     // No longer busy before a failure is told, so that the busy cursor is
     // gone when a box opens.
     if (--pending_ == 0 && hooks_.busyChanged) hooks_.busyChanged();
-    const bool counts = current || kind == Handed::Open || kind == Handed::Save;
+    const bool counts = current || alwaysDone(kind);
     if (failure && (counts || kind == Handed::Edit)) failed(failure);
     if (done && counts) done();
     if (kind == Handed::Open && !opening()) {

@@ -22,6 +22,7 @@
 #include "ui/app_icon.h"
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
+#include "ui/dither_gallery.h"
 #include "ui/flag_held.h"
 #include "ui/handler_guard.h"
 #include "ui/prompt.h"
@@ -114,6 +115,7 @@ PictureSession::Hooks TForm1::sessionHooks() {
                 [this] {
                     screen->repaint();
                     ico->update();
+                    if (gallery_ != nullptr && gallery_->isVisible()) session_->Gallery();
                 },
             .settingsMoved =
                 [this](const RenderSettings& settings) {
@@ -134,6 +136,10 @@ PictureSession::Hooks TForm1::sessionHooks() {
                 },
             .openProgress = [this](int percent) { setWindowTitle(OpeningTitle(openingName_, percent)); },
             .busyChanged = [this] { showBusy(); },
+            .galleryShown =
+                [this](std::vector<GalleryTile> tiles) {
+                    if (gallery_ != nullptr) gallery_->ShowTiles(std::move(tiles), renderSettings().tone.dither);
+                },
             .saved = [this](const AddinTexts& saved) { showSaved(saved); }};
 }
 
@@ -264,6 +270,18 @@ void TForm1::rotatebuttonClick() {
 // The Rotate button's caption shows a turn's progress.
 void TForm1::editPicture(PictureEdit edit) {
     guarded([this, edit] { session_->Edit(edit); });
+}
+
+void TForm1::compareDithers() {
+    if (!session_->hasPicture()) return;
+    if (gallery_ == nullptr) {
+        gallery_ = new DitherGalleryDialog(this, [this](DitherMode dither) { chooseDither(dither); });
+        gallery_->setObjectName(QStringLiteral("dithergallerydialog"));
+        gallery_->SetZoom(screen->scale());
+    }
+    gallery_->show();
+    gallery_->raise();
+    guarded([this] { session_->Gallery(); });
 }
 
 // The sliders take the tone chosen once it is known, without rendering at

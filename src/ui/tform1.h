@@ -33,6 +33,7 @@ class QTimer;
 namespace greyport {
 
 class BitmapView;
+class DitherGalleryDialog;
 class SettingsPanel;
 
 // The main window: the preview and icon of the picture, the controls that
@@ -98,6 +99,10 @@ public:
     // A turn or flip of the picture, recorded for the command line, then
     // the picture laid out and rendered again.
     void editPicture(PictureEdit edit);
+    // View > Compare Dithers: the gallery of the picture under every dither,
+    // which follows each render while it is open; a tile chosen sets its
+    // dither, one step of the history.
+    void compareDithers();
     // The sliders moved to the tone that spreads the laid-out picture's
     // greys from black to white; their handlers render.
     void autoLevels();
@@ -158,6 +163,7 @@ private:
     // The session's hooks: what the window does when the session renders or
     // moves on its own.
     PictureSession::Hooks sessionHooks();
+    void chooseDither(DitherMode dither);
 
     template <class Handler>
     void guarded(Handler&& handler);
@@ -240,6 +246,8 @@ private:
     // are what the two image views show.
     std::unique_ptr<PictureSession> session_;
     std::unique_ptr<PreviewCrop> previewCrop_;
+    // Made when first asked for.
+    DitherGalleryDialog* gallery_ = nullptr;
 };
 
 }  // namespace greyport

@@ -11,6 +11,7 @@
 #include "ui/app_title.h"
 #include "ui/bitmap_view.h"
 #include "ui/calibration_save.h"
+#include "ui/dither_gallery.h"
 #include "ui/preview_zoom.h"
 #include "ui/settings_panel.h"
 #include "ui/tform1.h"
@@ -45,6 +46,7 @@ void TForm1::runCommand(WindowCommand command) {
     case WindowCommand::CropWider: return zoomCrop(-1);
     case WindowCommand::ClearCrop: return clearCrop();
     case WindowCommand::SettingsPanel: return showPanel(menus_->panelChecked());
+    case WindowCommand::CompareDithers: return compareDithers();
     case WindowCommand::Zoom1: return setZoom(1);
     case WindowCommand::Zoom2: return setZoom(2);
     case WindowCommand::Zoom3: return setZoom(3);
@@ -60,6 +62,7 @@ void TForm1::runCommand(WindowCommand command) {
 void TForm1::setZoom(int zoom) {
     for (const auto& [control, place, share] : described_) control->setGeometry(ZoomedGeometry(place, zoom, share));
     screen->setScale(zoom);
+    if (gallery_ != nullptr) gallery_->SetZoom(zoom);
     client_->setFixedSize(ZoomedClientSize(zoom));
     layout()->activate();  // the window takes its new size now, not at the next turn of the loop
     menus_->checkZoom(zoom);

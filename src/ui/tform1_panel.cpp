@@ -4,6 +4,7 @@
 // group unchecked. Picking a mode that has a radio button checks it, so
 // the described handler renders; clicking a radio button shows its mode in
 // the list.
+#include <QComboBox>
 #include <QLayout>
 #include <QRadioButton>
 #include <QSlider>
@@ -80,6 +81,14 @@ void TForm1::showSettings(const RenderSettings& settings, bool upright) {
     showRadio(stretchRadios(), settings.stretch);
     showRadio(ditherRadios(), settings.tone.dither);
     panel_->apply(settings, upright);
+}
+
+// The dither shown on the controls as a choice of the user's: its radio
+// button checked or its mode picked in the panel's list, whose handlers
+// render and record it once.
+void TForm1::chooseDither(DitherMode dither) {
+    if (showRadio(ditherRadios(), dither)) return;
+    panel_->findChild<QComboBox*>(QStringLiteral("ditherbox"))->setCurrentIndex(static_cast<int>(dither));
 }
 
 void TForm1::attachPanel() {

@@ -28,6 +28,7 @@ enum class WindowCommand {
     CropWider,
     ClearCrop,
     SettingsPanel,
+    CompareDithers,
     Zoom1,
     Zoom2,
     Zoom3,

@@ -13,8 +13,10 @@
 #include "test_files.h"
 #include "ui/bitmap_image.h"
 #include "ui/dither_gallery.h"
+#include "window_fixture.h"
 
 using namespace greyport;
+using greyport::test::ShowsPixelForPixel;
 
 namespace {
 
@@ -35,20 +37,6 @@ QAbstractButton* tileOf(const DitherGalleryDialog& dialog, DitherMode dither) {
     return dialog.findChild<QAbstractButton*>(QStringLiteral("tile-") + textOf(ChoiceOf(dither).name));
 }
 
-// Whether the tile's widget shows the bitmap with every pixel a zoom x zoom
-// block: the block's corners are read off the widget.
-bool showsPixelForPixel(QAbstractButton* tile, const Bitmap& screen, int zoom) {
-    const QImage shown = tile->grab().toImage();
-    const QImage expected = ToQImage(screen);
-    // The picture lies inside the frame that marks the dither in use.
-    const QPoint origin(3, 3);
-    for (int y = 0; y < screen.height(); y += 7)
-        for (int x = 0; x < screen.width(); x += 5)
-            for (const QPoint corner : {QPoint(0, 0), QPoint(zoom - 1, zoom - 1)})
-                if (shown.pixel(origin + QPoint(x, y) * zoom + corner) != expected.pixel(x, y)) return false;
-    return true;
-}
-
 }  // namespace
 
 class DitherGalleryTest : public QObject {
@@ -67,12 +55,12 @@ private slots:
             QVERIFY(button != nullptr);
             QCOMPARE(button->text(), textOf(ChoiceOf(tile.dither).caption));
             QCOMPARE(button->isChecked(), tile.dither == DitherMode::Atkinson);
-            QVERIFY2(showsPixelForPixel(button, tile.screen, 1), ChoiceOf(tile.dither).name.data());
+            QVERIFY2(ShowsPixelForPixel(button, tile.screen, 1), ChoiceOf(tile.dither).name.data());
         }
         dialog.SetZoom(2);
         QApplication::processEvents();
         const GalleryTile& dbs = tiles.at(static_cast<std::size_t>(DitherMode::Dbs));
-        QVERIFY(showsPixelForPixel(tileOf(dialog, DitherMode::Dbs), dbs.screen, 2));
+        QVERIFY(ShowsPixelForPixel(tileOf(dialog, DitherMode::Dbs), dbs.screen, 2));
         QVERIFY(chosen.empty());
     }
 
@@ -98,7 +86,7 @@ private slots:
         QCOMPARE(tileOf(dialog, DitherMode::Bayer8), bayer);
         QVERIFY(bayer->isChecked());
         QVERIFY(!tileOf(dialog, DitherMode::Pattern)->isChecked());
-        QVERIFY(showsPixelForPixel(bayer, darker.at(static_cast<std::size_t>(DitherMode::Bayer8)).screen, 1));
+        QVERIFY(ShowsPixelForPixel(bayer, darker.at(static_cast<std::size_t>(DitherMode::Bayer8)).screen, 1));
     }
 };
 

@@ -1,5 +1,8 @@
 #include "window_fixture.h"
 
+#include "ui/bitmap_image.h"
+
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -115,6 +118,20 @@ QList<QWidget*> TenControls(TForm1& f) {
     const Controls c = ControlsOf(f);
     return {c.titleedit,    c.descripedit, c.destedit,     c.brighttrack,  c.conttrack,
             c.stretchgroup, c.dithergroup, c.invertbutton, c.rotatebutton, c.savebutton};
+}
+
+// Whether the tile's widget shows the bitmap with every pixel a zoom x zoom
+// block: the block's corners are read off the widget.
+bool ShowsPixelForPixel(QAbstractButton* tile, const Bitmap& screen, int zoom) {
+    const QImage shown = tile->grab().toImage();
+    const QImage expected = ToQImage(screen);
+    // The picture lies inside the frame that marks the dither in use.
+    const QPoint origin(3, 3);
+    for (int y = 0; y < screen.height(); y += 7)
+        for (int x = 0; x < screen.width(); x += 5)
+            for (const QPoint corner : {QPoint(0, 0), QPoint(zoom - 1, zoom - 1)})
+                if (shown.pixel(origin + QPoint(x, y) * zoom + corner) != expected.pixel(x, y)) return false;
+    return true;
 }
 
 }  // namespace greyport::test

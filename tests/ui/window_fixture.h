@@ -14,6 +14,7 @@
 #include "ui/message_boxes.h"
 #include "ui/tform1.h"
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,11 @@ struct WindowFixture {
     Controls controls = ControlsOf(*form);
     CapturedBoxes* boxes;
 };
+
+// Whether a gallery tile's button shows the screen image with every pixel
+// a zoom x zoom block (sampled), inside the frame that marks the dither in
+// use.
+bool ShowsPixelForPixel(QAbstractButton* tile, const Bitmap& screen, int zoom);
 
 // The ten controls that a good drop enables, in the order it enables them.
 QList<QWidget*> TenControls(TForm1& form);
