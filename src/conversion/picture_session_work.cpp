@@ -9,8 +9,9 @@ namespace greyport {
 
 // Each piece of work comes back once, done, skipped or failed, so that the
 // session knows what is still under way. What a render or Auto Levels
-// brings back from a generation the session has left is dropped; an open's,
-// an edit's failure and a save's always count.
+// brings back from a generation the session has left is dropped; an edit's
+// failure, and whatever comes back of the work of alwaysDone, always
+// counts.
 void PictureSession::hand(Work work, std::function<void(std::exception_ptr)> failed, Handed kind) {
     const std::uint64_t generation = generation_;
     if (pending_++ == 0 && hooks_.busyChanged) hooks_.busyChanged();
