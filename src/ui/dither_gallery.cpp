@@ -113,6 +113,10 @@ void DitherGalleryDialog::ShowTiles(std::vector<GalleryTile> tiles, DitherMode i
             QObject::connect(button, &QAbstractButton::clicked, this, [this, button] {
                 if (chosen_) chosen_(button->dither());
             });
+            // Shown now rather than at the next turn of the loop, as an open
+            // dialog shows new children, so that the layout counts it and
+            // the dialog takes the tiles' size.
+            button->show();
             buttons_.push_back(button);
         }
         placeTiles();

@@ -74,7 +74,10 @@ private slots:
         w.drop({picture_});
         w.form->runCommand(WindowCommand::CompareDithers);
         w.form->settle();
-        QVERIFY(w.form->findChild<DitherGalleryDialog*>(QStringLiteral("dithergallerydialog"))->isVisible());
+        const auto* dialog = w.form->findChild<DitherGalleryDialog*>(QStringLiteral("dithergallerydialog"));
+        QVERIFY(dialog->isVisible());
+        // Opened before its tiles came, it takes their size: rows of four.
+        QVERIFY(dialog->width() >= 4 * 240 && dialog->height() >= 2 * 120);
         for (const DitherChoice& choice : DitherChoices()) {
             if (choice.value == DitherMode::Random) continue;
             const DitherMode before = ditherOf(*w.form);
