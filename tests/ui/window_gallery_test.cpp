@@ -77,7 +77,7 @@ private slots:
         const auto* dialog = w.form->findChild<DitherGalleryDialog*>(QStringLiteral("dithergallerydialog"));
         QVERIFY(dialog->isVisible());
         // Opened before its tiles came, it takes their size: rows of four.
-        QVERIFY(dialog->width() >= 4 * 240 && dialog->height() >= 2 * 120);
+        QTRY_VERIFY(dialog->width() >= 4 * 240 && dialog->height() >= 2 * 120);
         for (const DitherChoice& choice : DitherChoices()) {
             if (choice.value == DitherMode::Random) continue;
             const DitherMode before = ditherOf(*w.form);
