@@ -18,8 +18,7 @@ int widthAfter(std::optional<PictureEdit> edit, int width, int height) {
 
 }  // namespace
 
-PictureSession::PictureSession(Hooks hooks, Post post)
-    : hooks_(std::move(hooks)), post_(std::move(post)), conversion_(std::make_unique<Conversion>()) {
+PictureSession::PictureSession(Hooks hooks) : hooks_(std::move(hooks)), conversion_(std::make_unique<Conversion>()) {
     screen_ = conversion_->screen();
     ico_ = conversion_->ico();
 }

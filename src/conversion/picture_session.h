@@ -18,6 +18,7 @@
 #include "conversion/job_thread.h"
 #include "conversion/picture_command.h"
 #include "conversion/settings.h"
+#include "platform/wakeup.h"
 
 namespace greyport {
 
@@ -32,7 +33,8 @@ namespace greyport {
 // request changes the state here at once and hands the work it needs to
 // that thread, in order, with a snapshot of what it needs (the settings, the
 // edit, the generation of the state it was asked in); the results come back
-// through post and those of an older generation are dropped. So the window
+// through backHandle and TakeBack, and those of an older generation are
+// dropped. So the window
 // never waits for a picture, and Save, which is work handed over too, saves
 // what the last request shows.
 //
@@ -48,9 +50,6 @@ namespace greyport {
 // read, and the session's is put in its place.
 class PictureSession {
 public:
-    // Runs a function later on the session's own thread, in the order posted.
-    using Post = std::function<void(std::function<void()>)>;
-
     struct Hooks {
         // A render ended: screen() and ico() hold its pictures.
         std::function<void()> shown;
@@ -90,7 +89,7 @@ public:
         std::optional<PixelRect> crop;
     };
 
-    PictureSession(Hooks hooks, Post post);
+    explicit PictureSession(Hooks hooks);
     // Cancels the work under way and waits for it to stop.
     ~PictureSession();
     PictureSession(const PictureSession&) = delete;
@@ -98,6 +97,11 @@ public:
 
     // Work handed over and not yet back.
     bool busy() const { return pending_ > 0; }
+    // The work's results come back through TakeBack, to be called on the
+    // session's thread whenever this descriptor becomes readable (an event
+    // loop watches it).
+    int backHandle() const { return wakeup_.handle(); }
+    void TakeBack();
     // Cancels the open and the edits handed over and not yet done: the
     // picture stays as it was before the first of them. Renders and saves
     // are not cancelled.
@@ -221,7 +225,6 @@ private:
     void hand(Work work, std::function<void(std::exception_ptr)> failed, Handed kind);
     // Runs back on the session's thread, in the order handed back.
     void handBack(std::function<void()> back);
-    void takeNextBack();
     void cameBack(Handed kind, bool current, const std::function<void()>& done, std::exception_ptr failure,
                   const std::function<void(std::exception_ptr)>& failed);
     void render(bool relayout);
@@ -241,12 +244,11 @@ private:
     void startPicture(Conversion& next, const Opening& opening, Opened& opened);
 
     Hooks hooks_;
-    Post post_;
-    // Lets work coming back after the session is gone know it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    // What the conversion's thread hands back, taken in order here.
+    // What the conversion's thread hands back, taken in order here; the
+    // wake-up carries nothing, so the hand-over is this lock's alone.
     std::mutex backMutex_;
     std::deque<std::function<void()>> back_;
+    Wakeup wakeup_;
 
     // The state on show, the window's thread's.
     ConversionRecipe opened_;

@@ -51,27 +51,28 @@ void PictureSession::cameBack(Handed kind, bool current, const std::function<voi
     if (kind == Handed::Render && renders_ == 0) flushMerged();
 }
 
-// What comes back goes through a queue of the session's own, under its
-// lock, and post only tells the session's thread to take the next: so the
-// hand-over is plain to see for a race detector, whatever post goes through.
 void PictureSession::handBack(std::function<void()> back) {
     {
         const std::scoped_lock lock(backMutex_);
         back_.push_back(std::move(back));
     }
-    post_([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired()) takeNextBack();
-    });
+    wakeup_.Raise();
 }
 
-void PictureSession::takeNextBack() {
-    std::function<void()> back;
-    {
-        const std::scoped_lock lock(backMutex_);
-        back = std::move(back_.front());
-        back_.pop_front();
+// Everything handed back so far, one at a time in order: a box that one of
+// them opens runs an event loop, whose own TakeBack goes on with the next.
+void PictureSession::TakeBack() {
+    wakeup_.Clear();
+    for (;;) {
+        std::function<void()> next;
+        {
+            const std::scoped_lock lock(backMutex_);
+            if (back_.empty()) return;
+            next = std::move(back_.front());
+            back_.pop_front();
+        }
+        next();
     }
-    back();
 }
 
 // The screen and icon come back as copies: the views never show the

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -88,11 +89,11 @@ void TForm1::guarded(Handler&& handler) {
 
 void TForm1::FormCreate() {
     guarded([this] {
-        // The session's work comes back as events of this window, dropped
-        // with it once it is gone.
-        session_ = std::make_unique<PictureSession>(sessionHooks(), [this](std::function<void()> done) {
-            QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
-        });
+        // The session's work comes back whenever its descriptor is
+        // readable, which the event loop watches.
+        session_ = std::make_unique<PictureSession>(sessionHooks());
+        sessionBack_ = new QSocketNotifier(session_->backHandle(), QSocketNotifier::Read, this);
+        QObject::connect(sessionBack_, &QSocketNotifier::activated, this, [this] { session_->TakeBack(); });
         previewCrop_ = std::make_unique<PreviewCrop>(*session_);
         screen->setBitmap(&session_->screen());
         ico->setBitmap(&session_->ico());
@@ -150,6 +151,7 @@ void TForm1::FormDestroy() {
         screen->setBitmap(nullptr);
         ico->setBitmap(nullptr);
         previewCrop_.reset();
+        delete std::exchange(sessionBack_, nullptr);
         session_.reset();
     });
 }

@@ -28,6 +28,7 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSocketNotifier;
 class QTimer;
 
 namespace greyport {
@@ -248,6 +249,8 @@ private:
     std::unique_ptr<PreviewCrop> previewCrop_;
     // Made when first asked for.
     DitherGalleryDialog* gallery_ = nullptr;
+    // Tells when the session's work has come back.
+    QSocketNotifier* sessionBack_ = nullptr;
 };
 
 }  // namespace greyport
