@@ -1,6 +1,5 @@
 #include "cli/run_cli.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <grp.h>
 #include <pty.h>
@@ -38,22 +37,6 @@ std::string readAll(std::FILE* file) {
 }
 
 }  // namespace
-
-CliRun RunProgram(const char* program, const std::vector<std::string>& args, const Environment& environment) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int none = open("/dev/null", O_RDONLY);
-        dup2(none, STDIN_FILENO);
-        dup2(fileno(out), STDOUT_FILENO);
-        dup2(fileno(err), STDERR_FILENO);
-        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-        execProgram(program, args);
-    }
-    const int status = statusOf(pid);
-    return {status, readAll(out), readAll(err)};
-}
 
 CliRun RunCli(const std::vector<std::string>& args) { return RunProgram(GREYPORT_CLI, args); }
 

@@ -4,23 +4,17 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "run_program.h"
 
 namespace greyport {
 
-struct CliRun {
-    int status;  // the exit status, or -1 when the tool died of a signal
-    std::string out;
-    std::string err;
-};
-
-// Names and values of environment variables to set for a run.
-using Environment = std::vector<std::pair<std::string, std::string>>;
-
-// Runs the program with the arguments and the environment variables added,
-// standard input empty and both outputs captured, as a script would.
-CliRun RunProgram(const char* program, const std::vector<std::string>& args, const Environment& environment = {});
+// A run of greyport-cli: its status (-1 when it died of a signal) and both
+// outputs.
+using CliRun = test::ProgramRun;
+using test::Environment;
+using test::RunProgram;
 
 // RunProgram for the built greyport-cli.
 CliRun RunCli(const std::vector<std::string>& args);

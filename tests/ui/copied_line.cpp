@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 
 #include "png_pixels.h"
+#include "run_program.h"
 
 namespace greyport::test {
 
@@ -18,14 +18,8 @@ QString CopiedCommandLine(const TForm1& form) {
 }
 
 QString RunByShell(const QString& line) {
-    QProcess shell;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), QFileInfo(QStringLiteral(GREYPORT_CLI)).absolutePath() +
-                                                   QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
-    shell.setProcessEnvironment(environment);
-    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), line});
-    if (!shell.waitForFinished(60000)) return QStringLiteral("did not finish: ") + line;
-    if (shell.exitCode() != 0) return QString::fromUtf8(shell.readAllStandardError()) + line;
+    const ProgramRun shell = RunProgram("/bin/sh", {"-c", line.toStdString()}, {PathWithFolderOf(GREYPORT_CLI)});
+    if (shell.status != 0) return QString::fromStdString(shell.err) + line;
     return {};
 }
 

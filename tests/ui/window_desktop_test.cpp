@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -20,6 +19,7 @@
 #include <functional>
 #include <variant>
 
+#include "run_program.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "ui/window_command_line.h"
@@ -333,21 +333,17 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, err);
         QFETCH(bool, display);
-        QProcess greyport;
         // Without a runtime folder Qt would warn about it on standard error.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.path());  // not the user's settings
+        Environment environment{{"XDG_RUNTIME_DIR", dir_.path().toStdString()},
+                                {"XDG_CONFIG_HOME", dir_.path().toStdString()}};  // not the user's settings
         if (!display)
-            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-                environment.remove(QString::fromLatin1(name));
-        greyport.setProcessEnvironment(environment);
-        greyport.start(QStringLiteral(GREYPORT_WINDOW), arguments);
-        QVERIFY(greyport.waitForFinished(60000));
-        QCOMPARE(greyport.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(greyport.exitCode(), status);
-        const QString printed = QString::fromLocal8Bit(greyport.readAllStandardOutput());
-        const QString complaint = QString::fromLocal8Bit(greyport.readAllStandardError());
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.push_back({name, {}});
+        std::vector<std::string> args;
+        for (const QString& argument : arguments) args.push_back(argument.toStdString());
+        const ProgramRun greyport = RunProgram(GREYPORT_WINDOW, args, environment);
+        QCOMPARE(greyport.status, status);
+        const QString printed = QString::fromLocal8Bit(greyport.out);
+        const QString complaint = QString::fromLocal8Bit(greyport.err);
         QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.contains(out), qPrintable(printed));
         QVERIFY2(err.isEmpty() ? complaint.isEmpty() : complaint.startsWith(err), qPrintable(complaint));
     }

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 
 #include "bmp_bytes.h"
 #include "copied_line.h"
+#include "run_program.h"
 #include "ui/app_setup.h"
 #include "window_fixture.h"
 
@@ -141,10 +141,9 @@ private slots:
         w.form->settle();
 
         const QString made = dir.filePath(QStringLiteral("cli.adn"));
-        QProcess cli;
-        cli.start(QStringLiteral(GREYPORT_CLI), {"convert", picture, "-o", made, "--auto-levels"});
-        QVERIFY(cli.waitForFinished(60000));
-        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        const ProgramRun cli =
+            RunProgram(GREYPORT_CLI, {"convert", picture.toStdString(), "-o", made.toStdString(), "--auto-levels"});
+        QVERIFY2(cli.status == 0, cli.err.c_str());
         QVERIFY(!contentsOf(made).isEmpty());
         QCOMPARE(contentsOf(saved), contentsOf(made));
         if (!moves) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -13,6 +12,7 @@
 #include <functional>
 
 #include "bmp_bytes.h"
+#include "run_program.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "window_fixture.h"
@@ -187,10 +187,10 @@ private slots:
         QVERIFY(w.boxes->informations.isEmpty());
 
         const QString converted = dir_.filePath("cli.adn");
-        QProcess cli;
-        cli.start(QStringLiteral(GREYPORT_CLI), QStringList{"convert", picture_, "-o", converted} + options);
-        QVERIFY(cli.waitForFinished(60000));
-        QCOMPARE(cli.exitCode(), 0);
+        std::vector<std::string> args{"convert", picture_.toStdString(), "-o", converted.toStdString()};
+        for (const QString& option : options) args.push_back(option.toStdString());
+        const ProgramRun cli = RunProgram(GREYPORT_CLI, args);
+        QVERIFY2(cli.status == 0, cli.err.c_str());
         const QByteArray expected = contentsOf(converted);
         QVERIFY(!expected.isEmpty());
         QCOMPARE(contentsOf(saved), expected);

@@ -34,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -55,6 +54,7 @@
 #include "import/webp_bytes.h"
 #include "conversion/conversion.h"
 #include "conversion/crop_moves.h"
+#include "run_program.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "window_fixture.h"
@@ -724,14 +724,8 @@ private:
     // on the path; it writes over the saved file, read before.
     QByteArray cliConversion(const QString& line, const QString& destination) {
         QFile::remove(destination);
-        QProcess shell;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"), QFileInfo(cli_).absolutePath() + QLatin1Char(':') +
-                                                       environment.value(QStringLiteral("PATH")));
-        shell.setProcessEnvironment(environment);
-        shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), line});
-        check(shell.waitForFinished(120000) && shell.exitCode() == 0,
-              qPrintable("the copied command line failed: " + QString::fromLocal8Bit(shell.readAllStandardError())));
+        const ProgramRun shell = RunProgram("/bin/sh", {"-c", line.toStdString()}, {PathWithFolderOf(cli_.toStdString())});
+        check(shell.status == 0, qPrintable("the copied command line failed: " + QString::fromStdString(shell.err)));
         ++tally_.cli;
         return contentsOf(destination);
     }
