@@ -9,8 +9,7 @@
 #include <utility>
 
 #include "platform/error.h"
-#include "platform/huge_pages.h"
-#include "platform/prefault_pages.h"
+#include "platform/fresh_memory.h"
 
 namespace greyport {
 
@@ -66,8 +65,7 @@ FileContents InputFile::Read() const {
         // which costs a large photo as much again as the read itself where
         // faults are dear: huge pages where they fit, the rest made present
         // in one call. The holes stay untouched.
-        AdviseHugePages(bytes + at, hole - at);
-        PrefaultPages(bytes + at, hole - at);
+        PrepareFreshMemory(bytes + at, hole - at);
         if (!readRange(bytes, at, hole)) streamReadError();
         at = nextData(file_.get(), hole, size_);
     }

@@ -6,8 +6,7 @@
 #include <utility>
 
 #include "platform/error.h"
-#include "platform/huge_pages.h"
-#include "platform/prefault_pages.h"
+#include "platform/fresh_memory.h"
 #include "raster/bytes_for_overwrite.h"
 
 namespace greyport {
@@ -33,10 +32,10 @@ Colour entryOf(const Palette& palette, int index) {
 
 std::unique_ptr<std::uint8_t[]> allocate(std::size_t bytes) {
     if (bytes == 0) return nullptr;
-    // Every pixel is written before it is read: the pages may come at once.
+    // Every pixel is written before it is read, so its pages can be readied
+    // for writing.
     auto pixels = BytesForOverwrite(bytes);
-    AdviseHugePages(pixels.get(), bytes);
-    PrefaultPages(pixels.get(), bytes);
+    PrepareFreshMemory(pixels.get(), bytes);
     return pixels;
 }
 
