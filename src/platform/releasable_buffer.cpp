@@ -11,7 +11,7 @@ namespace greyport {
 namespace {
 
 // A buffer of a huge page or more starts on a huge page, so that all of it
-// can have them (see huge_pages.h); the space before the start is reserved
+// can have them (see fresh_memory.h); the space before the start is reserved
 // with it and never touched.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
