@@ -12,8 +12,8 @@
 # itself and coded again at quality 98 (about 4.5 MB), baseline and made
 # progressive by jpegtran; a 6000 x 4000 photo made by make_photo with
 # strong grain at quality 94 (about 18 MB), whose entropy decoding weighs
-# more than a photograph's (djpeg -scale 1/8 takes about 0.7 x of its whole
-# decode against 0.45 x for the photograph), so that the figures show both
+# more than a photograph's (djpeg -scale 1/8 takes about 0.75 x of its whole
+# decode against 0.6 x for the photograph), so that the figures show both
 # ends; and mate-backgrounds' Blinds, a 1920 x 1200 photograph of 1.2 MB.
 #
 # Figures and limits:
