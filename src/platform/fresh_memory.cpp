@@ -7,17 +7,17 @@
 
 namespace greyport {
 
+#ifdef MADV_HUGEPAGE
+
 namespace {
 
-void adviseRange([[maybe_unused]] std::uintptr_t begin, [[maybe_unused]] std::uintptr_t end,
-                 [[maybe_unused]] int advice) {
+void adviseRange(std::uintptr_t begin, std::uintptr_t end, int advice) {
     if (begin < end) ::madvise(reinterpret_cast<void*>(begin), end - begin, advice);
 }
 
 }  // namespace
 
-void PrepareFreshMemory([[maybe_unused]] void* buffer, [[maybe_unused]] std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
+void PrepareFreshMemory(void* buffer, std::size_t bytes) {
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
     // madvise takes whole pages: those the buffer covers only in part are
     // left to fault, as they may belong to other allocations too.
@@ -28,13 +28,18 @@ void PrepareFreshMemory([[maybe_unused]] void* buffer, [[maybe_unused]] std::siz
     if (begin >= end) return;
     std::uintptr_t hugeBegin = (begin + kHugePage - 1) & ~(kHugePage - 1);
     std::uintptr_t hugeEnd = end & ~(kHugePage - 1);
-    if (hugeBegin >= hugeEnd) hugeBegin = hugeEnd = end;
+    if (hugeBegin >= hugeEnd) hugeBegin = hugeEnd = end;  // no whole huge page: all made present
     adviseRange(hugeBegin, hugeEnd, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
     adviseRange(begin, hugeBegin, MADV_POPULATE_WRITE);
     adviseRange(hugeEnd, end, MADV_POPULATE_WRITE);
 #endif
-#endif
 }
+
+#else
+
+void PrepareFreshMemory(void*, std::size_t) {}
+
+#endif
 
 }  // namespace greyport
