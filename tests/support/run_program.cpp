@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,7 +81,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    if (failed == 0) waitpid(pid, &status, 0);
+    if (failed == 0)
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
     const int exit = failed != 0 ? 127 : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return {exit, readAll(out.get()), readAll(err.get())};
 }
