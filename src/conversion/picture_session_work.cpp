@@ -28,7 +28,10 @@ void PictureSession::hand(Work work, std::function<void(std::exception_ptr)> fai
                 if (kind == Handed::Edit) skipThrough_ = generation;
             }
         }
-        handBack([this, generation, kind, done = std::move(done), failure, failed] {
+        // The failure is moved, not copied: the exception is then released
+        // on the session's thread alone, which took it under the hand-over's
+        // lock, never by this one after it was handed back.
+        handBack([this, generation, kind, done = std::move(done), failure = std::move(failure), failed] {
             cameBack(kind, generation >= generation_, done, failure, failed);
         });
     });
