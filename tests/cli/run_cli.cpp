@@ -28,10 +28,8 @@ int statusOf(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string readAll(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+std::string readAllAndClose(std::FILE* file) {
+    std::string text = test::ReadAll(file);
     std::fclose(file);
     return text;
 }
@@ -55,7 +53,7 @@ CliRun RunCliAsOrdinaryUser(const std::vector<std::string>& args, long fileSizeL
         execProgram(GREYPORT_CLI, args);
     }
     const int status = statusOf(pid);
-    return {status, readAll(out), readAll(err)};
+    return {status, readAllAndClose(out), readAllAndClose(err)};
 }
 
 CliStoppedBeforeRename::CliStoppedBeforeRename(const std::vector<std::string>& args)
@@ -75,7 +73,7 @@ CliRun CliStoppedBeforeRename::Finish() {
         kill(pid_, SIGCONT);
         waitpid(pid_, &status, WUNTRACED);
     } while (WIFSTOPPED(status));
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, readAll(err_)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, readAllAndClose(err_)};
 }
 
 CliRun RunCliOnTerminal(const std::vector<std::string>& args) {

@@ -47,14 +47,14 @@ struct Closer {
 };
 using File = std::unique_ptr<std::FILE, Closer>;
 
-std::string readAll(std::FILE* file) {
+}  // namespace
+
+std::string ReadAll(std::FILE* file) {
     std::rewind(file);
     std::string text;
     for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
     return text;
 }
-
-}  // namespace
 
 EnvironmentChange PathWithFolderOf(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -85,7 +85,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     const int exit = failed != 0 ? 127 : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return {exit, readAll(out.get()), readAll(err.get())};
+    return {exit, ReadAll(out.get()), ReadAll(err.get())};
 }
 
 }  // namespace greyport::test

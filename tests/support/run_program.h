@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct EnvironmentChange {
     std::optional<std::string> value;
 };
 using Environment = std::vector<EnvironmentChange>;
+
+// Everything in a file a program wrote its output to, from its start.
+std::string ReadAll(std::FILE* file);
 
 // PATH with the folder of the program given first, so that a shell finds
 // it there before any other of its name.
