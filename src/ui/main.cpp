@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     greyport::RemoveTemporariesOnInterrupt();
     greyport::TellWhenNoDisplay();
     QApplication app(argc, argv);
+    greyport::WindowSystemStarted();
     greyport::SetUpApplication(app);
     const greyport::WindowMemory memory = greyport::RecallWindow();
     const auto parsed =
