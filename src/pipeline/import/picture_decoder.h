@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <utility>
 #include <variant>
-#include <vector>
 
 #include "pipeline/import/picture_target.h"
 #include "platform/file_input.h"
