@@ -15,12 +15,12 @@
 
 #include "methods.h"
 #include "metrics.h"
-#include "pipeline/grey_images.h"
 #include "pipeline/import/import.h"
 #include "pipeline/layout.h"
-#include "pipeline/mode_choices.h"
 #include "pipeline/reduction.h"
 #include "pipeline/tone.h"
+#include "vocabulary/grey_images.h"
+#include "vocabulary/mode_choices.h"
 
 namespace greyport {
 namespace {

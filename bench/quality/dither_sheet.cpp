@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "methods.h"
-#include "pipeline/mode_choices.h"
 #include "pipeline/import/import.h"
 #include "tiny_font.h"
+#include "vocabulary/mode_choices.h"
 
 namespace greyport {
 namespace {

@@ -1,9 +1,9 @@
 #include "methods.h"
 
-#include "pipeline/grey_images.h"
 #include "pipeline/layout.h"
-#include "pipeline/mode_choices.h"
 #include "pipeline/tone.h"
+#include "vocabulary/grey_images.h"
+#include "vocabulary/mode_choices.h"
 
 namespace greyport {
 

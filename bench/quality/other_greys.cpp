@@ -18,7 +18,7 @@
 #include "metrics.h"
 #include "pipeline/import/import.h"
 #include "pipeline/layout.h"
-#include "pipeline/mode_choices.h"
+#include "vocabulary/mode_choices.h"
 
 namespace greyport {
 namespace {

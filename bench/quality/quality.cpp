@@ -19,8 +19,8 @@
 #include "photo_sets.h"
 #include "pipeline/import/import.h"
 #include "pipeline/layout.h"
-#include "pipeline/mode_choices.h"
 #include "synthetic_pictures.h"
+#include "vocabulary/mode_choices.h"
 
 namespace greyport {
 namespace {

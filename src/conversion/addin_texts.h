@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pipeline/import/picture_decoder.h"
+#include "vocabulary/picture_notes.h"
 
 namespace greyport {
 

@@ -4,9 +4,10 @@
 
 #include "addin/addin_file.h"
 #include "conversion/screen_greys_text.h"
-#include "pipeline/grey_images.h"
+#include "pipeline/calibration_picture.h"
 #include "pipeline/icon.h"
 #include "raster/canvas.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 

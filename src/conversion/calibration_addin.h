@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/calibration_picture.h"
-#include "pipeline/render_settings.h"
+#include "vocabulary/calibration_patches.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "conversion/error_text.h"
+#include "pipeline/auto_levels.h"
 #include "pipeline/icon.h"
 #include "pipeline/import/import.h"
 #include "pipeline/layout.h"

@@ -14,14 +14,16 @@
 #include "conversion/picture_command.h"
 #include "conversion/picture_edit.h"
 #include "conversion/settings.h"
-#include "pipeline/auto_levels.h"
-#include "pipeline/dither_generator.h"
-#include "pipeline/edits.h"
-#include "pipeline/grey_images.h"
-#include "pipeline/import/picture_decoder.h"
-#include "pipeline/picture_size.h"
-#include "pipeline/reduction.h"
 #include "raster/canvas.h"
+#include "vocabulary/dither_generator.h"
+#include "vocabulary/file_bytes.h"
+#include "vocabulary/grey_images.h"
+#include "vocabulary/picture_size.h"
+#include "vocabulary/progress.h"
+#include "vocabulary/quarter_turn.h"
+#include "vocabulary/reduction_squares.h"
+#include "vocabulary/rows_drawn.h"
+#include "vocabulary/tone_levels.h"
 
 namespace greyport {
 

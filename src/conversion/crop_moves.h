@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "conversion/picture_edit.h"
-#include "pipeline/render_settings.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

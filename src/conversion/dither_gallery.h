@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "pipeline/picture_size.h"
+#include "vocabulary/picture_size.h"
 
 namespace greyport {
 

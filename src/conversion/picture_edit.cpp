@@ -1,5 +1,8 @@
 #include "conversion/picture_edit.h"
 
+#include "pipeline/edits.h"
+#include "pipeline/reduction.h"
+
 namespace greyport {
 
 void ApplyEdit(PictureEdit edit, Bitmap& picture, const ProgressFn& progress) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "pipeline/edits.h"
-#include "pipeline/reduction.h"
+#include "raster/bitmap.h"
+#include "vocabulary/progress.h"
+#include "vocabulary/reduction_squares.h"
 
 namespace greyport {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "pipeline/render_settings.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

@@ -5,5 +5,5 @@
 // values, and the modes as they offer them (value, name, caption, what each
 // allows), without the functions that do them. Front ends take them from
 // here, not from the pipeline.
-#include "pipeline/mode_choices.h"
-#include "pipeline/render_settings.h"
+#include "vocabulary/mode_choices.h"
+#include "vocabulary/render_settings.h"

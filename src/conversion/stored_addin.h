@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

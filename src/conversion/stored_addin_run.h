@@ -1,7 +1,7 @@
 #pragma once
 
-#include "addin/viewer_check.h"
 #include "conversion/stored_addin.h"
+#include "vocabulary/viewer_run.h"
 
 namespace greyport {
 

@@ -5,15 +5,9 @@
 
 #include "raster/bitmap.h"
 #include "raster/rect.h"
+#include "vocabulary/tone_levels.h"
 
 namespace greyport {
-
-// The brightness and contrast positions (0..256 each) of the tone mapping.
-struct ToneLevels {
-    int brightness = 128;
-    int contrast = 128;
-    friend bool operator==(const ToneLevels&, const ToneLevels&) = default;
-};
 
 // The darkest and lightest greys that count in a histogram of n pixels:
 // low is the smallest grey with at least ceil(n / 100) pixels at or below

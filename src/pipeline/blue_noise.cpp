@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pipeline/dither_generator.h"
+#include "vocabulary/dither_generator.h"
 
 namespace greyport {
 

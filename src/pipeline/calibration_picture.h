@@ -4,6 +4,7 @@
 
 #include "raster/bitmap.h"
 #include "raster/rect.h"
+#include "vocabulary/calibration_patches.h"
 
 namespace greyport {
 
@@ -14,9 +15,6 @@ namespace greyport {
 // spread fine enough to look flat at arm's length. A patch's grey is 255 x
 // its share of white pixels; the one that matches its field at the border
 // gives the grey of that level.
-
-inline constexpr int kCalibrationPatches = 16;
-inline constexpr int kCalibrationStep = 6;  // greys between neighbouring patches
 
 // The grey patch number (1 .. kCalibrationPatches) stands for on the field
 // of level (1 or 2): patch 8 is the even grey 85 or 170, each next patch

@@ -9,7 +9,7 @@
 #endif
 
 #include "pipeline/edits_kernels.h"
-#include "pipeline/picture_size.h"
+#include "vocabulary/picture_size.h"
 
 namespace greyport {
 

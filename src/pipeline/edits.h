@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "raster/bitmap.h"
+#include "vocabulary/progress.h"
+#include "vocabulary/quarter_turn.h"
 
 namespace greyport {
 
@@ -14,14 +13,6 @@ namespace greyport {
 
 // Turns the picture into its negative: p becomes 255 - p.
 void Invert(Bitmap& picture);
-
-// Called with the progress text of a rotate: "00%" to "90%" in tenths of the
-// source rows done, each text once as it changes, then "Rotate".
-using ProgressFn = std::function<void(const std::string&)>;
-
-// Which way a quarter turn goes; the window's rotate button turns
-// counter-clockwise.
-enum class Turn { CounterClockwise, Clockwise };
 
 // Turns the picture a quarter turn. Counter-clockwise, source row r, column
 // i goes to row W - 1 - i, column r; clockwise, to row i, column H - 1 - r.

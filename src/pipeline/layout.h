@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "pipeline/reduction.h"
-#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
 #include "raster/rect.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

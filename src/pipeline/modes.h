@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "pipeline/dither_job.h"
-#include "pipeline/mode_choices.h"
 #include "pipeline/stretch_placement.h"
 #include "raster/bitmap.h"
 #include "raster/rect.h"
+#include "vocabulary/mode_choices.h"
 
 namespace greyport {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "pipeline/reduction.h"
-#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
 #include "raster/rect.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

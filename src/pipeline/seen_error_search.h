@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "pipeline/eye_weights.h"
-#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "pipeline/render_settings.h"
 #include "raster/rect.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "pipeline/grey_images.h"
 #include "pipeline/modes.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 

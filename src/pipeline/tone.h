@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "pipeline/dither_generator.h"
-#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
+#include "vocabulary/dither_generator.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

@@ -10,6 +10,7 @@
 
 #include "conversion/stored_addin.h"
 #include "conversion/stored_addin_run.h"
+#include "pipeline/calibration_picture.h"
 
 namespace greyport {
 namespace {

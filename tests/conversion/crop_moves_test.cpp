@@ -6,7 +6,7 @@
 
 #include "conversion/crop_text.h"
 #include "pipeline/edits.h"
-#include "pipeline/grey_images.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 namespace {

@@ -12,8 +12,8 @@
 #include "bmp_bytes.h"
 #include "greys.h"
 #include "pipeline/import/bmp_channel.h"
-#include "pipeline/picture_size.h"
 #include "platform/error.h"
+#include "vocabulary/picture_size.h"
 
 namespace greyport {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "picture_rows.h"
-#include "pipeline/grey_images.h"
 #include "pipeline/modes.h"
 #include "pipeline/tone.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "picture_rows.h"
-#include "pipeline/grey_images.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 namespace {

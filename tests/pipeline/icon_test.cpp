@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pipeline/grey_images.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 namespace {

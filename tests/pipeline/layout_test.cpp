@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "picture_rows.h"
-#include "pipeline/grey_images.h"
-#include "pipeline/mode_choices.h"
 #include "pipeline/stretch_placement.h"
 #include "platform/error.h"
+#include "vocabulary/grey_images.h"
+#include "vocabulary/mode_choices.h"
 
 namespace greyport {
 namespace {

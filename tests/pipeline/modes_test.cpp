@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "pipeline/mode_choices.h"
+#include "vocabulary/mode_choices.h"
 
 namespace greyport {
 namespace {

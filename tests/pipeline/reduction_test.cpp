@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/grey_images.h"
 #include "pipeline/layout.h"
 #include "pipeline/orient.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 namespace {

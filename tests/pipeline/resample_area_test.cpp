@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "picture_rows.h"
-#include "pipeline/grey_images.h"
 #include "pipeline/layout.h"
 #include "pipeline/linear_light.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "pipeline/grey_images.h"
 #include "pipeline/modes.h"
 #include "pipeline/tone.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 namespace {

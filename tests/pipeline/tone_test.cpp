@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pipeline/grey_images.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 namespace {

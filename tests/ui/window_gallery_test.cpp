@@ -12,9 +12,9 @@
 
 #include "conversion/picture_command.h"
 #include "copied_line.h"
-#include "pipeline/mode_choices.h"
 #include "ui/app_setup.h"
 #include "ui/dither_gallery.h"
+#include "vocabulary/mode_choices.h"
 #include "window_fixture.h"
 
 using namespace greyport;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "pipeline/import/bmp_little_endian.h"
-#include "pipeline/picture_size.h"
 #include "platform/error.h"
+#include "vocabulary/picture_size.h"
 
 namespace greyport {
 

@@ -6,8 +6,8 @@
 
 #include "pipeline/import/gif_cursor.h"
 #include "pipeline/import/gif_sub_blocks.h"
-#include "pipeline/picture_size.h"
 #include "platform/error.h"
+#include "vocabulary/picture_size.h"
 
 namespace greyport {
 

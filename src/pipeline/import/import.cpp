@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "pipeline/picture_size.h"
 #include "pipeline/import/picture_types.h"
 #include "platform/file_input.h"
+#include "vocabulary/picture_size.h"
 
 namespace greyport {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "pipeline/import/picture_decoder.h"
-#include "pipeline/picture_size.h"
 #include "pipeline/reduction.h"
 #include "raster/bitmap.h"
+#include "vocabulary/picture_size.h"
 
 namespace greyport {
 

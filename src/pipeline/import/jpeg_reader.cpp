@@ -18,9 +18,9 @@
 #include "pipeline/import/exif_orientation.h"
 #include "pipeline/import/grey_rows.h"
 #include "pipeline/import/jpeg_budget.h"
-#include "pipeline/picture_size.h"
 #include "platform/error.h"
 #include "raster/palette.h"
+#include "vocabulary/picture_size.h"
 
 namespace greyport {
 

@@ -3,19 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <utility>
 #include <variant>
-#include <vector>
 
 #include "pipeline/import/picture_target.h"
 #include "platform/file_input.h"
 #include "raster/bitmap.h"
+#include "vocabulary/file_bytes.h"
+#include "vocabulary/picture_notes.h"
 
 namespace greyport {
-
-// A file's bytes held in memory.
-using FileBytes = std::vector<std::uint8_t>;
 
 // The bytes a decoder reads, together with what keeps them valid: a file's
 // contents, or bytes held in memory (made by tests, handed over by the fuzzer).
@@ -32,22 +29,6 @@ public:
 
 private:
     std::variant<FileContents, FileBytes> owner_;
-};
-
-// The add-in texts a file carries of its own (an add-in opened again).
-struct StoredTexts {
-    std::string title;
-    std::string description;
-};
-
-// What a file says of itself beyond its pixels.
-struct PictureNotes {
-    // The EXIF orientation tag, 1 to 8; 1 (upright) when there is none.
-    int orientation = 1;
-    std::optional<StoredTexts> texts;
-    // The row (from the top, 0 the first) in which the data broke off or was
-    // damaged; the picture holds what was read up to there.
-    std::optional<int> damagedRow;
 };
 
 // A picture file that has been loaded and can be drawn. Loading (the

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "raster/bitmap.h"
 #include "raster/palette.h"
+#include "vocabulary/rows_drawn.h"
 
 namespace greyport {
 
@@ -29,12 +29,6 @@ private:
 // row arrives, so a reader failing before that leaves it as it was. Readers
 // hand over greys (0 black to 255 white); each is matched to the target's
 // palette as it arrives, and Finish paints white wherever no grey came.
-// Told, as a picture is drawn row by row, how many of its height rows have
-// been handed over: for progress, and to stop a draw that is no longer
-// wanted by throwing, which leaves the target as a draw failing there does.
-// Rows spread over passes or written as palette indices are not told.
-using RowsDrawn = std::function<void(int rows, int height)>;
-
 class PictureTarget {
 public:
     // A target that cannot hold width x height pixels of 8 bits is a

@@ -13,9 +13,9 @@
 
 #include "pipeline/import/exif_orientation.h"
 #include "pipeline/import/grey_rows.h"
-#include "pipeline/picture_size.h"
 #include "platform/error.h"
 #include "platform/releasable_buffer.h"
+#include "vocabulary/picture_size.h"
 
 namespace greyport {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
 #include "raster/palette.h"
 #include "raster/screen_geometry.h"
+#include "vocabulary/render_settings.h"
 
 namespace greyport {
 

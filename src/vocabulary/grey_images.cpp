@@ -1,4 +1,4 @@
-#include "pipeline/grey_images.h"
+#include "vocabulary/grey_images.h"
 
 namespace greyport {
 

@@ -1,4 +1,4 @@
-#include "pipeline/picture_size.h"
+#include "vocabulary/picture_size.h"
 
 #include <string>
 
