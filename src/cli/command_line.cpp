@@ -14,6 +14,7 @@
 #include "conversion/calibration_addin.h"
 #include "conversion/error_text.h"
 #include "conversion/picture_files.h"
+#include "conversion/screen_greys_text.h"
 #include "conversion/setting_rows.h"
 #include "platform/paths.h"
 
@@ -111,14 +112,13 @@ void addExportOptions(CLI::App& exporter, ExportRequest& request) {
     const SettingRow& greys = RowOf("--greys");
     exporter
         .add_option_function<std::string>(
-            "--greys",
+            std::string(greys.option),
             [&greys, &request](const std::string& value) {
                 PictureCommand read;
                 ReadOption(greys, value, read);
                 request.greys = read.render.tone.greys;
             },
-            "Show the picture in the greys that levels 1 and 2 look like on your organiser's screen, 1-254, as "
-            "read off the calibration add-in (A below B). Default: 85,170")
+            ShownGreysHelp())
         ->check(refusalOf(greys))
         ->type_name(std::string(greys.valueName));
 }
@@ -142,8 +142,8 @@ void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request) {
     calibration.footer(
         "\n" + wrapped(CalibrationReadingText() +
                            " Give the two greys to convert as its screen greys (greyport-cli convert --help tells "
-                           "how): every dither but none, pattern and random then aims at them, and the preview "
-                           "shows them.",
+                           "how): every dither but " +
+                           FixedDitherNames() + " then aims at them, and the preview shows them.",
                        79));
 }
 

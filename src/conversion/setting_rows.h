@@ -55,7 +55,8 @@ struct SettingRow {
     bool relayout = false;
     // Why the option is refused where the settings do not let it.
     std::string needs = {};
-    // For a number: its range, the default within.
+    // For a number, or each number of the screen's greys: its range, the
+    // default within.
     int lowest = 0;
     int highest = 0;
     // Set once for all pictures rather than for the one on show (a mode, a
@@ -69,6 +70,16 @@ std::span<const SettingRow> SettingRows();
 
 // The row of an option ("--dither"); std::logic_error for none.
 const SettingRow& RowOf(std::string_view option);
+
+// A row's range as its help gives it ("0-256"), and the value a fresh
+// command has, as the option takes it ("128", "85,170"): where its control
+// starts. DefaultText only for a row with a valueText.
+std::string RangeText(const SettingRow& row);
+std::string DefaultText(const SettingRow& row);
+
+// The help of export's --greys, which shows an add-in on a screen of those
+// greys: what they are, with the range and default of convert's row.
+std::string ShownGreysHelp();
 
 // Reads a named option's value into the command and notes it as given: the
 // refusal in the words both programs print ("--rotate: Value 4 not in range

@@ -11,6 +11,7 @@
 
 #include "conversion/calibration_addin.h"
 #include "conversion/screen_greys_text.h"
+#include "conversion/setting_rows.h"
 
 namespace greyport {
 
@@ -44,11 +45,11 @@ ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys) 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Patch on the &top half (level 1):"), level1box_);
     form->addRow(QStringLiteral("Patch on the &bottom half (level 2):"), level2box_);
-    form->addRow(QStringLiteral("Screen greys:"), greyslabel_);
+    form->addRow(QString::fromUtf8(std::string(RowOf("--greys").caption) + ":"), greyslabel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeText(this, CalibrationReadingText()));
     layout->addLayout(form);
-    layout->addWidget(makeText(this, std::string(kFixedDithersNote)));
+    layout->addWidget(makeText(this, FixedDithersNote()));
     layout->addWidget(buttons_);
     for (QSpinBox* box : {level1box_, level2box_})
         QObject::connect(box, &QSpinBox::valueChanged, this, [this] { showGreys(); });

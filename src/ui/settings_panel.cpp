@@ -57,7 +57,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Furthe
 }
 
 void SettingsPanel::createControls() {
-    uprightbox_ = makeCheck(this, "Turn photos upright", "uprightbox",
+    uprightbox_ = makeCheck(this, std::string(RowOf("--auto-orient").caption).c_str(), "uprightbox",
                             "Turn JPEG, PNG and WebP photos upright by their EXIF orientation as they are opened; "
                             "takes effect with the next picture opened");
     auto* form = new QFormLayout(this);
@@ -73,7 +73,7 @@ void SettingsPanel::addScreenGreys(QFormLayout* form) {
     const SettingRow& row = RowOf("--greys");
     greysvalue_ = new QLabel(this);
     greysvalue_->setObjectName(QStringLiteral("screengreysvalue"));
-    greysvalue_->setToolTip(fromView(kFixedDithersNote));
+    greysvalue_->setToolTip(QString::fromStdString(FixedDithersNote()));
     greysbutton_ = new QPushButton(QStringLiteral("Screen &Greys\u2026"), this);
     greysbutton_->setObjectName(QStringLiteral("screengreysbutton"));
     greysbutton_->setToolTip(QString::fromStdString(row.help + "."));

@@ -41,14 +41,16 @@ emscripten::val RememberedSettingsOf(const emscripten::val& words);
 emscripten::val ResetSettingsOf(const emscripten::val& settings, bool autoOrient);
 
 // What the page builds its controls from, all from the setting rows: the
-// mode options' lists, each {key, relayout, modes} with every mode {name,
-// caption, allows} (the keys of the flags the mode lets mean something);
-// the flags' check boxes, a list of {key, caption, allowedBy, relayout}
-// (relayout: a change lays the picture out again, where a tone's change
-// only renders it); the settings of a fresh window
-// (PageSettingsOf); the range {lowest, highest, relayout} of each number; the
-// extensions of the files it opens (".bmp", ...); and the most characters
-// of each text {title, description}.
+// mode options' lists, each {key, caption, relayout, modes} with every mode
+// {name, caption, allows} (the keys of the flags the mode lets mean
+// something); the flags' check boxes, a list of {key, caption, allowedBy,
+// relayout} (relayout: a change lays the picture out again, where a tone's
+// change only renders it); the settings of a fresh window
+// (PageSettingsOf); the range {lowest, highest, relayout, caption, help} of each
+// number; {caption, help} of the screen's greys and of the upright box;
+// resetTip, what Reset settings does; the extensions of the files it opens
+// (".bmp", ...); and the most characters of each text {title,
+// description}.
 emscripten::val ControlsForPage();
 
 }  // namespace greyport
