@@ -107,20 +107,17 @@ void addExportOptions(CLI::App& exporter, ExportRequest& request) {
         ->check(CLI::Range(1, 16))
         ->type_name("K");
     exporter.add_option("--icon", request.icon, "Also write the 40 x 32 icon to this PNG");
-    // The picture as the organiser of those greys shows it: the row of
-    // convert's option, read the same way.
-    const SettingRow& greys = RowOf("--greys");
-    exporter
-        .add_option_function<std::string>(
-            std::string(greys.option),
-            [&greys, &request](const std::string& value) {
-                PictureCommand read;
-                ReadOption(greys, value, read);
-                request.greys = read.render.tone.greys;
-            },
-            ShownGreysHelp())
-        ->check(refusalOf(greys))
-        ->type_name(std::string(greys.valueName));
+    // The picture as the organiser's screen of those settings shows it: the
+    // rows of convert's options, read the same way.
+    for (const SettingRow& row : SettingRows())
+        if (!row.shownHelp.empty())
+            exporter
+                .add_option_function<std::string>(
+                    std::string(row.option),
+                    [&row, &request](const std::string& value) { ReadOption(row, value, request.screen); },
+                    row.shownHelp)
+                ->check(refusalOf(row))
+                ->type_name(std::string(row.valueName));
 }
 
 // The text in lines of at most width characters, broken at spaces.

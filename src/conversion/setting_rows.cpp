@@ -265,7 +265,11 @@ std::vector<SettingRow> makeRows() {
          .caption = "Screen greys",
          .lowest = kLowestScreenGrey,
          .highest = kHighestScreenGrey,
-         .remembered = true},
+         .remembered = true,
+         .shownHelp = "Show the picture in the greys that levels 1 and 2 look like on your organiser's screen, " +
+                      rangeText(kLowestScreenGrey, kHighestScreenGrey) +
+                      ", as read off the calibration add-in (A below B). Default: " +
+                      ScreenGreysText(fresh.tone.greys)},
         {.option = "--brightness",
          .valueName = "N",
          .help = rangeText(kLowestTone, kHighestTone) + ": the grey that becomes middle grey; higher is darker. Default: " +
@@ -339,12 +343,6 @@ const SettingRow& RowOf(std::string_view option) {
 std::string RangeText(const SettingRow& row) { return rangeText(row.lowest, row.highest); }
 
 std::string DefaultText(const SettingRow& row) { return row.valueText(RenderSettings()); }
-
-std::string ShownGreysHelp() {
-    const SettingRow& greys = RowOf("--greys");
-    return "Show the picture in the greys that levels 1 and 2 look like on your organiser's screen, " +
-           RangeText(greys) + ", as read off the calibration add-in (A below B). Default: " + DefaultText(greys);
-}
 
 std::string ReadOption(const SettingRow& row, std::string_view value, PictureCommand& command) {
     const std::string refusal = row.read(value, command);

@@ -63,6 +63,10 @@ struct SettingRow {
     // flag of one, turning photos upright): the window and the page keep it
     // from one run to the next (remembered_settings.h).
     bool remembered = false;
+    // For a setting of the organiser's screen rather than of the picture,
+    // which `greyport-cli export` takes too to show an add-in's picture as
+    // that screen does: its help there.
+    std::string shownHelp = {};
 };
 
 // Every picture option, in the order a command line writes them.
@@ -76,10 +80,6 @@ const SettingRow& RowOf(std::string_view option);
 // starts. DefaultText only for a row with a valueText.
 std::string RangeText(const SettingRow& row);
 std::string DefaultText(const SettingRow& row);
-
-// The help of export's --greys, which shows an add-in on a screen of those
-// greys: what they are, with the range and default of convert's row.
-std::string ShownGreysHelp();
 
 // Reads a named option's value into the command and notes it as given: the
 // refusal in the words both programs print ("--rotate: Value 4 not in range
