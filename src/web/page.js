@@ -21,9 +21,9 @@ const store = {
   picture: null,
   // Where its add-in goes: its name with ".adn", or an add-in's own name.
   destination: '',
-  // The greys the organiser's screen shows, "A,B" as the settings word them;
-  // set from two patch numbers of the calibration add-in.
-  greys: '',
+  // The values of the settings that no list, box or slider shows, by their
+  // keys, as their options take them; set by their own controls.
+  asked: {},
   // While an add-in is on show, {before, neutral}: the settings and the
   // upright rule in force before it (inForce), and those it opened with.
   // Its neutral settings are for it alone; null while none is on show.
@@ -45,17 +45,18 @@ function checkedIn(group) {
 }
 
 // The settings' controls by kind, filled in from what the conversion offers
-// (start): the mode groups (radio buttons), the numbers (sliders) and the
-// flags (check boxes), each {key, relayout}: whether a change lays the
-// picture out again or only renders it.
-const controls = { groups: [], numbers: [], flags: [] };
+// (start): the mode groups (radio buttons), the numbers (sliders), the
+// flags (check boxes) and the settings asked for by controls of their own
+// (askedControls), each {key, relayout}: whether a change lays the picture
+// out again or only renders it.
+const controls = { groups: [], numbers: [], flags: [], asked: [] };
 
 function settings() {
   const values = {};
   for (const group of controls.groups) values[group.key] = checkedIn(group.key);
   for (const number of controls.numbers) values[number.key] = Number($(number.key).value);
   for (const flag of controls.flags) values[flag.key] = $(flag.key).checked;
-  values.greys = store.greys;
+  for (const asked of controls.asked) values[asked.key] = store.asked[asked.key];
   return values;
 }
 
@@ -72,24 +73,18 @@ async function answerTo(op, request, onProgress, transfer) {
   return answer.stopped === undefined ? answer : null;
 }
 
-// The greys and the patches nearest to them. An add-in opened brings no
-// greys: they stay the screen's.
-const showScreenGreys = busyWith(async (greys) => {
-  store.greys = greys;
-  $('greysvalue').value = greys;
-  const patches = await answerTo('patchesOfGreys', { greys });
-  if (!patches) return;
-  $('level1patch').value = patches.level1;
-  $('level2patch').value = patches.level2;
-});
-
 function showSettings(values) {
   for (const group of controls.groups)
     document.querySelector(`#${group.key} input[value="${values[group.key]}"]`).checked = true;
   for (const number of controls.numbers) $(number.key).value = values[number.key];
   showTrackValues();
   for (const flag of controls.flags) $(flag.key).checked = values[flag.key];
-  if (values.greys !== undefined) showScreenGreys(values.greys);
+  // An add-in opened brings none of the settings of the organiser's own.
+  for (const asked of controls.asked)
+    if (values[asked.key] !== undefined) {
+      store.asked[asked.key] = values[asked.key];
+      asked.control.show(values[asked.key]);
+    }
   if (values.crop !== undefined)
     for (const [field, id] of Object.entries(kCropFields)) $(id).value = values.crop ? values.crop[field] : '';
   followAllowances();
@@ -191,9 +186,9 @@ function followAllowances() {
 }
 
 // A slider for each number under its caption, with its value beside it,
-// its range and its starting value; the picker's file types, the captions
-// and tips of the upright box, the screen's greys and Reset settings, and
-// the texts' lengths: all as the conversion gives them.
+// its range and its starting value; the picker's file types, the caption
+// and tips of the upright box and Reset settings, and the texts' lengths:
+// all as the conversion gives them.
 function buildLimits(offered) {
   for (const [number, range] of Object.entries(offered.ranges)) {
     const label = document.createElement('label');
@@ -209,11 +204,8 @@ function buildLimits(offered) {
   }
   $('autoorientcaption').textContent = offered.upright.caption;
   $('autoorient').parentElement.title = offered.upright.help;
-  $('screengreyslegend').textContent = offered.greys.caption;
-  $('greysvalue').title = offered.greys.help;
   $('resetbutton').title = offered.resetTip;
   $('picker').accept = offered.extensions.join(',');
-  store.greys = offered.defaults.greys;
   $('titleedit').maxLength = offered.lengths.title;
   $('descripedit').maxLength = offered.lengths.description;
   showTrackValues();
@@ -469,28 +461,25 @@ async function save() {
   else download(answer.addin, baseName(store.destination), 'application/x-organiser-addin');
 }
 
-// Two patch numbers read off the calibration add-in become the screen's
-// greys, rendered with, kept and a step to undo; numbers that give none
-// are refused in words and change nothing.
-async function choosePatches() {
-  const patches = { level1: Number($('level1patch').value), level2: Number($('level2patch').value) };
-  const answer = await answerTo('greysOfPatches', patches);
-  if (!answer) return;
-  if (answer.refusal !== undefined) {
-    $('greysvalue').value = answer.refusal;
-    return;
-  }
-  store.greys = answer.greys;
-  $('greysvalue').value = answer.greys;
+// A value its own control chose: rendered with, kept and a step to undo.
+async function chosen(row, value) {
+  store.asked[row.key] = value;
   await keepSettings();
   if (pictureControls.disabled) return;
-  shown(await worker.render('render', settings()));
+  shown(await worker.render(row.relayout ? 'fullRender' : 'render', settings()));
   shown(await worker.ask('record', { settings: settings() }));
 }
 
-async function saveCalibration() {
-  const answer = await answerTo('calibration');
-  if (answer) download(answer.addin, 'greys.adn', 'application/x-organiser-addin');
+// Each setting that no list, box or slider shows, made by its own control
+// (askedControls) at its starting value.
+async function buildAsked(offered) {
+  const side = { answerTo, busyWith, chosen, download };
+  for (const row of offered.asked) {
+    if (!Object.hasOwn(askedControls, row.key)) throw new Error(`the page has no control for ${row.key}`);
+    controls.asked.push({ ...row, control: await askedControls[row.key](row, side) });
+    store.asked[row.key] = offered.defaults[row.key];
+    controls.asked.at(-1).control.show(store.asked[row.key]);
+  }
 }
 
 // A step that may take long (an edit, or undoing or redoing one) tells its
@@ -612,8 +601,6 @@ function attachHandlers() {
   }, { passive: false });
   attachCropDrag();
   $('savebutton').addEventListener('click', busyWith(save));
-  for (const patch of ['level1patch', 'level2patch']) $(patch).addEventListener('change', busyWith(choosePatches));
-  $('calibrationbutton').addEventListener('click', busyWith(saveCalibration));
   $('titleedit').addEventListener('input', withoutControlCharacters);
   $('descripedit').addEventListener('input', withoutControlCharacters);
   document.addEventListener('keydown', (event) => {
@@ -646,18 +633,6 @@ function attachOpeners() {
   }
 }
 
-// How to read the calibration add-in, as the button's tip, and what the
-// greys change.
-async function buildScreenGreys() {
-  const answer = await answerTo('calibration');
-  if (!answer) return;
-  const { reading, note, patches } = answer;
-  for (const patch of ['level1patch', 'level2patch']) $(patch).max = patches;
-  $('calibrationbutton').title = reading;
-  $('screengreys').title = reading;
-  $('greysnote').textContent = note;
-}
-
 async function start() {
   // A worker that stopped before it could answer is asked once more, in
   // its place.
@@ -667,7 +642,7 @@ async function start() {
   for (const list of offered.lists) buildChoices(list, offered.defaults[list.key]);
   buildFlags(offered.flags);
   buildLimits(offered);
-  await buildScreenGreys();
+  await buildAsked(offered);
   const remembered = await answerTo('rememberedSettings', { words: keptWords() });
   if (remembered) showRemembered(remembered);
   followAllowances();

@@ -122,6 +122,24 @@ val flagsOf() {
     return flags;
 }
 
+// The settings a control shows that are no mode, flag or number (the
+// screen's greys): {key, caption, help, relayout} each, for the page's
+// control of their own.
+val askedOf() {
+    val asked = val::array();
+    for (const SettingRow& row : SettingRows()) {
+        if (!row.valueText || row.caption.empty() || row.valueName.empty() || !row.modes.empty() || isNumber(row))
+            continue;
+        val one = val::object();
+        one.set("key", keyOf(row));
+        one.set("caption", captionOf(row));
+        one.set("help", row.help + ".");
+        one.set("relayout", row.relayout);
+        asked.call<void>("push", one);
+    }
+    return asked;
+}
+
 val shownSettingsOf(const PictureCommand& command) {
     val shown = val::object();
     val settings = PageSettingsOf(command.render);
@@ -175,6 +193,13 @@ val PageSettingsOf(const RenderSettings& render) {
     return settings;
 }
 
+val AddinSettingsOf(const RenderSettings& render) {
+    val settings = PageSettingsOf(render);
+    for (const SettingRow& row : SettingRows())
+        if (row.valueText && !row.take) settings.delete_(keyOf(row));
+    return settings;
+}
+
 val RememberedWordsOf(const val& settings, bool autoOrient) {
     val words = val::array();
     for (const std::string& word : RememberedWords(commandWithUpright(settings, autoOrient)))
@@ -206,11 +231,7 @@ val ControlsForPage() {
     controls.set("flags", flagsOf());
     controls.set("defaults", PageSettingsOf(RenderSettings{}));
     controls.set("ranges", rangesOf());
-    const SettingRow& greys = RowOf("--greys");
-    val greysControl = val::object();
-    greysControl.set("caption", captionOf(greys));
-    greysControl.set("help", greys.help + ".");
-    controls.set("greys", greysControl);
+    controls.set("asked", askedOf());
     val upright = val::object();
     upright.set("caption", captionOf(RowOf("--auto-orient")));
     upright.set("help", RowOf("--auto-orient").help + ".");
