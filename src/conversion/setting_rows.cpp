@@ -340,6 +340,8 @@ const SettingRow& RowOf(std::string_view option) {
     throw std::logic_error("no setting row for " + std::string(option));
 }
 
+bool IsNumber(const SettingRow& row) { return row.highest > row.lowest && row.valueName == "N"; }
+
 std::string RangeText(const SettingRow& row) { return rangeText(row.lowest, row.highest); }
 
 std::string DefaultText(const SettingRow& row) { return row.valueText(RenderSettings()); }

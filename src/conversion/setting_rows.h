@@ -75,6 +75,10 @@ std::span<const SettingRow> SettingRows();
 // The row of an option ("--dither"); std::logic_error for none.
 const SettingRow& RowOf(std::string_view option);
 
+// Whether the row's value is one whole number, within its range (a slider
+// shows one), where the screen's greys are two.
+bool IsNumber(const SettingRow& row);
+
 // A row's range as its help gives it ("0-256"), and the value a fresh
 // command has, as the option takes it ("128", "85,170"): where its control
 // starts. DefaultText only for a row with a valueText.

@@ -7,11 +7,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "conversion/calibration_addin.h"
 #include "conversion/screen_greys_text.h"
 #include "conversion/setting_rows.h"
+#include "ui/value_dialog.h"
 
 namespace greyport {
 
@@ -32,7 +35,26 @@ QLabel* makeText(QWidget* parent, const std::string& text) {
     return label;
 }
 
+// The dialog as the settings ask for the greys: from the greys in force,
+// read through their row, to the greys chosen as the row's option takes
+// them.
+void askScreenGreys(QWidget* parent, const std::string& current, std::function<void(const std::string&)> chosen) {
+    PictureCommand inForce;
+    ReadOption(RowOf("--greys"), current, inForce);
+    auto* dialog = new ScreenGreysDialog(parent, inForce.render.tone.greys);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, chosen = std::move(chosen)] {
+        if (const std::optional<ScreenGreys> greys = dialog->greys()) chosen(ScreenGreysText(*greys));
+    });
+    dialog->open();
+}
+
 }  // namespace
+
+ValueDialog ValueDialogFor(const SettingRow& row) {
+    if (row.option == "--greys") return {"Screen &Greys\u2026", askScreenGreys};
+    throw std::logic_error("no dialog asks for " + std::string(row.option));
+}
 
 ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys) : QDialog(parent) {
     setObjectName(QStringLiteral("screengreysdialog"));

@@ -81,20 +81,17 @@ int fieldOr(const val& field, int fallback) {
     return static_cast<int>(std::clamp(field.as<double>(), -1.0, 2147483647.0));
 }
 
-// One number, where the screen's greys are two.
-bool isNumber(const SettingRow& row) { return row.highest > row.lowest && row.valueName == "N"; }
-
 // A control's value as its option takes it; nothing for a flag not set.
 std::optional<std::string> optionValueOf(const SettingRow& row, const val& value) {
     if (row.valueName.empty()) return value.as<bool>() ? std::optional<std::string>("") : std::nullopt;
-    if (isNumber(row)) return std::to_string(value.as<int>());
+    if (IsNumber(row)) return std::to_string(value.as<int>());
     return value.as<std::string>();
 }
 
 val rangesOf() {
     val ranges = val::object();
     for (const SettingRow& row : SettingRows()) {
-        if (!row.valueText || !isNumber(row)) continue;
+        if (!row.valueText || !IsNumber(row)) continue;
         val range = val::object();
         range.set("lowest", row.lowest);
         range.set("highest", row.highest);
@@ -128,7 +125,7 @@ val flagsOf() {
 val askedOf() {
     val asked = val::array();
     for (const SettingRow& row : SettingRows()) {
-        if (!row.valueText || row.caption.empty() || row.valueName.empty() || !row.modes.empty() || isNumber(row))
+        if (!row.valueText || row.caption.empty() || row.valueName.empty() || !row.modes.empty() || IsNumber(row))
             continue;
         val one = val::object();
         one.set("key", keyOf(row));
@@ -184,7 +181,7 @@ val PageSettingsOf(const RenderSettings& render) {
         const std::string text = row.valueText(render);
         if (row.valueName.empty())
             settings.set(keyOf(row), !text.empty());
-        else if (isNumber(row))
+        else if (IsNumber(row))
             settings.set(keyOf(row), std::stoi(text));
         else
             settings.set(keyOf(row), text);
