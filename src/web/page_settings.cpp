@@ -119,9 +119,8 @@ val flagsOf() {
     return flags;
 }
 
-// The settings a control shows that are no mode, flag or number (the
-// screen's greys): {key, caption, help, relayout} each, for the page's
-// control of their own.
+// The settings a control shows that are no mode, flag or number: {key,
+// caption, help, relayout} each, for the page's control of their own.
 val askedOf() {
     val asked = val::array();
     for (const SettingRow& row : SettingRows()) {
