@@ -2,7 +2,7 @@
 // passed to the worker as plain values; the worker's conversion does the
 // work and words every failure. Several pictures at once become one zip of
 // add-ins.
-/* global WorkerClient, fflate, workerSource */
+/* global WorkerClient, askedControls, fflate, workerSource */
 'use strict';
 
 const $ = (id) => document.getElementById(id);
