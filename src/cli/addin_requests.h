@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/settings.h"
+#include "conversion/picture_command.h"
 
 namespace greyport {
 
@@ -16,14 +16,15 @@ struct InspectRequest {
     bool run = false;
 };
 
-// One `export` run: an add-in's picture, as a screen of the given greys
-// shows it, and optionally its icon, as PNG.
+// One `export` run: an add-in's picture, as a screen of the given settings
+// (the rows export takes, read into screen) shows it, and optionally its
+// icon, as PNG.
 struct ExportRequest {
     std::string file;
     std::string output;
     int scale = 1;
     std::optional<std::string> icon;
-    ScreenGreys greys = {};
+    PictureCommand screen = {};
 };
 
 // One `calibration` run: the calibration add-in written to output.

@@ -14,6 +14,7 @@
 #include "conversion/calibration_addin.h"
 #include "conversion/error_text.h"
 #include "conversion/picture_files.h"
+#include "conversion/screen_greys_text.h"
 #include "conversion/setting_rows.h"
 #include "platform/paths.h"
 
@@ -106,21 +107,17 @@ void addExportOptions(CLI::App& exporter, ExportRequest& request) {
         ->check(CLI::Range(1, 16))
         ->type_name("K");
     exporter.add_option("--icon", request.icon, "Also write the 40 x 32 icon to this PNG");
-    // The picture as the organiser of those greys shows it: the row of
-    // convert's option, read the same way.
-    const SettingRow& greys = RowOf("--greys");
-    exporter
-        .add_option_function<std::string>(
-            "--greys",
-            [&greys, &request](const std::string& value) {
-                PictureCommand read;
-                ReadOption(greys, value, read);
-                request.greys = read.render.tone.greys;
-            },
-            "Show the picture in the greys that levels 1 and 2 look like on your organiser's screen, 1-254, as "
-            "read off the calibration add-in (A below B). Default: 85,170")
-        ->check(refusalOf(greys))
-        ->type_name(std::string(greys.valueName));
+    // The picture as the organiser's screen of those settings shows it: the
+    // rows of convert's options, read the same way.
+    for (const SettingRow& row : SettingRows())
+        if (!row.shownHelp.empty())
+            exporter
+                .add_option_function<std::string>(
+                    std::string(row.option),
+                    [&row, &request](const std::string& value) { ReadOption(row, value, request.screen); },
+                    row.shownHelp)
+                ->check(refusalOf(row))
+                ->type_name(std::string(row.valueName));
 }
 
 // The text in lines of at most width characters, broken at spaces.
@@ -142,8 +139,8 @@ void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request) {
     calibration.footer(
         "\n" + wrapped(CalibrationReadingText() +
                            " Give the two greys to convert as its screen greys (greyport-cli convert --help tells "
-                           "how): every dither but none, pattern and random then aims at them, and the preview "
-                           "shows them.",
+                           "how): every dither but " +
+                           FixedDitherNames() + " then aims at them, and the preview shows them.",
                        79));
 }
 

@@ -2,7 +2,8 @@
 // with the picture options of the setting rows, the names of each mode
 // option's modes and the extensions of the picture types (both
 // letter cases) in place of its @PICTURE_OPTIONS@, @FREE_VALUE_OPTIONS@,
-// @MODE_VALUES@ and @PICTURE_EXTENSIONS@, so that a new setting, mode or
+// @MODE_VALUES@, @PICTURE_EXTENSIONS@ and @EXPORT_OPTIONS@ (the rows export
+// takes too), so that a new setting, mode or
 // picture type is offered without a word changed here.
 //
 //   completion_script TEMPLATE OUTPUT
@@ -73,8 +74,19 @@ std::string freeValueOptions() {
         if (row.valueName.empty() || !row.modes.empty() || row.valueName == "h|v") continue;
         append(pattern, "|", "convert:");
         pattern += row.option;
+        if (row.shownHelp.empty()) continue;
+        pattern += "|export:";
+        pattern += row.option;
     }
     return pattern;
+}
+
+// The options of the rows export takes too.
+std::string exportOptions() {
+    std::string options;
+    for (const SettingRow& row : SettingRows())
+        if (!row.shownHelp.empty()) append(options, " ", row.option);
+    return options;
 }
 
 bool replace(std::string& script, const std::string& placeholder, const std::string& words) {
@@ -98,6 +110,7 @@ int run(int argc, char** argv) {
         {"@FREE_VALUE_OPTIONS@", freeValueOptions()},
         {"@MODE_VALUES@", modeValues()},
         {"@PICTURE_EXTENSIONS@", pictureExtensions()},
+        {"@EXPORT_OPTIONS@", exportOptions()},
     };
     for (const auto& [placeholder, words] : fills)
         if (!replace(script, placeholder, words)) {

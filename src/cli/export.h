@@ -4,8 +4,9 @@
 
 namespace greyport {
 
-// Runs an `export` request: the add-in's picture as a PNG of the greys its
-// levels show on a screen of the request's greys, enlarged by its scale, and its icon when asked for. A
+// Runs an `export` request: the add-in's picture as a PNG of what a screen of
+// the request's settings shows, enlarged by its scale, and its icon when
+// asked for. A
 // failure is named on standard error as "<file>: <text>". A picture that
 // would replace the add-in itself or a file it may not (MayReplace) is
 // refused before anything is read. Returns 0 when everything was written, 1

@@ -4,6 +4,8 @@
 
 namespace greyport {
 
+static_assert(ScreenGreys() == ScreenGreys{85, 170}, "kResetSettingsTip names the screen's greys Reset puts back");
+
 namespace {
 
 // The words of the rows remembered or not, each where the command differs

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion/picture_command.h"
@@ -9,7 +10,8 @@
 namespace greyport {
 
 // The settings a person sets once for all pictures (the rows marked
-// remembered: the modes, their flags, turning photos upright), as the words
+// remembered: the modes, their flags, turning photos upright, the screen's
+// greys), as the words
 // a front end keeps between runs: each that differs from a fresh command's,
 // as a command line writes it.
 std::vector<std::string> RememberedWords(const PictureCommand& command);
@@ -21,9 +23,15 @@ std::vector<std::string> RememberedWords(const PictureCommand& command);
 // a command line is refused only for what it gives.
 void ReadRemembered(std::span<const std::string> words, PictureCommand& command);
 
-// The command with its remembered settings back at a fresh command's and
-// the others (the tone, the crop, the edits, the texts) as they are: what
-// Reset Settings leaves.
+// The command with its remembered settings back at a fresh command's (the
+// screen's greys too, back at 85,170) and the others (the tone, the crop, the
+// edits, the texts) as they are: what Reset Settings leaves.
 PictureCommand WithRememberedReset(const PictureCommand& command);
+
+// What Reset Settings does, as the window's menu and the page's button tell
+// it.
+inline constexpr std::string_view kResetSettingsTip =
+    "Put the stretch, sampling, dither, their flags, turning photos upright and the screen's greys (85,170) back "
+    "as they were at first";
 
 }  // namespace greyport

@@ -7,10 +7,17 @@
 
 namespace greyport {
 
+// The range of each of the screen's greys: black and white are the screen's
+// own ends, and the greys between lie strictly inside them.
+inline constexpr int kLowestScreenGrey = 1, kHighestScreenGrey = 254;
+
+// The dithers that keep their fixed tables rather than aim at the screen's
+// greys (the modes table says which), by their names in a list in words:
+// "none, pattern and random", as the command lines' help gives them.
+std::string FixedDitherNames();
+
 // What the screen's greys change, as the window and the page tell it.
-inline constexpr std::string_view kFixedDithersNote =
-    "Every dither but None, Pattern and Random aims at these greys, and the preview shows them. None, Pattern (the "
-    "default) and Random keep their fixed tables and ignore them.";
+std::string FixedDithersNote();
 
 // The screen's greys as the command lines write them: "A,B", the greys of
 // levels 1 and 2.

@@ -100,6 +100,9 @@ bool serpentineAllowed(const RenderSettings& s) { return ChoiceOf(s.tone.dither)
 
 constexpr int kLowestTone = 0, kHighestTone = 256, kMostQuarterTurns = 3;
 
+// A range as help gives it: "0-256".
+std::string rangeText(int lowest, int highest) { return std::to_string(lowest) + "-" + std::to_string(highest); }
+
 std::vector<SettingRow> makeRows() {
     const RenderSettings fresh;
     return {
@@ -113,6 +116,7 @@ std::vector<SettingRow> makeRows() {
          .read = [](std::string_view, PictureCommand& c) { return c.autoOrient = true, std::string(); },
          .write = [](const PictureCommand& c, const PictureCommand& d,
                      Words& w) { addFlag(c.autoOrient && !d.autoOrient, "--auto-orient", w); },
+         .caption = "Turn photos upright",
          .remembered = true},
         {.option = "--no-auto-orient",
          .help = "Keep JPEG, PNG and WebP pictures in the order they are stored in, whatever their EXIF orientation",
@@ -246,9 +250,10 @@ std::vector<SettingRow> makeRows() {
         // add-in converted again shows them too (SettingsFor).
         {.option = "--greys",
          .valueName = "A,B",
-         .help = "The greys, 1-254, that levels 1 and 2 look like on your organiser's screen, as read off the "
-                 "calibration add-in (A below B): every dither but none, pattern and random aims at them, and the "
-                 "preview shows them. Default: " +
+         .help = "The greys, " + rangeText(kLowestScreenGrey, kHighestScreenGrey) +
+                 ", that levels 1 and 2 look like on your organiser's screen, as read off the calibration add-in (A "
+                 "below B): every dither but " +
+                 FixedDitherNames() + " aims at them, and the preview shows them. Default: " +
                  ScreenGreysText(fresh.tone.greys),
          .read = [](std::string_view v, PictureCommand& c) { return ReadScreenGreys(v, c.render.tone.greys); },
          .write =
@@ -258,10 +263,16 @@ std::vector<SettingRow> makeRows() {
              },
          .valueText = [](const RenderSettings& s) { return ScreenGreysText(s.tone.greys); },
          .caption = "Screen greys",
-         .remembered = true},
+         .lowest = kLowestScreenGrey,
+         .highest = kHighestScreenGrey,
+         .remembered = true,
+         .shownHelp = "Show the picture in the greys that levels 1 and 2 look like on your organiser's screen, " +
+                      rangeText(kLowestScreenGrey, kHighestScreenGrey) +
+                      ", as read off the calibration add-in (A below B). Default: " +
+                      ScreenGreysText(fresh.tone.greys)},
         {.option = "--brightness",
          .valueName = "N",
-         .help = "0-256: the grey that becomes middle grey; higher is darker. Default: " +
+         .help = rangeText(kLowestTone, kHighestTone) + ": the grey that becomes middle grey; higher is darker. Default: " +
                  std::to_string(fresh.tone.brightness),
          .read = [](std::string_view v,
                     PictureCommand& c) { return readNumber(v, kLowestTone, kHighestTone, c.render.tone.brightness); },
@@ -272,11 +283,13 @@ std::vector<SettingRow> makeRows() {
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.tone.brightness = from.tone.brightness; },
          .valueText = [](const RenderSettings& s) { return std::to_string(s.tone.brightness); },
+         .caption = "Brightness",
          .lowest = kLowestTone,
          .highest = kHighestTone},
         {.option = "--contrast",
          .valueName = "N",
-         .help = "0-256: 0 doubles the contrast, 128 keeps it, 256 flattens the picture to grey. Default: " +
+         .help = rangeText(kLowestTone, kHighestTone) +
+                 ": 0 doubles the contrast, 128 keeps it, 256 flattens the picture to grey. Default: " +
                  std::to_string(fresh.tone.contrast),
          .read = [](std::string_view v,
                     PictureCommand& c) { return readNumber(v, kLowestTone, kHighestTone, c.render.tone.contrast); },
@@ -287,6 +300,7 @@ std::vector<SettingRow> makeRows() {
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.tone.contrast = from.tone.contrast; },
          .valueText = [](const RenderSettings& s) { return std::to_string(s.tone.contrast); },
+         .caption = "Contrast",
          .lowest = kLowestTone,
          .highest = kHighestTone},
         {.option = "--auto-levels",
@@ -325,6 +339,12 @@ const SettingRow& RowOf(std::string_view option) {
         if (row.option == option) return row;
     throw std::logic_error("no setting row for " + std::string(option));
 }
+
+bool IsNumber(const SettingRow& row) { return row.highest > row.lowest && row.valueName == "N"; }
+
+std::string RangeText(const SettingRow& row) { return rangeText(row.lowest, row.highest); }
+
+std::string DefaultText(const SettingRow& row) { return row.valueText(RenderSettings()); }
 
 std::string ReadOption(const SettingRow& row, std::string_view value, PictureCommand& command) {
     const std::string refusal = row.read(value, command);

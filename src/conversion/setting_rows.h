@@ -55,13 +55,18 @@ struct SettingRow {
     bool relayout = false;
     // Why the option is refused where the settings do not let it.
     std::string needs = {};
-    // For a number: its range, the default within.
+    // For a number, or each number of the screen's greys: its range, the
+    // default within.
     int lowest = 0;
     int highest = 0;
     // Set once for all pictures rather than for the one on show (a mode, a
     // flag of one, turning photos upright): the window and the page keep it
     // from one run to the next (remembered_settings.h).
     bool remembered = false;
+    // For a setting of the organiser's screen rather than of the picture,
+    // which `greyport-cli export` takes too to show an add-in's picture as
+    // that screen does: its help there.
+    std::string shownHelp = {};
 };
 
 // Every picture option, in the order a command line writes them.
@@ -69,6 +74,16 @@ std::span<const SettingRow> SettingRows();
 
 // The row of an option ("--dither"); std::logic_error for none.
 const SettingRow& RowOf(std::string_view option);
+
+// Whether the row's value is one whole number, within its range (a slider
+// shows one), where the screen's greys are two.
+bool IsNumber(const SettingRow& row);
+
+// A row's range as its help gives it ("0-256"), and the value a fresh
+// command has, as the option takes it ("128", "85,170"): where its control
+// starts. DefaultText only for a row with a valueText.
+std::string RangeText(const SettingRow& row);
+std::string DefaultText(const SettingRow& row);
 
 // Reads a named option's value into the command and notes it as given: the
 // refusal in the words both programs print ("--rotate: Value 4 not in range

@@ -59,6 +59,10 @@ std::vector<std::uint8_t> StoredAddin::PreviewPng(int scale, const ScreenGreys& 
 
 std::vector<std::uint8_t> StoredAddin::IconPng() const { return BitmapAsPng(ico_); }
 
+std::vector<std::uint8_t> StoredAddin::PreviewPng(int scale, const RenderSettings& screen) const {
+    return PreviewPng(scale, screen.tone.greys);
+}
+
 void StoredAddin::SavePreviewPng(const std::string& path, int scale, const ScreenGreys& greys) const {
     ReplaceFile(path, PreviewPng(scale, greys));
 }

@@ -56,6 +56,8 @@ public:
     // the icon in black and white: the same files a conversion writes of the
     // screen and icon it saved.
     std::vector<std::uint8_t> PreviewPng(int scale = 1, const ScreenGreys& greys = {}) const;
+    // The same, as a screen of the settings' greys shows it.
+    std::vector<std::uint8_t> PreviewPng(int scale, const RenderSettings& screen) const;
     std::vector<std::uint8_t> IconPng() const;
     // Write them to path the same safe way as an add-in; IoError on failure.
     void SavePreviewPng(const std::string& path, int scale = 1, const ScreenGreys& greys = {}) const;

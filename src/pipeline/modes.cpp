@@ -26,24 +26,27 @@ constexpr std::array kStretchRows = {
                PlaceFull, ShowFillPart},
 };
 
+// The last two of a dither's choice: whether it can run serpentine, and
+// whether it aims at the screen's greys (the window's three keep their
+// fixed tables).
 constexpr std::string_view kDiffusion = "error diffusion";
 constexpr std::string_view kOrdered = "ordered";
 constexpr std::array kDitherRows = {
     DitherRow{{DitherMode::None, "none", "None", "thresholds"}, DitherNone},
     DitherRow{{DitherMode::Pattern, "pattern", "Pattern", "2 x 2 checkerboard"}, DitherPattern},
     DitherRow{{DitherMode::Random, "random", "Random", "random thresholds"}, DitherRandom},
-    DitherRow{{DitherMode::FloydSteinberg, "floyd-steinberg", "Floyd–Steinberg", kDiffusion, true}, DiffuseFloydSteinberg},
-    DitherRow{{DitherMode::Atkinson, "atkinson", "Atkinson", kDiffusion, true}, DiffuseAtkinson},
-    DitherRow{{DitherMode::Jarvis, "jarvis", "Jarvis", kDiffusion, true}, DiffuseJarvis},
-    DitherRow{{DitherMode::Stucki, "stucki", "Stucki", kDiffusion, true}, DiffuseStucki},
-    DitherRow{{DitherMode::Burkes, "burkes", "Burkes", kDiffusion, true}, DiffuseBurkes},
-    DitherRow{{DitherMode::Sierra, "sierra", "Sierra", kDiffusion, true}, DiffuseSierra},
-    DitherRow{{DitherMode::SierraTwoRow, "sierra-two-row", "Sierra two-row", kDiffusion, true}, DiffuseSierraTwoRow},
-    DitherRow{{DitherMode::SierraLite, "sierra-lite", "Sierra Lite", kDiffusion, true}, DiffuseSierraLite},
-    DitherRow{{DitherMode::Bayer4, "bayer4", "Bayer 4 × 4", kOrdered}, DitherBayer4},
-    DitherRow{{DitherMode::Bayer8, "bayer8", "Bayer 8 × 8", kOrdered}, DitherBayer8},
-    DitherRow{{DitherMode::BlueNoise, "blue-noise", "Blue noise", kOrdered}, DitherBlueNoise},
-    DitherRow{{DitherMode::Dbs, "dbs", "Direct binary search", "direct binary search"}, DitherByDirectSearch},
+    DitherRow{{DitherMode::FloydSteinberg, "floyd-steinberg", "Floyd–Steinberg", kDiffusion, true, true}, DiffuseFloydSteinberg},
+    DitherRow{{DitherMode::Atkinson, "atkinson", "Atkinson", kDiffusion, true, true}, DiffuseAtkinson},
+    DitherRow{{DitherMode::Jarvis, "jarvis", "Jarvis", kDiffusion, true, true}, DiffuseJarvis},
+    DitherRow{{DitherMode::Stucki, "stucki", "Stucki", kDiffusion, true, true}, DiffuseStucki},
+    DitherRow{{DitherMode::Burkes, "burkes", "Burkes", kDiffusion, true, true}, DiffuseBurkes},
+    DitherRow{{DitherMode::Sierra, "sierra", "Sierra", kDiffusion, true, true}, DiffuseSierra},
+    DitherRow{{DitherMode::SierraTwoRow, "sierra-two-row", "Sierra two-row", kDiffusion, true, true}, DiffuseSierraTwoRow},
+    DitherRow{{DitherMode::SierraLite, "sierra-lite", "Sierra Lite", kDiffusion, true, true}, DiffuseSierraLite},
+    DitherRow{{DitherMode::Bayer4, "bayer4", "Bayer 4 × 4", kOrdered, false, true}, DitherBayer4},
+    DitherRow{{DitherMode::Bayer8, "bayer8", "Bayer 8 × 8", kOrdered, false, true}, DitherBayer8},
+    DitherRow{{DitherMode::BlueNoise, "blue-noise", "Blue noise", kOrdered, false, true}, DitherBlueNoise},
+    DitherRow{{DitherMode::Dbs, "dbs", "Direct binary search", "direct binary search", false, true}, DitherByDirectSearch},
 };
 
 constexpr std::array kResampleRows = {

@@ -7,10 +7,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "conversion/calibration_addin.h"
 #include "conversion/screen_greys_text.h"
+#include "conversion/setting_rows.h"
+#include "ui/value_dialog.h"
 
 namespace greyport {
 
@@ -31,7 +35,26 @@ QLabel* makeText(QWidget* parent, const std::string& text) {
     return label;
 }
 
+// The dialog as the settings ask for the greys: from the greys in force,
+// read through their row, to the greys chosen as the row's option takes
+// them.
+void askScreenGreys(QWidget* parent, const std::string& current, std::function<void(const std::string&)> chosen) {
+    PictureCommand inForce;
+    ReadOption(RowOf("--greys"), current, inForce);
+    auto* dialog = new ScreenGreysDialog(parent, inForce.render.tone.greys);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, chosen = std::move(chosen)] {
+        if (const std::optional<ScreenGreys> greys = dialog->greys()) chosen(ScreenGreysText(*greys));
+    });
+    dialog->open();
+}
+
 }  // namespace
+
+ValueDialog ValueDialogFor(const SettingRow& row) {
+    if (row.option == "--greys") return {"Screen &Greys\u2026", askScreenGreys};
+    throw std::logic_error("no dialog asks for " + std::string(row.option));
+}
 
 ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys) : QDialog(parent) {
     setObjectName(QStringLiteral("screengreysdialog"));
@@ -44,11 +67,11 @@ ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys) 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Patch on the &top half (level 1):"), level1box_);
     form->addRow(QStringLiteral("Patch on the &bottom half (level 2):"), level2box_);
-    form->addRow(QStringLiteral("Screen greys:"), greyslabel_);
+    form->addRow(QString::fromUtf8(std::string(RowOf("--greys").caption) + ":"), greyslabel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeText(this, CalibrationReadingText()));
     layout->addLayout(form);
-    layout->addWidget(makeText(this, std::string(kFixedDithersNote)));
+    layout->addWidget(makeText(this, FixedDithersNote()));
     layout->addWidget(buttons_);
     for (QSpinBox* box : {level1box_, level2box_})
         QObject::connect(box, &QSpinBox::valueChanged, this, [this] { showGreys(); });

@@ -11,8 +11,7 @@
 #include <algorithm>
 #include <string>
 
-#include "conversion/screen_greys_text.h"
-#include "ui/screen_greys_dialog.h"
+#include "ui/value_dialog.h"
 
 namespace greyport {
 
@@ -45,6 +44,12 @@ QCheckBox* makeCheck(QWidget* parent, const char* caption, const char* name, con
 // The key of a row's controls: its option without "--".
 std::string keyOf(const SettingRow& row) { return std::string(row.option.substr(2)); }
 
+// A setting a control shows that is no mode, flag or number: its own
+// dialog asks for it.
+bool isAsked(const SettingRow& row) {
+    return row.valueText && !row.caption.empty() && !row.valueName.empty() && row.modes.empty() && !IsNumber(row);
+}
+
 }  // namespace
 
 SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Further settings"), parent) {
@@ -57,55 +62,48 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Furthe
 }
 
 void SettingsPanel::createControls() {
-    uprightbox_ = makeCheck(this, "Turn photos upright", "uprightbox",
+    uprightbox_ = makeCheck(this, std::string(RowOf("--auto-orient").caption).c_str(), "uprightbox",
                             "Turn JPEG, PNG and WebP photos upright by their EXIF orientation as they are opened; "
                             "takes effect with the next picture opened");
     auto* form = new QFormLayout(this);
     for (const SettingRow& row : SettingRows())
         if (!row.modes.empty()) addList(row, form);
-    addScreenGreys(form);
+    for (const SettingRow& row : SettingRows())
+        if (isAsked(row)) addAsked(row, form);
     form->addRow(uprightbox_);
 }
 
-// The greys as the command line writes them, and the button that asks for
-// them anew.
-void SettingsPanel::addScreenGreys(QFormLayout* form) {
-    const SettingRow& row = RowOf("--greys");
-    greysvalue_ = new QLabel(this);
-    greysvalue_->setObjectName(QStringLiteral("screengreysvalue"));
-    greysvalue_->setToolTip(fromView(kFixedDithersNote));
-    greysbutton_ = new QPushButton(QStringLiteral("Screen &Greys\u2026"), this);
-    greysbutton_->setObjectName(QStringLiteral("screengreysbutton"));
-    greysbutton_->setToolTip(QString::fromStdString(row.help + "."));
-    QObject::connect(greysbutton_, &QPushButton::clicked, this, [this] { askScreenGreys(); });
+// The value as the command line writes it, and the button that asks for it
+// anew.
+void SettingsPanel::addAsked(const SettingRow& row, QFormLayout* form) {
+    const std::string key = keyOf(row);
+    auto* shown = new QLabel(this);
+    shown->setObjectName(QString::fromStdString(key + "value"));
+    shown->setToolTip(QString::fromStdString(row.help + "."));
+    auto* button = new QPushButton(fromView(ValueDialogFor(row).button), this);
+    button->setObjectName(QString::fromStdString(key + "button"));
+    button->setToolTip(QString::fromStdString(row.help + "."));
+    QObject::connect(button, &QPushButton::clicked, this, [this, &row] { ask(row); });
     auto* label = new QLabel(fromView(row.caption), this);
-    label->setObjectName(QStringLiteral("screengreyslabel"));
-    label->setBuddy(greysbutton_);
+    label->setObjectName(QString::fromStdString(key + "label"));
+    label->setBuddy(button);
     auto* line = new QHBoxLayout;
-    line->addWidget(greysvalue_);
-    line->addWidget(greysbutton_);
+    line->addWidget(shown);
+    line->addWidget(button);
     line->addStretch();
     form->addRow(label, line);
-    showScreenGreys(greys_);
+    asked_.push_back({&row, shown, {}});
 }
 
-void SettingsPanel::showScreenGreys(const ScreenGreys& greys) {
-    greys_ = greys;
-    greysvalue_->setText(QString::fromStdString(ScreenGreysText(greys)));
-}
-
-// The dialog is window-modal and answers later, so the window's own event
-// loop goes on (and a test can answer it).
-void SettingsPanel::askScreenGreys() {
-    auto* dialog = new ScreenGreysDialog(window(), greys_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const std::optional<ScreenGreys> chosen = dialog->greys();
-        if (!chosen || *chosen == greys_) return;
-        showScreenGreys(*chosen);
-        if (renderEnabled_ && changed) changed(RowOf("--greys"));
+void SettingsPanel::ask(const SettingRow& row) {
+    const auto asked = std::find_if(asked_.begin(), asked_.end(), [&row](const Asked& a) { return a.row == &row; });
+    ValueDialogFor(row).ask(window(), asked->value, [this, &row](const std::string& value) {
+        Asked& chosen = *std::find_if(asked_.begin(), asked_.end(), [&row](const Asked& a) { return a.row == &row; });
+        if (value == chosen.value) return;
+        chosen.value = value;
+        chosen.shown->setText(QString::fromStdString(value));
+        if (renderEnabled_ && changed) changed(row);
     });
-    dialog->open();
 }
 
 // A mode option's list under its caption, and beside it a box for each flag
@@ -171,7 +169,11 @@ void SettingsPanel::readFlags(RenderSettings& settings) const {
     settings = command.render;
 }
 
-void SettingsPanel::readScreenGreys(RenderSettings& settings) const { settings.tone.greys = greys_; }
+void SettingsPanel::readAsked(RenderSettings& settings) const {
+    PictureCommand command{.render = settings};
+    for (const Asked& asked : asked_) ReadOption(*asked.row, asked.value, command);
+    settings = command.render;
+}
 
 bool SettingsPanel::upright() const { return uprightbox_->isChecked(); }
 
@@ -187,7 +189,10 @@ void SettingsPanel::showSettings(const RenderSettings& settings) {
         const QSignalBlocker quiet(box);
         box->setChecked(!row->valueText(settings).empty());
     }
-    showScreenGreys(settings.tone.greys);
+    for (Asked& asked : asked_) {
+        asked.value = asked.row->valueText(settings);
+        asked.shown->setText(QString::fromStdString(asked.value));
+    }
     updateAllowed();
 }
 

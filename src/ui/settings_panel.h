@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,10 +23,11 @@ namespace greyport {
 // them: a list of every mode for each mode option of the setting rows
 // (their captions, the table's note as each item's tip), a check box for
 // each flag of the setting rows beside the list whose mode lets it mean
-// something (ticked and usable only there), and whether photos are turned
-// upright when opened, and the screen's greys with the button that asks for
-// them (ScreenGreysDialog). The lists name the mode in force even when
-// it is one of the window's radio buttons; the window keeps the two alike.
+// something (ticked and usable only there), each setting of the rows that
+// none of those shows as its value with the button that opens its own
+// dialog (ValueDialogFor), and whether photos are turned upright when
+// opened. The lists name the mode in force even when it is one of the
+// window's radio buttons; the window keeps the two alike.
 class SettingsPanel : public QGroupBox {
 public:
     explicit SettingsPanel(QWidget* parent);
@@ -39,12 +41,13 @@ public:
     // Sets the flags ticked on the settings; a flag is ticked only where
     // the mode in force allows it.
     void readFlags(RenderSettings& settings) const;
-    void readScreenGreys(RenderSettings& settings) const;
+    // Sets the values the panel's dialogs gave on the settings.
+    void readAsked(RenderSettings& settings) const;
     bool upright() const;
 
-    // Asks for the screen's greys; when the person gives them, they are
+    // Asks for the row's setting in its dialog; a value the person gives is
     // shown and, once a picture is open, called back as a change.
-    void askScreenGreys();
+    void ask(const SettingRow& row);
 
     // Show the settings' modes and flags without calling back.
     void showSettings(const RenderSettings& settings);
@@ -61,15 +64,20 @@ private:
     void attachHandlers();
     void updateAllowed();
     void addList(const SettingRow& row, QFormLayout* form);
-    void addScreenGreys(QFormLayout* form);
-    void showScreenGreys(const ScreenGreys& greys);
+    void addAsked(const SettingRow& row, QFormLayout* form);
+
+    // A setting its dialog asks for: its value as the row's option takes
+    // it, and the label that shows it.
+    struct Asked {
+        const SettingRow* row;
+        QLabel* shown;
+        std::string value;
+    };
 
     std::vector<std::pair<const SettingRow*, QComboBox*>> lists_;
     std::vector<std::pair<const SettingRow*, QCheckBox*>> flags_;
+    std::vector<Asked> asked_;
     QCheckBox* uprightbox_;
-    QLabel* greysvalue_;
-    QPushButton* greysbutton_;
-    ScreenGreys greys_;
     bool renderEnabled_ = false;
 };
 

@@ -10,10 +10,12 @@
 #include <QSlider>
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "conversion/addin_text_rule.h"
+#include "conversion/setting_rows.h"
 #include "conversion/settings.h"
 #include "ui/bitmap_view.h"
 #include "ui/edit_text_filter.h"
@@ -47,13 +49,14 @@ QLineEdit* makeEdit(QWidget* parent, QRect geometry, int maxLength, EditTextFilt
     return edit;
 }
 
-// Vertical, 0 at the top and 256 at the bottom; Down and Page Down move the
-// thumb down (towards 256), and a click in the channel moves it by a page.
-QSlider* makeTrackBar(QWidget* parent, int left) {
+// Vertical, the row's lowest at the top and its highest at the bottom,
+// starting at its default; Down and Page Down move the thumb down (towards
+// the highest), and a click in the channel moves it by a page.
+QSlider* makeTrackBar(QWidget* parent, int left, const SettingRow& row) {
     auto* track = new QSlider(Qt::Vertical, parent);
     track->setGeometry(left, 32, 24, 95);
-    track->setRange(0, 256);
-    track->setValue(128);
+    track->setRange(row.lowest, row.highest);
+    track->setValue(std::stoi(DefaultText(row)));
     track->setSingleStep(1);
     track->setPageStep(16);
     track->setTickPosition(QSlider::NoTicks);
@@ -94,8 +97,8 @@ void TForm1::createControls() {
     titleedit = makeEdit(client_, {24, 200, 73, 21}, static_cast<int>(LengthOf(AddinText::Title)),
                          EditTextFilter::Text::Addin);
     destedit = makeEdit(client_, {24, 224, 217, 21}, 0, EditTextFilter::Text::Path);
-    brighttrack = makeTrackBar(client_, 240);
-    conttrack = makeTrackBar(client_, 265);
+    brighttrack = makeTrackBar(client_, 240, RowOf("--brightness"));
+    conttrack = makeTrackBar(client_, 265, RowOf("--contrast"));
     Label1 = makeLabel(client_, "Title", 0, 204);
     Label2 = makeLabel(client_, "Dest", 0, 228);
     brightimage = makeGlyph(client_, SunGlyph(), 244, 127);

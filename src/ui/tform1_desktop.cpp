@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "conversion/setting_rows.h"
 #include "ui/window_title.h"
 #include "ui/bitmap_view.h"
 #include "ui/file_choosers.h"
@@ -25,7 +26,14 @@ namespace greyport {
 namespace {
 
 constexpr int kSavedTitleMilliseconds = 4000;
-constexpr int kMiddleSetting = 128;
+// The row of the setting a slider shows, and its caption and default.
+const SettingRow& trackRow(bool brightness) { return RowOf(brightness ? "--brightness" : "--contrast"); }
+
+QString captionOf(const SettingRow& row) {
+    return QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()));
+}
+
+QString defaultOf(const SettingRow& row) { return QString::fromStdString(DefaultText(row)); }
 
 QString fromUtf8Path(const std::string& path) { return QString::fromStdString(path); }
 
@@ -46,8 +54,8 @@ void TForm1::describeControls() {
     titleedit->setAccessibleName(QStringLiteral("Title"));
     descripedit->setAccessibleName(QStringLiteral("Description"));
     destedit->setAccessibleName(QStringLiteral("Destination"));
-    brighttrack->setAccessibleName(QStringLiteral("Brightness"));
-    conttrack->setAccessibleName(QStringLiteral("Contrast"));
+    brighttrack->setAccessibleName(captionOf(trackRow(true)));
+    conttrack->setAccessibleName(captionOf(trackRow(false)));
     brightimage->setAccessibleName(QStringLiteral("Brightness symbol"));
     contimage->setAccessibleName(QStringLiteral("Contrast symbol"));
     showSliderValues();
@@ -63,9 +71,16 @@ void TForm1::describeControls() {
 // The tips of the sliders and their glyphs carry the value, which the thumb
 // alone does not show.
 void TForm1::showSliderValues() {
-    const QString brightnessTip =
-        QStringLiteral("Brightness %1: down for darker; double-click for 128").arg(brighttrack->value());
-    const QString contrastTip = QStringLiteral("Contrast %1: up for more; double-click for 128").arg(conttrack->value());
+    const SettingRow& brightness = trackRow(true);
+    const SettingRow& contrast = trackRow(false);
+    const QString brightnessTip = QStringLiteral("%1 %2: down for darker; double-click for %3")
+                                      .arg(captionOf(brightness))
+                                      .arg(brighttrack->value())
+                                      .arg(defaultOf(brightness));
+    const QString contrastTip = QStringLiteral("%1 %2: up for more; double-click for %3")
+                                    .arg(captionOf(contrast))
+                                    .arg(conttrack->value())
+                                    .arg(defaultOf(contrast));
     brighttrack->setToolTip(brightnessTip);
     brightimage->setToolTip(brightnessTip);
     conttrack->setToolTip(contrastTip);
@@ -75,7 +90,7 @@ void TForm1::showSliderValues() {
 // While a slider is dragged or has the focus its value shows beside it, in
 // a tip over the window, so that the described layout keeps its place.
 void TForm1::popUpValue(QSlider* track) {
-    const QString name = track == brighttrack ? QStringLiteral("Brightness") : QStringLiteral("Contrast");
+    const QString name = captionOf(trackRow(track == brighttrack));
     QToolTip::showText(track->mapToGlobal(QPoint(track->width(), track->height() / 2)),
                        QStringLiteral("%1 %2").arg(name).arg(track->value()), track);
 }
@@ -118,9 +133,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     auto* track = qobject_cast<QSlider*>(watched);
     if (track != nullptr && event->type() == QEvent::FocusIn) popUpValue(track);
     if (track != nullptr && event->type() == QEvent::FocusOut) QToolTip::hideText();
-    // A double-click puts a slider back to the middle, as it started.
+    // A double-click puts a slider back to its default, as it started.
     if (track != nullptr && event->type() == QEvent::MouseButtonDblClick && track->isEnabled()) {
-        track->setValue(kMiddleSetting);
+        track->setValue(defaultOf(trackRow(track == brighttrack)).toInt());
         return true;
     }
     // Home and End move a slider with the focus to its ends, as they always

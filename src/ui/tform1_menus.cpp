@@ -35,7 +35,7 @@ void TForm1::runCommand(WindowCommand command) {
     case WindowCommand::Undo: return Undo();
     case WindowCommand::Redo: return Redo();
     case WindowCommand::ResetSettings: return resetSettings();
-    case WindowCommand::ScreenGreys: return panel_->askScreenGreys();
+    case WindowCommand::ScreenGreys: return panel_->ask(RowOf("--greys"));
     case WindowCommand::Invert: return invertbutton->click();
     case WindowCommand::Rotate: return editPicture(PictureEdit::TurnCounterClockwise);
     case WindowCommand::RotateClockwise: return editPicture(PictureEdit::TurnClockwise);

@@ -65,7 +65,7 @@ RenderSettings TForm1::renderSettings() const {
     settings.tone.brightness = brighttrack->value();
     settings.tone.contrast = conttrack->value();
     panel_->readFlags(settings);
-    panel_->readScreenGreys(settings);
+    panel_->readAsked(settings);
     return settings;
 }
 

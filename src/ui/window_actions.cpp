@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "conversion/remembered_settings.h"
+
 namespace greyport {
 
 namespace {
@@ -22,9 +24,7 @@ constexpr std::array kActions = {
     WindowAction{Undo, Edit, "undoaction", "&Undo", "Ctrl+Z",
                  "Take back the last edit, setting or crop change since the picture was opened", true},
     WindowAction{Redo, Edit, "redoaction", "&Redo", "Ctrl+Shift+Z", "Make again what Undo took back", true},
-    WindowAction{ResetSettings, Edit, "resetsettingsaction", "Reset &Settings", "",
-                 "Put the stretch, sampling, dither, their flags and turning photos upright back as at the first "
-                 "run"},
+    WindowAction{ResetSettings, Edit, "resetsettingsaction", "Reset &Settings", "", kResetSettingsTip},
     WindowAction{ScreenGreys, Edit, "screengreysaction", "Screen &Greys\u2026", "",
                  "Set the greys your organiser's screen shows, as read off the calibration add-in"},
     WindowAction{Invert, Picture, "invertaction", "&Invert", "Ctrl+I", "Turn the picture into its negative", true},

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "conversion/setting_rows.h"
+
 namespace greyport {
 
 namespace {
@@ -108,7 +110,8 @@ QString WindowMenus::KeysText() {
             lines << QKeySequence(fromView(row.keys), QKeySequence::PortableText).toString(QKeySequence::NativeText) +
                          QStringLiteral(": ") + plainCaption(row.caption);
     lines << QStringLiteral("Double-click on the preview: Open\u2026")
-          << QStringLiteral("Double-click on a slider: back to 128")
+          << QStringLiteral("Double-click on a slider: back to %1")
+                 .arg(QString::fromStdString(DefaultText(RowOf("--brightness"))))
           << QStringLiteral("Drag in the preview: move the crop")
           << QStringLiteral("Mouse wheel on the preview: crop closer or wider");
     return lines.join(QLatin1Char('\n'));

@@ -17,11 +17,14 @@ struct StretchChoice {
 
 // serpentine: whether the dither can run every other row right to left,
 // which only means something to a dither that works through the rows in
-// order.
+// order. aimsAtGreys: whether it aims at the screen's greys (measures a
+// level's error against the grey the organiser shows for it) rather than
+// keeping a fixed table of its own.
 struct DitherChoice {
     DitherMode value{};
     std::string_view name, caption, note;
     bool serpentine = false;
+    bool aimsAtGreys = false;
 };
 
 // linearLight: whether the sampling can average light intensities, which

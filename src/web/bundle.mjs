@@ -24,6 +24,7 @@ const scripts = [
   inlined('fflate', read(join(nodeModules, 'fflate/umd/index.js'))),
   workerSource,
   inlined('worker_client.js', ours('worker_client.js')),
+  inlined('page_screen_greys.js', ours('page_screen_greys.js')),
   inlined('page.js', ours('page.js')),
 ].join('\n');
 

@@ -2,7 +2,7 @@
 // passed to the worker as plain values; the worker's conversion does the
 // work and words every failure. Several pictures at once become one zip of
 // add-ins.
-/* global WorkerClient, fflate, workerSource */
+/* global WorkerClient, askedControls, fflate, workerSource */
 'use strict';
 
 const $ = (id) => document.getElementById(id);
@@ -12,12 +12,31 @@ const pictureControls = $('picture');
 const kArchive = 'add-ins.zip';
 // Where the settings set once for all pictures are kept between visits.
 const kKeptSettings = 'greyport.settings';
-// Where the add-in of the picture on show goes: its name with ".adn", or an
-// add-in's own name.
-let destination = '';
-// The picture on show as it was opened, {name, bytes, autoOrient}, to open
-// it again in a worker that replaces one that stopped; null for none.
-let onShow = null;
+
+// The one owner of the state of the picture on show and of the work under
+// way; nothing else in the page keeps a copy of it.
+const store = {
+  // The picture on show as it was opened, {name, bytes, autoOrient}, to open
+  // it again in a worker that replaces one that stopped; null for none.
+  picture: null,
+  // Where its add-in goes: its name with ".adn", or an add-in's own name.
+  destination: '',
+  // The values of the settings that no list, box or slider shows, by their
+  // keys, as their options take them; set by their own controls.
+  asked: {},
+  // While an add-in is on show, {before, neutral}: the settings and the
+  // upright rule in force before it (inForce), and those it opened with.
+  // Its neutral settings are for it alone; null while none is on show.
+  addin: null,
+  // The steps the page started that are under way.
+  steps: 0,
+  // The gallery's request under way, and a change meanwhile that owes one
+  // more.
+  galleryAsked: false,
+  galleryOwed: false,
+  // A stopped worker's picture being opened again in the new one.
+  recovering: false,
+};
 
 const kCropFields = { x: 'cropx', y: 'cropy', width: 'cropwidth', height: 'cropheight' };
 
@@ -26,33 +45,33 @@ function checkedIn(group) {
 }
 
 // The settings' controls by kind, filled in from what the conversion offers
-// (start): the mode groups (radio buttons), the numbers (sliders) and the
-// flags (check boxes), each {key, relayout}: whether a change lays the
-// picture out again or only renders it.
-const controls = { groups: [], numbers: [], flags: [] };
-
-// The greys the organiser's screen shows, "A,B" as the settings word them;
-// set from two patch numbers of the calibration add-in.
-let screenGreys = '';
+// (start): the mode groups (radio buttons), the numbers (sliders), the
+// flags (check boxes) and the settings asked for by controls of their own
+// (askedControls), each {key, relayout}: whether a change lays the picture
+// out again or only renders it.
+const controls = { groups: [], numbers: [], flags: [], asked: [] };
 
 function settings() {
   const values = {};
   for (const group of controls.groups) values[group.key] = checkedIn(group.key);
   for (const number of controls.numbers) values[number.key] = Number($(number.key).value);
   for (const flag of controls.flags) values[flag.key] = $(flag.key).checked;
-  values.greys = screenGreys;
+  for (const asked of controls.asked) values[asked.key] = store.asked[asked.key];
   return values;
 }
 
-// The greys and the patches nearest to them. An add-in opened brings no
-// greys: they stay the screen's.
-const showScreenGreys = busyWith(async (greys) => {
-  screenGreys = greys;
-  $('greysvalue').value = greys;
-  const { level1, level2 } = await worker.ask('patchesOfGreys', { greys });
-  $('level1patch').value = level1;
-  $('level2patch').value = level2;
-});
+// The settings with the upright rule, as an add-in sets them aside.
+function inForce() {
+  return { settings: settings(), autoOrient: $('autoorient').checked };
+}
+
+// The worker's answer, or null when the worker stopped before it answered:
+// it has been replaced (WorkerClient) and onStopped tells the user, so
+// nothing of such an answer is used or kept.
+async function answerTo(op, request, onProgress, transfer) {
+  const answer = await worker.ask(op, request, onProgress, transfer);
+  return answer.stopped === undefined ? answer : null;
+}
 
 function showSettings(values) {
   for (const group of controls.groups)
@@ -60,21 +79,27 @@ function showSettings(values) {
   for (const number of controls.numbers) $(number.key).value = values[number.key];
   showTrackValues();
   for (const flag of controls.flags) $(flag.key).checked = values[flag.key];
-  if (values.greys !== undefined) showScreenGreys(values.greys);
+  // An add-in opened brings none of the settings of the organiser's own.
+  for (const asked of controls.asked)
+    if (values[asked.key] !== undefined) {
+      store.asked[asked.key] = values[asked.key];
+      asked.control.show(values[asked.key]);
+    }
   if (values.crop !== undefined)
     for (const [field, id] of Object.entries(kCropFields)) $(id).value = values.crop ? values.crop[field] : '';
   followAllowances();
 }
 
-// An add-in opens with the settings that give back its own picture, which
-// are not the user's choice: while it is on show nothing is kept.
-let addinOnShow = false;
 // The settings set once for all pictures, as the conversion words them,
-// kept for the next visit. A browser that keeps nothing for pages opened
-// from disk, or refuses storage, only forgets them.
+// kept for the next visit. An add-in opens with the settings that give back
+// its own picture, which are not the user's choice: while it is on show
+// nothing is kept. A browser that keeps nothing for pages opened from disk,
+// or refuses storage, only forgets them.
 const keepSettings = busyWith(async () => {
-  if (addinOnShow) return;
-  const { words } = await worker.ask('rememberedWords', { settings: settings(), autoOrient: $('autoorient').checked });
+  if (store.addin) return;
+  const answer = await answerTo('rememberedWords', inForce());
+  if (!answer || store.addin) return;
+  const { words } = answer;
   try {
     localStorage.setItem(kKeptSettings, JSON.stringify(words));
   } catch {
@@ -82,10 +107,13 @@ const keepSettings = busyWith(async () => {
   }
 });
 
+// The words kept. One that is no string (not kept by this page) becomes an
+// empty word in its place, which its option's row refuses and passes over,
+// so that the words after it still read as they were kept.
 function keptWords() {
   try {
     const words = JSON.parse(localStorage.getItem(kKeptSettings) || '[]');
-    return Array.isArray(words) ? words.filter((word) => typeof word === 'string') : [];
+    return Array.isArray(words) ? words.map((word) => (typeof word === 'string' ? word : '')) : [];
   } catch {
     return [];
   }
@@ -110,14 +138,19 @@ function cropFields() {
 }
 
 function texts() {
-  return { title: $('titleedit').value, description: $('descripedit').value, destination };
+  return { title: $('titleedit').value, description: $('descripedit').value, destination: store.destination };
 }
 
-// The radio buttons of a list of modes, the window's default checked, in
-// the group's place on the page.
+// A group of radio buttons for a list of modes, under the list's caption,
+// the window's default checked; the lists come before the sliders, in the
+// order of their rows.
 function buildChoices(list, checked) {
   const group = list.key;
-  const fieldset = $(group);
+  const fieldset = Object.assign(document.createElement('fieldset'), { id: group, className: 'choices' });
+  const legend = document.createElement('legend');
+  legend.textContent = list.caption;
+  fieldset.append(legend);
+  $('tracks').before(fieldset);
   controls.groups.push(list);
   for (const mode of list.modes) {
     const label = document.createElement('label');
@@ -152,15 +185,27 @@ function followAllowances() {
   }
 }
 
-// The sliders' ranges and starting values, the picker's file types and the
-// texts' lengths, as the conversion gives them.
+// A slider for each number under its caption, with its value beside it,
+// its range and its starting value; the picker's file types, the caption
+// and tips of the upright box and Reset settings, and the texts' lengths:
+// all as the conversion gives them.
 function buildLimits(offered) {
   for (const [number, range] of Object.entries(offered.ranges)) {
-    Object.assign($(number), { min: range.lowest, max: range.highest, value: offered.defaults[number] });
+    const label = document.createElement('label');
+    const value = Object.assign(document.createElement('output'), { id: `${number}value`, htmlFor: number });
+    const slider = Object.assign(document.createElement('input'), {
+      id: number, type: 'range', step: 1, title: range.help, min: range.lowest, max: range.highest,
+    });
+    slider.setAttribute('aria-label', range.caption);
+    slider.value = offered.defaults[number];
+    label.append(range.caption, ' ', value, slider);
+    $('tracks').append(label);
     controls.numbers.push({ key: number, relayout: range.relayout });
   }
+  $('autoorientcaption').textContent = offered.upright.caption;
+  $('autoorient').parentElement.title = offered.upright.help;
+  $('resetbutton').title = offered.resetTip;
   $('picker').accept = offered.extensions.join(',');
-  screenGreys = offered.defaults.greys;
   $('titleedit').maxLength = offered.lengths.title;
   $('descripedit').maxLength = offered.lengths.description;
   showTrackValues();
@@ -168,12 +213,11 @@ function buildLimits(offered) {
 
 // The page is busy while any step it started is under way; assistive tools
 // (and the tests) read that from aria-busy.
-let stepsUnderWay = 0;
 function busyWith(step) {
   return (...args) => {
-    $('window').setAttribute('aria-busy', String(++stepsUnderWay > 0));
+    $('window').setAttribute('aria-busy', String(++store.steps > 0));
     return Promise.resolve(step(...args)).finally(() => {
-      $('window').setAttribute('aria-busy', String(--stepsUnderWay > 0));
+      $('window').setAttribute('aria-busy', String(--store.steps > 0));
     });
   };
 }
@@ -207,7 +251,7 @@ function paint(canvas, view, scale) {
 // that choose them (withSettings); a layout for a control's change leaves
 // them, as a slider may have moved on meanwhile.
 function shown(answer, withSettings = false) {
-  if (!answer) return;
+  if (!answer || answer.stopped !== undefined) return;
   if (answer.canUndo !== undefined) {
     $('undobutton').disabled = !answer.canUndo;
     $('redobutton').disabled = !answer.canRedo;
@@ -255,24 +299,23 @@ function showGallery(tiles) {
 // moment; one request at a time, and a change meanwhile asks once more
 // when it is answered, so the last tiles shown are those of the newest
 // settings.
-let galleryAsked = false;
-let galleryOwed = false;
 const refreshGallery = busyWith(async () => {
   if ($('gallery').hidden || pictureControls.disabled) return;
-  if (galleryAsked) {
-    galleryOwed = true;
+  if (store.galleryAsked) {
+    store.galleryOwed = true;
     return;
   }
-  galleryAsked = true;
+  store.galleryAsked = true;
   try {
     do {
-      galleryOwed = false;
-      const answer = await worker.ask('gallery', { settings: settings() });
+      store.galleryOwed = false;
+      const answer = await answerTo('gallery', { settings: settings() });
+      if (!answer) break;
       if (answer.failure) showMessage(answer.failure);
       else if (answer.tiles && !$('gallery').hidden) showGallery(answer.tiles);
-    } while (galleryOwed);
+    } while (store.galleryOwed);
   } finally {
-    galleryAsked = false;
+    store.galleryAsked = false;
   }
 });
 
@@ -282,25 +325,42 @@ function showGalleryOpen(open) {
   if (open) refreshGallery();
 }
 
+// The settings the picture after an add-in opens with: each the user
+// changed while the add-in was on show as changed, every other (the upright
+// rule too) as it was before the add-in.
+function afterAddin({ before, neutral }) {
+  const now = inForce();
+  const settings = {};
+  for (const [key, value] of Object.entries(now.settings))
+    settings[key] = value === neutral.settings[key] ? before.settings[key] : value;
+  return { settings, autoOrient: now.autoOrient === neutral.autoOrient ? before.autoOrient : now.autoOrient };
+}
+
 async function openPicture(file) {
   showMessage('');
   showBusy(file.name);
   const bytes = await file.arrayBuffer();
-  const kept = { name: file.name, bytes: bytes.slice(0), autoOrient: $('autoorient').checked };
-  const answer = await worker.ask('open', { name: file.name, bytes, autoOrient: kept.autoOrient, texts: texts() },
-                                  () => {}, [bytes]);
+  const next = store.addin ? afterAddin(store.addin) : null;
+  const autoOrient = next ? next.autoOrient : $('autoorient').checked;
+  const kept = { name: file.name, bytes: bytes.slice(0), autoOrient };
+  const answer = await answerTo('open', { name: file.name, bytes, autoOrient, texts: texts() }, () => {}, [bytes]);
   showBusy(null);
-  if (answer.stopped !== undefined) return;
+  if (!answer) return;
   if (answer.opened.kind !== 'opened') {
     showMessage(answer.opened.message);
     return;
   }
-  onShow = kept;
-  destination = answer.texts.destination;
+  store.picture = kept;
+  store.destination = answer.texts.destination;
   if (answer.opened.damage) showMessage(answer.opened.damage);
-  addinOnShow = Boolean(answer.opened.settings);
-  if (answer.opened.settings) showSettings(answer.opened.settings);
-  shown(await worker.ask('fullRender', { settings: settings() }), true);
+  if (next) showRemembered(next);
+  store.addin = null;
+  if (answer.opened.settings) {
+    const before = inForce();
+    showSettings(answer.opened.settings);
+    store.addin = { before, neutral: inForce() };
+  }
+  shown(await answerTo('fullRender', { settings: settings() }), true);
   $('titleedit').value = answer.texts.title;
   $('descripedit').value = answer.texts.description;
   $('prompt').hidden = true;
@@ -328,12 +388,11 @@ async function convertBatch(files) {
   showMessage('');
   showBusy(`0 / ${files.length}`);
   const loaded = await Promise.all(files.map(async (file) => ({ name: file.name, bytes: await file.arrayBuffer() })));
-  const answer = await worker.ask('batch', { files: loaded, settings: settings(), autoOrient: $('autoorient').checked,
-                                             archive: kArchive },
-                                  ({ done, total }) => showBusy(`${done} / ${total}`),
-                                  loaded.map((file) => file.bytes));
+  const answer = await answerTo('batch', { files: loaded, ...inForce(), archive: kArchive },
+                                ({ done, total }) => showBusy(`${done} / ${total}`),
+                                loaded.map((file) => file.bytes));
   showBusy(null);
-  if (answer.stopped !== undefined) return;
+  if (!answer) return;
   if (answer.refused) return showMessage(answer.refused);
   const entries = {};
   for (const one of answer.converted)
@@ -361,16 +420,17 @@ const take = busyWith(async (fileList) => {
 // The picture on show opened again in a new worker, as it was first opened,
 // with the controls' settings; false when that did not work.
 async function reopen({ name, bytes, autoOrient }) {
-  const answer = await worker.ask('open', { name, bytes: bytes.slice(0), autoOrient, texts: texts() });
-  if (answer.opened?.kind !== 'opened') return false;
-  const rendered = await worker.ask('fullRender', { settings: settings() });
-  if (rendered.stopped !== undefined || rendered.failure) return false;
+  const answer = await answerTo('open', { name, bytes: bytes.slice(0), autoOrient, texts: texts() });
+  if (answer?.opened.kind !== 'opened') return false;
+  const rendered = await answerTo('fullRender', { settings: settings() });
+  if (!rendered || rendered.failure) return false;
   shown(rendered, true);
   return true;
 }
 
 function showNoPicture() {
-  onShow = null;
+  store.picture = null;
+  store.addin = null;
   pictureControls.disabled = true;
   $('prompt').hidden = false;
   showGalleryOpen(false);
@@ -382,47 +442,44 @@ function showNoPicture() {
 // stopped and what became of the picture. Should the new worker stop too
 // meanwhile, it is not started over again, and the reason is told as it
 // came.
-let recovering = false;
 worker.onStopped = busyWith(async (reason) => {
-  if (recovering) return;
-  recovering = true;
+  if (store.recovering) return;
+  store.recovering = true;
   let picture = 'none';
-  if (onShow) picture = (await reopen(onShow)) ? 'reopened' : 'lost';
+  if (store.picture) picture = (await reopen(store.picture)) ? 'reopened' : 'lost';
   if (picture === 'lost') showNoPicture();
-  const answer = await worker.ask('stoppedText', { reason, picture });
+  const answer = await answerTo('stoppedText', { reason, picture });
   showBusy(null);
-  showMessage(answer.text ?? reason);
-  recovering = false;
+  showMessage(answer?.text ?? reason);
+  store.recovering = false;
 });
 
 async function save() {
-  const answer = await worker.ask('assemble', { texts: texts() });
-  if (answer.stopped !== undefined) return;
+  const answer = await answerTo('assemble', { texts: texts() });
+  if (!answer) return;
   if (answer.failure) showMessage(answer.failure);
-  else download(answer.addin, baseName(destination), 'application/x-organiser-addin');
+  else download(answer.addin, baseName(store.destination), 'application/x-organiser-addin');
 }
 
-// Two patch numbers read off the calibration add-in become the screen's
-// greys, rendered with, kept and a step to undo; numbers that give none
-// are refused in words and change nothing.
-async function choosePatches() {
-  const patches = { level1: Number($('level1patch').value), level2: Number($('level2patch').value) };
-  const { greys, refusal } = await worker.ask('greysOfPatches', patches);
-  if (refusal !== undefined) {
-    $('greysvalue').value = refusal;
-    return;
-  }
-  screenGreys = greys;
-  $('greysvalue').value = greys;
+// A value its own control chose: rendered with, kept and a step to undo.
+async function chosen(row, value) {
+  store.asked[row.key] = value;
   await keepSettings();
   if (pictureControls.disabled) return;
-  shown(await worker.render('render', settings()));
+  shown(await worker.render(row.relayout ? 'fullRender' : 'render', settings()));
   shown(await worker.ask('record', { settings: settings() }));
 }
 
-async function saveCalibration() {
-  const { addin } = await worker.ask('calibration');
-  if (addin) download(addin, 'greys.adn', 'application/x-organiser-addin');
+// Each setting that no list, box or slider shows, made by its own control
+// (askedControls) at its starting value.
+async function buildAsked(offered) {
+  const side = { answerTo, busyWith, chosen, download };
+  for (const row of offered.asked) {
+    if (!Object.hasOwn(askedControls, row.key)) throw new Error(`the page has no control for ${row.key}`);
+    controls.asked.push({ ...row, control: await askedControls[row.key](row, side) });
+    store.asked[row.key] = offered.defaults[row.key];
+    controls.asked.at(-1).control.show(store.asked[row.key]);
+  }
 }
 
 // A step that may take long (an edit, or undoing or redoing one) tells its
@@ -522,7 +579,9 @@ function attachHandlers() {
   // Reset settings puts the settings set once for all pictures back as at
   // the first visit, the picture's tone and crop kept: one step to undo.
   $('resetbutton').addEventListener('click', busyWith(async () => {
-    showRemembered(await worker.ask('resetSettings', { settings: settings(), autoOrient: $('autoorient').checked }));
+    const reset = await answerTo('resetSettings', inForce());
+    if (!reset) return;
+    showRemembered(reset);
     followAllowances();
     await keepSettings();
     if (pictureControls.disabled) return;
@@ -542,8 +601,6 @@ function attachHandlers() {
   }, { passive: false });
   attachCropDrag();
   $('savebutton').addEventListener('click', busyWith(save));
-  for (const patch of ['level1patch', 'level2patch']) $(patch).addEventListener('change', busyWith(choosePatches));
-  $('calibrationbutton').addEventListener('click', busyWith(saveCalibration));
   $('titleedit').addEventListener('input', withoutControlCharacters);
   $('descripedit').addEventListener('input', withoutControlCharacters);
   document.addEventListener('keydown', (event) => {
@@ -576,16 +633,6 @@ function attachOpeners() {
   }
 }
 
-// How to read the calibration add-in, as the button's tip, and what the
-// greys change.
-async function buildScreenGreys() {
-  const { reading, note, patches } = await worker.ask('calibration');
-  for (const patch of ['level1patch', 'level2patch']) $(patch).max = patches;
-  $('calibrationbutton').title = reading;
-  $('screengreys').title = reading;
-  $('greysnote').textContent = note;
-}
-
 async function start() {
   // A worker that stopped before it could answer is asked once more, in
   // its place.
@@ -595,8 +642,9 @@ async function start() {
   for (const list of offered.lists) buildChoices(list, offered.defaults[list.key]);
   buildFlags(offered.flags);
   buildLimits(offered);
-  await buildScreenGreys();
-  showRemembered(await worker.ask('rememberedSettings', { words: keptWords() }));
+  await buildAsked(offered);
+  const remembered = await answerTo('rememberedSettings', { words: keptWords() });
+  if (remembered) showRemembered(remembered);
   followAllowances();
   attachHandlers();
   pageStarted();

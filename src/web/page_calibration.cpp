@@ -18,7 +18,7 @@ val CalibrationForPage() {
                                  .new_(emscripten::typed_memory_view(bytes.size(), bytes.data()))
                                  .call<val>("slice"));
     calibration.set("reading", CalibrationReadingText());
-    calibration.set("note", std::string(kFixedDithersNote));
+    calibration.set("note", FixedDithersNote());
     calibration.set("patches", kCalibrationPatches);
     return calibration;
 }

@@ -92,13 +92,8 @@ val PageConversion::open(const std::string& name, const val& bytes, bool autoOri
         outcome.set("message", opened.message);
         if (!opened.damage.empty()) outcome.set("damage", PictureNoticeText(name, opened.damage));
         // An add-in is shown, and saved unless the user changes them, with
-        // the settings that give back its own picture; the screen's greys
-        // stay the page's, as they belong to the organiser.
-        if (opened.addin) {
-            val settings = PageSettingsOf(RoundTripSettings());
-            settings.delete_("greys");
-            outcome.set("settings", settings);
-        }
+        // the settings that give back its own picture.
+        if (opened.addin) outcome.set("settings", AddinSettingsOf(RoundTripSettings()));
     } catch (...) {
         outcome.set("kind", kindName(OpenOutcome::Kind::Failed));
         outcome.set("message", FailureText(std::current_exception()));

@@ -18,6 +18,13 @@ using emscripten::val;
 // The key of a row's value in the page's settings.
 std::string keyOf(const SettingRow& row) { return std::string(row.option.substr(2)); }
 
+// A caption as the page shows it, without the "&" of a window's key.
+std::string captionOf(const SettingRow& row) {
+    std::string caption(row.caption);
+    std::erase(caption, '&');
+    return caption;
+}
+
 // The flags a mode of the option lets mean something, by their keys.
 val allowedBy(const SettingRow& row, std::string_view mode) {
     PictureCommand command;
@@ -28,8 +35,8 @@ val allowedBy(const SettingRow& row, std::string_view mode) {
     return keys;
 }
 
-// A mode option's list: {key, relayout, modes}, each mode {name, caption,
-// allows}.
+// A mode option's list: {key, caption, relayout, modes}, each mode {name,
+// caption, allows}.
 val listOf(const SettingRow& row) {
     val modes = val::array();
     for (const ModeItem& item : row.modes) {
@@ -43,6 +50,7 @@ val listOf(const SettingRow& row) {
     }
     val list = val::object();
     list.set("key", keyOf(row));
+    list.set("caption", captionOf(row));
     list.set("relayout", row.relayout);
     list.set("modes", modes);
     return list;
@@ -73,23 +81,23 @@ int fieldOr(const val& field, int fallback) {
     return static_cast<int>(std::clamp(field.as<double>(), -1.0, 2147483647.0));
 }
 
-bool isNumber(const SettingRow& row) { return row.highest > row.lowest; }
-
 // A control's value as its option takes it; nothing for a flag not set.
 std::optional<std::string> optionValueOf(const SettingRow& row, const val& value) {
     if (row.valueName.empty()) return value.as<bool>() ? std::optional<std::string>("") : std::nullopt;
-    if (isNumber(row)) return std::to_string(value.as<int>());
+    if (IsNumber(row)) return std::to_string(value.as<int>());
     return value.as<std::string>();
 }
 
 val rangesOf() {
     val ranges = val::object();
     for (const SettingRow& row : SettingRows()) {
-        if (!row.valueText || !isNumber(row)) continue;
+        if (!row.valueText || !IsNumber(row)) continue;
         val range = val::object();
         range.set("lowest", row.lowest);
         range.set("highest", row.highest);
         range.set("relayout", row.relayout);
+        range.set("caption", captionOf(row));
+        range.set("help", row.help + ".");
         ranges.set(keyOf(row), range);
     }
     return ranges;
@@ -100,15 +108,32 @@ val rangesOf() {
 val flagsOf() {
     val flags = val::array();
     for (const SettingRow& row : SettingRows()) {
-        if (!row.valueName.empty() || row.caption.empty()) continue;
+        if (!row.valueName.empty() || !row.valueText) continue;
         val flag = val::object();
         flag.set("key", keyOf(row));
-        flag.set("caption", std::string(row.caption));
+        flag.set("caption", captionOf(row));
         flag.set("allowedBy", std::string(row.allowedBy.substr(2)));
         flag.set("relayout", row.relayout);
         flags.call<void>("push", flag);
     }
     return flags;
+}
+
+// The settings a control shows that are no mode, flag or number: {key,
+// caption, help, relayout} each, for the page's control of their own.
+val askedOf() {
+    val asked = val::array();
+    for (const SettingRow& row : SettingRows()) {
+        if (!row.valueText || row.caption.empty() || row.valueName.empty() || !row.modes.empty() || IsNumber(row))
+            continue;
+        val one = val::object();
+        one.set("key", keyOf(row));
+        one.set("caption", captionOf(row));
+        one.set("help", row.help + ".");
+        one.set("relayout", row.relayout);
+        asked.call<void>("push", one);
+    }
+    return asked;
 }
 
 val shownSettingsOf(const PictureCommand& command) {
@@ -155,12 +180,19 @@ val PageSettingsOf(const RenderSettings& render) {
         const std::string text = row.valueText(render);
         if (row.valueName.empty())
             settings.set(keyOf(row), !text.empty());
-        else if (isNumber(row))
+        else if (IsNumber(row))
             settings.set(keyOf(row), std::stoi(text));
         else
             settings.set(keyOf(row), text);
     }
     settings.set("crop", cropOf(render.crop));
+    return settings;
+}
+
+val AddinSettingsOf(const RenderSettings& render) {
+    val settings = PageSettingsOf(render);
+    for (const SettingRow& row : SettingRows())
+        if (row.valueText && !row.take) settings.delete_(keyOf(row));
     return settings;
 }
 
@@ -195,6 +227,12 @@ val ControlsForPage() {
     controls.set("flags", flagsOf());
     controls.set("defaults", PageSettingsOf(RenderSettings{}));
     controls.set("ranges", rangesOf());
+    controls.set("asked", askedOf());
+    val upright = val::object();
+    upright.set("caption", captionOf(RowOf("--auto-orient")));
+    upright.set("help", RowOf("--auto-orient").help + ".");
+    controls.set("upright", upright);
+    controls.set("resetTip", std::string(kResetSettingsTip));
     controls.set("extensions", extensionsOf());
     val lengths = val::object();
     lengths.set("title", static_cast<int>(LengthOf(AddinText::Title)));

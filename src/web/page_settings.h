@@ -23,6 +23,10 @@ RenderSettings RenderSettingsOf(const emscripten::val& settings);
 // {x, y, width, height} or null for none.
 emscripten::val PageSettingsOf(const RenderSettings& settings);
 
+// The same of the settings an add-in keeps (the rows it takes), those of
+// the organiser's own left out: they stay the page's.
+emscripten::val AddinSettingsOf(const RenderSettings& settings);
+
 // The crop the page's four fields give in a W x H picture: null, or every
 // field null (empty), for none; a field left empty takes what the whole
 // picture has there (0 for x and y, the rest of the picture for the size).
@@ -41,14 +45,17 @@ emscripten::val RememberedSettingsOf(const emscripten::val& words);
 emscripten::val ResetSettingsOf(const emscripten::val& settings, bool autoOrient);
 
 // What the page builds its controls from, all from the setting rows: the
-// mode options' lists, each {key, relayout, modes} with every mode {name,
-// caption, allows} (the keys of the flags the mode lets mean something);
-// the flags' check boxes, a list of {key, caption, allowedBy, relayout}
-// (relayout: a change lays the picture out again, where a tone's change
-// only renders it); the settings of a fresh window
-// (PageSettingsOf); the range {lowest, highest, relayout} of each number; the
-// extensions of the files it opens (".bmp", ...); and the most characters
-// of each text {title, description}.
+// mode options' lists, each {key, caption, relayout, modes} with every mode
+// {name, caption, allows} (the keys of the flags the mode lets mean
+// something); the flags' check boxes, a list of {key, caption, allowedBy,
+// relayout} (relayout: a change lays the picture out again, where a tone's
+// change only renders it); the settings of a fresh window
+// (PageSettingsOf); the range {lowest, highest, relayout, caption, help} of each
+// number; the settings no mode list, check box or slider shows (asked),
+// each {key, caption, help, relayout}; {caption, help} of the upright box;
+// resetTip, what Reset settings does; the extensions of the files it opens
+// (".bmp", ...); and the most characters of each text {title,
+// description}.
 emscripten::val ControlsForPage();
 
 }  // namespace greyport

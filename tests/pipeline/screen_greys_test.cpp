@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "pipeline/modes.h"
 #include "pipeline/tone.h"
@@ -36,14 +37,12 @@ Bitmap rendered(DitherMode mode, bool serpentine, const ScreenGreys& greys, Grey
     return images.screen;
 }
 
-// Calls check(mode, serpentine) for every dither that aims at the screen's
-// greys, serpentine too where the mode runs through the rows.
+// Calls check(mode, serpentine) for every dither the modes table says aims
+// at the screen's greys, serpentine too where the mode runs through the rows.
 template <typename Check>
 void forEveryAimingDither(Check check) {
     for (const DitherChoice& choice : DitherChoices()) {
-        if (choice.value == DitherMode::None || choice.value == DitherMode::Pattern ||
-            choice.value == DitherMode::Random)
-            continue;
+        if (!choice.aimsAtGreys) continue;
         check(choice.value, false);
         if (choice.serpentine) check(choice.value, true);
     }
@@ -91,11 +90,15 @@ TEST(ScreenGreys, TheMeanShownGreyOfARampFollowsThePicture) {
     });
 }
 
-// The window's three keep their fixed tables whatever the screen: only the
-// palette they are shown in changes.
+// The window's three, and only they, keep their fixed tables whatever the
+// screen: only the palette they are shown in changes.
 TEST(ScreenGreys, NonePatternAndRandomKeepTheirLevels) {
+    std::vector<DitherMode> fixed;
+    for (const DitherChoice& choice : DitherChoices())
+        if (!choice.aimsAtGreys) fixed.push_back(choice.value);
+    EXPECT_EQ(fixed, (std::vector{DitherMode::None, DitherMode::Pattern, DitherMode::Random}));
     const auto ramp = [](int x) { return x * 255 / (kScreenWidth - 1); };
-    for (const DitherMode mode : {DitherMode::None, DitherMode::Pattern, DitherMode::Random}) {
+    for (const DitherMode mode : fixed) {
         const Bitmap even = rendered(mode, false, {}, ramp);
         const Bitmap other = rendered(mode, false, {100, 190}, ramp);
         for (int y = 0; y < kScreenHeight; ++y)

@@ -35,7 +35,7 @@ QByteArray contentsOf(const QString& path) {
 }
 
 QString panelGreys(const TForm1& form) {
-    return form.findChild<QLabel*>(QStringLiteral("screengreysvalue"))->text();
+    return form.findChild<QLabel*>(QStringLiteral("greysvalue"))->text();
 }
 
 // The dialog as Edit > Screen Greys opens it, and its parts.

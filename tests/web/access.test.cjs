@@ -19,8 +19,9 @@ after(async () => browser.close());
 test('every control has the name a screen reader reads', async () => {
   const page = await openPage(browser);
   const named = [
-    ['img', 'Preview'], ['img', 'Icon'], ['button', 'Open…'], ['checkbox', 'Turn upright by EXIF orientation'],
-    ['radio', 'To fit 4:5'], ['radio', 'Floyd–Steinberg'], ['radio', 'Area'], ['slider', 'Brightness'],
+    ['img', 'Preview'], ['img', 'Icon'], ['button', 'Open…'], ['checkbox', 'Turn photos upright'],
+    ['group', 'Stretch'], ['group', 'Sampling'], ['group', 'Dither'], ['radio', 'To fit 4:5'], ['radio', 'Floyd–Steinberg'],
+    ['radio', 'Area'], ['slider', 'Brightness'],
     ['slider', 'Contrast'], ['checkbox', 'Linear light'], ['checkbox', 'Serpentine'], ['group', 'Screen greys'],
     ['spinbutton', 'Top half patch'], ['spinbutton', 'Bottom half patch'], ['button', 'Calibration add-in'],
     ['button', 'Invert'],

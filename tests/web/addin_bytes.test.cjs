@@ -8,7 +8,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { launch, openPage, workFolder, cliConvert, downloaded } = require('./browser.cjs');
-const { sceneBmp, sceneGif, sceneEncoded } = require('./fixtures.cjs');
+const { sceneBmp, sceneGif, sceneEncoded, photoJpeg, orientedJpeg } = require('./fixtures.cjs');
 const { open, write, set, setCrop, cropShown, settled, canvasGreys, pngGreys, pixelsApart } = require('./page_driver.cjs');
 
 let browser;
@@ -112,7 +112,7 @@ test('an add-in opened again shows neutral settings, no crop, and saves as its o
   // The settings' controls; turning upright is about opening, not the add-in.
   const checked = await page.evaluate(() => [...document.querySelectorAll('#controls input:checked')]
     .map((input) => input.value));
-  assert.deepEqual(checked, ['none', 'none', 'nearest']);
+  assert.deepEqual(checked, ['none', 'nearest', 'none']);
   assert.equal(await page.inputValue('#brightness'), '128');
   assert.equal(await page.inputValue('#contrast'), '128');
   assert.equal(await page.inputValue('#titleedit'), 'Scene');
@@ -147,5 +147,32 @@ test('a text the add-in cannot store is refused in words on saving, and nothing 
   assert.equal(await page.textContent('#message'),
                "the add-in's texts cannot hold characters the organiser lacks (U+2600 found)");
   assert.ok(!saved, 'an add-in was saved');
+  await page.close();
+});
+
+// An add-in's neutral settings are for it alone: the photo opened next
+// takes the settings from before the add-in, upright too, but for the one
+// changed while the add-in was on show, and looks as it does opened with
+// those settings on a page that never saw the add-in.
+test('the picture after an add-in opens with the settings before it, and those changed meanwhile', async () => {
+  const photo = write(folder, 'portrait.jpg', orientedJpeg(photoJpeg(300, 170), 6));
+  const before = { stretch: 'full', dither: 'atkinson', resample: 'area' };
+  const fresh = await openPage(browser);
+  await set(fresh, { ...before, brightness: 150 });
+  await open(fresh, photo);
+  const expected = await canvasGreys(fresh, 'screen');
+  await fresh.close();
+
+  const page = await openPage(browser);
+  await set(page, before);
+  await open(page, pictures.adn);
+  await set(page, { brightness: 150 });
+  await open(page, photo);
+  const checked = await page.evaluate(() => [...document.querySelectorAll('#controls input:checked')]
+    .map((input) => input.value));
+  assert.deepEqual(checked, ['full', 'area', 'atkinson']);
+  assert.equal(await page.inputValue('#brightness'), '150');
+  assert.equal(await page.isChecked('#autoorient'), true);
+  assert.equal(pixelsApart(await canvasGreys(page, 'screen'), expected), 0);
   await page.close();
 });

@@ -137,4 +137,16 @@ function photoJpeg(width, height, { quality = 90, sampling = '2x2', seed = 12345
   });
 }
 
-module.exports = { sceneBmp, sceneGif, sceneEncoded, photoJpeg };
+// A JPEG whose EXIF orientation tag says how to turn it upright (6: a
+// quarter clockwise, as a phone held upright stores its photo): an APP1
+// segment of one big-endian directory with the one tag, behind the start
+// of the image.
+function orientedJpeg(jpeg, orientation) {
+  const tiff = Buffer.from([0x4d, 0x4d, 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, orientation, 0, 0,
+                            0, 0, 0, 0]);
+  const body = Buffer.concat([Buffer.from('Exif\0\0', 'latin1'), tiff]);
+  const length = Buffer.from([(body.length + 2) >> 8, (body.length + 2) & 0xff]);
+  return Buffer.concat([jpeg.subarray(0, 2), Buffer.from([0xff, 0xe1]), length, body, jpeg.subarray(2)]);
+}
+
+module.exports = { sceneBmp, sceneGif, sceneEncoded, photoJpeg, orientedJpeg };

@@ -69,3 +69,36 @@ test('Reset settings puts them back as at the first visit, one step to undo, and
   assert.deepEqual(await shownSettings(next), firstVisit);
   await next.close();
 });
+
+// What is kept, as the page reads it back at the next visit.
+async function keptNow(page) {
+  return page.evaluate(() => localStorage.getItem('greyport.settings'));
+}
+
+test('a worker that stops while the settings are worded leaves what was kept as it was', async () => {
+  const first = await openPage(browser);
+  await set(first, { dither: 'atkinson' });
+  const kept = await keptNow(first);
+  await first.close();
+
+  const stopping = "requests.rememberedWords = () => { throw new WebAssembly.RuntimeError('unreachable'); };";
+  const page = await openPage(browser, undefined, { workerExtra: stopping });
+  await set(page, { stretch: 'full' });
+  assert.match(await page.textContent('#message'), /^The conversion stopped/);
+  assert.equal(await keptNow(page), kept);
+  await page.close();
+
+  const next = await openPage(browser);
+  assert.deepEqual(await shownSettings(next), { ...firstVisit, dither: 'atkinson' });
+  await next.close();
+});
+
+test('a kept value that cannot be read back is passed over, and the rest are read', async () => {
+  const before = await openPage(browser);
+  await before.evaluate(() => localStorage.setItem('greyport.settings',
+                                                   JSON.stringify(['--dither', 7, '--stretch', 'full'])));
+  await before.close();
+  const visit = await openPage(browser);
+  assert.deepEqual(await shownSettings(visit), { ...firstVisit, stretch: 'full' });
+  await visit.close();
+});

@@ -6,7 +6,7 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { launch, openPage, fileUrl, workFolder, downloaded } = require('./browser.cjs');
+const { launch, openPage, fileUrl, workFolder, cliConvert, downloaded } = require('./browser.cjs');
 const { sceneBmp } = require('./fixtures.cjs');
 const { open, write, settled, canvasGreys, pixelsApart } = require('./page_driver.cjs');
 
@@ -71,5 +71,23 @@ test('a picture given in the moment the page loads opens once the module is read
   assert.equal(await page.inputValue('#titleedit'), 'early');
   assert.equal(await page.isEnabled('#savebutton'), true);
   assert.equal(await page.isHidden('#prompt'), true);
+  await page.close();
+});
+
+// The screen's greys two patch numbers give are used only as the worker
+// answered them: one that stopped before it did changes nothing.
+test('a worker that stops while giving the greys of two patches leaves the greys as they were', async () => {
+  const stopping = "requests.greysOfPatches = () => { throw new WebAssembly.RuntimeError('unreachable'); };";
+  const page = await openPage(browser, undefined, { workerExtra: stopping });
+  const picture = write(folder, 'scene.bmp', sceneBmp(300, 170));
+  await open(page, picture);
+  await page.check('#dither input[value="floyd-steinberg"]');
+  await settled(page);
+  await page.fill('#level1patch', '11');
+  await page.dispatchEvent('#level1patch', 'change');
+  await settled(page);
+  assert.equal(await page.textContent('#greysvalue'), '85,170');
+  const saved = await downloaded(page, () => page.click('#savebutton'));
+  assert.ok(saved.bytes.equals(cliConvert(picture, ['--dither', 'floyd-steinberg']).addin), 'the greys changed');
   await page.close();
 });
