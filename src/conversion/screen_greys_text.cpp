@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "pipeline/mode_choices.h"
+#include "vocabulary/mode_choices.h"
 
 namespace greyport {
 
