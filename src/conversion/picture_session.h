@@ -100,7 +100,7 @@ public:
     // The work's results come back through TakeBack, to be called on the
     // session's thread whenever this descriptor becomes readable (an event
     // loop watches it).
-    int backHandle() const { return wakeup_.handle(); }
+    int backHandle() const { return wakeup_.readHandle(); }
     void TakeBack();
     // Cancels the open and the edits handed over and not yet done: the
     // picture stays as it was before the first of them. Renders and saves
