@@ -126,7 +126,8 @@ public:
     // While an open is under way, the picture on show takes no edits and
     // renders once the open has ended.
     bool opening() const { return opens_ > 0; }
-    // The picture of the newest open asked, while opening().
+    // The picture of the newest open asked (while opening(), the one under
+    // way); empty before the first.
     const std::string& openingPath() const { return openingPath_; }
     // The picture on show, as it was opened; empty before the first.
     const std::string& picturePath() const { return opened_.picture; }

@@ -157,12 +157,14 @@ void TForm1::FormDestroy() {
 }
 
 // A busy cursor over the window while work is under way; the window takes
-// input all the same.
+// input all the same. Once none is, Rotate has its caption again, also
+// after a turn that stopped or failed while its progress showed.
 void TForm1::showBusy() {
     if (session_->busy()) {
         setCursor(Qt::BusyCursor);
     } else {
         unsetCursor();
+        rotatebutton->setText(QString::fromLatin1(kRotateCaption));
     }
 }
 
@@ -174,7 +176,6 @@ void TForm1::settle() const {
 // is shown.
 void TForm1::WMDropFiles(const std::string& path) {
     guarded([&] {
-        lastPicture_ = fromUtf8(path);
         const PictureCommand first = firstSteps_.pending();
         savedTitle_->stop();
         session_->Open({.path = path,

@@ -190,6 +190,8 @@ private:
     // more with all of them.
     void showSettings(const RenderSettings& settings, bool upright);
 
+    static constexpr const char* kRotateCaption = "Rotate";
+
     BitmapView* screen;
     QLineEdit* titleedit;
     QLineEdit* destedit;
@@ -237,9 +239,8 @@ private:
     bool restoring_ = false;
     // Whether the press of Rotate being handled held Shift: a clockwise turn.
     bool turnClockwise_ = false;
-    // The file last handed to the drop handler, whose folder the open
-    // chooser starts in; before one, the folder the last run left.
-    QString lastPicture_;
+    // The folder the open chooser starts in until a picture is asked for:
+    // the one the last run left.
     QString pictureFolder_;
     // Puts the plain title back a few seconds after a save was reported in it.
     QTimer* savedTitle_ = nullptr;
