@@ -1,6 +1,10 @@
 // The window's work runs off its thread: an open or a turn under way is
 // cancelled by Esc or by the next open, the picture shown before staying;
-// and the random dither's pictures do not depend on how fast the user goes.
+// the title, Open Recent and a save follow the picture on show, whatever
+// opens meanwhile; what the session does with each kind of work (an older
+// open's progress dropped, the work after a failed edit skipped, Auto Levels
+// yielding to a change) holds at points the tests hold the work at; and the
+// random dither's pictures do not depend on how fast the user goes.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
