@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "conversion/remembered_settings.h"
+#include "conversion/settings_after_addin.h"
 #include "platform/error.h"
 
 namespace greyport {
@@ -37,10 +38,13 @@ void PictureSession::ShowOnScreen(const Bitmap& picture) {
 void PictureSession::Open(Opening opening) {
     Cancel();
     flushMerged();
+    opening.controls = nextSettings(opening.controls);
+    openingPath_ = opening.path;
+    const std::uint64_t number = ++opensAsked_;
     const RenderSettings wanted = settings_;
     hand(
-        [this, opening = std::move(opening), wanted](Conversion&, const std::stop_token& stop) {
-            std::shared_ptr<Opened> opened = openPicture(opening, stop);
+        [this, opening = std::move(opening), number, wanted](Conversion&, const std::stop_token& stop) {
+            std::shared_ptr<Opened> opened = openPicture(opening, number, stop);
             return std::function<void()>([this, opened, wanted] { showOpened(*opened, wanted); });
         },
         [this](std::exception_ptr failure) {
@@ -53,27 +57,37 @@ void PictureSession::Open(Opening opening) {
         Handed::Open);
 }
 
-// The picture opened takes the place of the one on show: a generation of
-// its own, the history started with its first steps. Settings changed while
-// it opened are rendered next.
+// The picture opened takes the place of the one on show, with a history of
+// its own started with its first steps. Settings changed while it opened
+// are rendered next; those changed while an add-in was on show are taken
+// as SettingsAfterAddin says.
 void PictureSession::showOpened(Opened& opened, const RenderSettings& wanted) {
-    if (opened.outcome.kind == OpenOutcome::Kind::Failed && opened.resized && history_) {
-        width_ = opened.openedWidth;
-        height_ = opened.openedHeight;
-        settings_.crop.reset();
-        history_.emplace(settings_);
+    if (opened.outcome.kind == OpenOutcome::Kind::Failed && opened.resized) {
+        showPicture(opened);
+        if (history_) {
+            width_ = opened.openedWidth;
+            height_ = opened.openedHeight;
+            settings_.crop.reset();
+            history_.emplace(settings_);
+        }
     }
     if (opened.outcome.kind != OpenOutcome::Kind::Opened) {
         if (hooks_.opened) hooks_.opened(opened.outcome);
         return;
     }
-    ++generation_;
     if (!opening()) renderAfterOpen_ = false;
     const bool changedMeanwhile = settings_ != wanted;
-    const RenderSettings controls = settings_;
+    const bool afterAddin = beforeAddin_.has_value();
+    // What the controls asked for, and asked since where they changed
+    // meanwhile, the add-in on show set aside.
+    PictureCommand inForce = changedMeanwhile
+                                 ? nextSettings({.render = settings_, .autoOrient = opened.asked.autoOrient})
+                                 : opened.asked;
+    inForce.render.crop.reset();
+    showPicture(opened);
     opened_ = {};
     opened_.picture = opened.path;
-    opened_.open = opened.open;
+    opened_.open = OpenSettings{.autoOrient = opened.asked.autoOrient};
     opened_.addin = opened.outcome.addin;
     texts_ = opened.texts;
     proposed_ = opened.proposed;
@@ -88,13 +102,30 @@ void PictureSession::showOpened(Opened& opened, const RenderSettings& wanted) {
     settings_ = history_->settings();
     settings_.crop = opened.crop;
     Record();
-    opened.shown();
+    opened.showFirstRender();
+    if (opened.outcome.addin) {
+        beforeAddin_ = inForce;
+        addinOwn_ = {.render = opened.started, .autoOrient = false};
+        moved(false);
+    } else {
+        beforeAddin_.reset();
+        if (changedMeanwhile) {
+            Render(inForce.render, true);
+            Record();
+        }
+        if (afterAddin) moved(inForce.autoOrient);
+    }
     if (hooks_.opened) hooks_.opened(opened.outcome);
     for (const std::exception_ptr& refused : opened.refused) tell(refused);
-    if (changedMeanwhile && !opened.outcome.addin) {
-        Render(controls, true);
-        Record();
-    }
+}
+
+// The picture the conversion's thread now holds is on show: the ones it
+// took the place of are no longer needed by any save asked from now on.
+void PictureSession::showPicture(const Opened& opened) {
+    pictureOnShow_ = opened.picture;
+    jobs_.Post([this, onShow = opened.picture](const std::stop_token&) {
+        std::erase_if(replaced_, [onShow](const auto& replaced) { return replaced.first < onShow; });
+    });
 }
 
 void PictureSession::Render(const RenderSettings& controls, bool relayout) {
@@ -106,19 +137,19 @@ void PictureSession::Render(const RenderSettings& controls, bool relayout) {
         renderAfterOpen_ = true;
         return;
     }
-    render(relayout);
+    renderNewest(relayout);
 }
 
 // A render asked for while one is under way waits, merged with those after
 // it (the newest settings, laid out again if any of them asked), and goes
 // once the renders handed over are back. The random dither's never waits:
 // the one waiting goes first, so that every render with it runs in turn.
-void PictureSession::render(bool relayout) {
+void PictureSession::renderNewest(bool relayout) {
     if (settings_.tone.dither == DitherMode::Random) {
         flushMerged();
         return handRender(settings_, relayout);
     }
-    if (renders_ == 0) return handRender(settings_, relayout);
+    if (renders_ == 0 || !ruleOf(Handed::Render).merged) return handRender(settings_, relayout);
     merged_ = Merged{settings_, relayout || (merged_ && merged_->relayout)};
 }
 
@@ -160,7 +191,7 @@ void PictureSession::AutoLevels(const RenderSettings& controls) {
             return std::function<void()>([this, settings, tone, show = showRendered(conversion)] {
                 // Settings changed meanwhile are rendered after it: the
                 // user went on from where they were.
-                if (settings_ != settings) return;
+                if (ruleOf(Handed::Tone).yieldsToChange && settings_ != settings) return;
                 settings_.tone.brightness = tone.brightness;
                 settings_.tone.contrast = tone.contrast;
                 moved();
@@ -174,7 +205,7 @@ void PictureSession::AutoLevels(const RenderSettings& controls) {
 void PictureSession::ShowCrop(std::optional<PixelRect> crop) {
     if (!hasPicture() || opening()) return;
     settings_.crop = crop;
-    render(true);
+    renderNewest(true);
 }
 
 void PictureSession::Edit(PictureEdit edit) {
@@ -214,19 +245,20 @@ void PictureSession::editPicture(std::optional<PictureEdit> edit, const Before& 
     hand(
         [this, edit, settings = settings_](Conversion& conversion, const std::stop_token& stop) {
             if (edit) {
+                if (workHold_) workHold_();
                 if (stop.stop_requested()) throw Cancelled{};
                 conversion.Apply(*edit, editProgress(stop));
             }
             conversion.FullRender(settings);
             return showRendered(conversion);
         },
-        [this, was](std::exception_ptr failure) { takeBack(was, failure); }, Handed::Edit);
+        [this, was](std::exception_ptr failure) { restoreBefore(was, failure); }, Handed::Edit);
 }
 
 // The work handed over after the failed edit was skipped and changed
 // nothing, so the picture stands where the work before the edit left it:
 // the state goes back there, in a generation of its own.
-void PictureSession::takeBack(const Before& was, std::exception_ptr failure) {
+void PictureSession::restoreBefore(const Before& was, std::exception_ptr failure) {
     ++generation_;
     merged_.reset();
     history_ = was.history;
@@ -240,7 +272,7 @@ void PictureSession::takeBack(const Before& was, std::exception_ptr failure) {
 
 void PictureSession::Gallery() {
     if (!hasPicture()) return;
-    if (galleryMaking_) {
+    if (galleryMaking_ && ruleOf(Handed::Gallery).merged) {
         galleryWanted_ = true;
         return;
     }
@@ -267,9 +299,10 @@ void PictureSession::Gallery() {
 void PictureSession::Save(const AddinTexts& texts) {
     flushMerged();
     hand(
-        [this, texts](Conversion& conversion, const std::stop_token&) {
-            conversion.SetTexts(texts);
-            conversion.Save();
+        [this, texts, picture = pictureOnShow_](Conversion&, const std::stop_token&) {
+            Conversion& saved = conversionOf(picture);
+            saved.SetTexts(texts);
+            saved.Save();
             return std::function<void()>([this, texts] {
                 if (hooks_.saved) hooks_.saved(texts);
             });
@@ -286,16 +319,12 @@ ConversionRecipe PictureSession::recipe(const AddinTexts& texts) const {
     return recipe;
 }
 
-std::vector<std::string> PictureSession::rememberedWords(const PictureCommand& now) const {
-    return keptBeforeAddin_.value_or(RememberedWords(now));
+PictureCommand PictureSession::nextSettings(const PictureCommand& controls) const {
+    return beforeAddin_ ? SettingsAfterAddin(*beforeAddin_, addinOwn_, controls) : controls;
 }
 
-void PictureSession::keepRememberedBefore(bool addin, const PictureCommand& before) {
-    if (!addin) {
-        keptBeforeAddin_.reset();
-    } else if (!keptBeforeAddin_) {
-        keptBeforeAddin_ = RememberedWords(before);
-    }
+std::vector<std::string> PictureSession::rememberedWords(const PictureCommand& controls) const {
+    return RememberedWords(nextSettings(controls));
 }
 
 void PictureSession::stepsChanged() const {
@@ -317,8 +346,8 @@ void PictureSession::tell(std::exception_ptr failure) const {
     if (!cancelled(failure) && hooks_.failed) hooks_.failed(failure);
 }
 
-void PictureSession::moved() const {
-    if (hooks_.settingsMoved) hooks_.settingsMoved(settings_);
+void PictureSession::moved(std::optional<bool> upright) const {
+    if (hooks_.settingsMoved) hooks_.settingsMoved(settings_, upright);
 }
 
 }  // namespace greyport

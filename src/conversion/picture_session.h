@@ -9,6 +9,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/conversion.h"
@@ -25,26 +26,23 @@ namespace greyport {
 // The picture a window shows and edits step by step, with everything that
 // belongs to it: how it was opened, the settings it was last rendered with,
 // its crop, what the user did since it was opened, to undo, and the screen
-// and icon on show. It is the one owner of that state, on the window's
-// thread; a window reads its own controls, hands their settings over and
-// reacts to what the session tells it through its hooks.
+// and icon on show; which open is under way and what it is called; and,
+// while an add-in is on show, the settings in force before it. It is the one
+// owner of that state, on the window's thread; a window reads its own
+// controls, hands their settings over and reacts to what the session tells
+// it through its hooks.
 //
 // The conversion that holds the picture lives on a thread of its own: each
 // request changes the state here at once and hands the work it needs to
-// that thread, in order, with a snapshot of what it needs (the settings, the
-// edit, the generation of the state it was asked in); the results come back
-// through backHandle and TakeBack, and those of an older generation are
-// dropped. So the window
-// never waits for a picture, and Save, which is work handed over too, saves
-// what the last request shows.
+// that thread, in order, with a snapshot of what it needs; the results come
+// back through backHandle and TakeBack. What becomes of each kind of work
+// (done, skipped, merged, yielding to a change) is the table kWorkRules in
+// picture_session_work.cpp. So the window never waits for a picture, and
+// Save, which is work handed over too, saves what the last request shows of
+// the picture on show when it was asked, whatever opens meanwhile.
 //
-// Renders asked for while one is under way are merged, the newest settings
-// rendered once, except with the random dither, whose every render is one
-// pass of its generator: those all run, so that the pictures never depend on
-// how fast the user went. A render fails with an Error told through failed;
-// an edit, an undo or a redo that fails or is cancelled takes the state back
-// to before it, and the work handed over after it is not done, but for an
-// open or a save.
+// A render fails with an Error told through failed; an edit, an undo or a
+// redo that fails or is cancelled takes the state back to before it.
 //
 // The crop is the session's alone: the crop of settings handed in is not
 // read, and the session's is put in its place.
@@ -52,20 +50,22 @@ class PictureSession {
 public:
     struct Hooks {
         // A render ended: screen() and ico() hold its pictures.
-        std::function<void()> shown;
+        std::function<void()> rendered;
         // The settings the session moves to by itself (Undo, Redo, Auto
-        // Levels, an edit taken back), to be shown on the controls.
-        std::function<void(const RenderSettings&)> settingsMoved;
+        // Levels, an edit taken back, an add-in opened and the picture
+        // after it), to be shown on the controls; with whether photos are
+        // turned upright where the session moves that too.
+        std::function<void(const RenderSettings&, std::optional<bool> upright)> settingsMoved;
         // Whether there is something to undo or redo may have changed.
         std::function<void()> stepsChanged;
-        // An open ended as the outcome says, or was cancelled, the picture
-        // on show staying.
+        // An open ended as the outcome says (picturePath() names the picture
+        // on show), or was cancelled, the picture on show staying.
         std::function<void(const OpenOutcome&)> opened;
         std::function<void()> openCancelled;
         // A failure of work handed over, to be told.
         std::function<void(std::exception_ptr)> failed;
-        // The progress of an edit under way (ProgressFn's texts) and of an
-        // open, in percent of its rows drawn.
+        // The progress of an edit under way (ProgressFn's texts) and of the
+        // open under way (openingPath()), in percent of its rows drawn.
         std::function<void(const std::string&)> editProgress;
         std::function<void(int percent)> openProgress;
         // Whether work is under way (busy()) changed.
@@ -76,15 +76,15 @@ public:
         std::function<void(const AddinTexts&)> saved;
     };
 
-    // What an open asks: the picture, how to open it, the edit boxes' texts
-    // (which the file's proposal may keep), the controls' settings to start
-    // it with (an add-in starts with RoundTripSettings instead) and the
-    // steps the command line asks of the first picture.
+    // What an open asks: the picture, the edit boxes' texts (which the
+    // file's proposal may keep), the settings the controls show, turning
+    // photos upright among them (the picture opens with nextSettings of
+    // them; an add-in with RoundTripSettings instead), and the steps the
+    // command line asks of the first picture.
     struct Opening {
         std::string path;
-        OpenSettings open;
         AddinTexts texts;
-        RenderSettings controls;
+        PictureCommand controls;
         ReducedEdits edits;
         std::optional<PixelRect> crop;
     };
@@ -100,12 +100,18 @@ public:
     // The work's results come back through TakeBack, to be called on the
     // session's thread whenever this descriptor becomes readable (an event
     // loop watches it).
-    int backHandle() const { return wakeup_.handle(); }
+    int backHandle() const { return wakeup_.readHandle(); }
     void TakeBack();
     // Cancels the open and the edits handed over and not yet done: the
     // picture stays as it was before the first of them. Renders and saves
     // are not cancelled.
     void Cancel();
+    // Runs on the conversion's thread where a test holds work under way:
+    // once each open has read its picture and will no longer stop, before
+    // it takes the place of the one on show, and as each edit starts,
+    // before it first looks whether to stop. Set while nothing is handed
+    // over.
+    void setWorkHold(std::function<void()> hold) { workHold_ = std::move(hold); }
 
     // The conversion, to read while nothing is under way (tests).
     const Conversion& conversion() const { return *conversion_; }
@@ -120,8 +126,12 @@ public:
     // While an open is under way, the picture on show takes no edits and
     // renders once the open has ended.
     bool opening() const { return opens_ > 0; }
+    // The picture of the newest open asked (while opening(), the one under
+    // way); empty before the first.
+    const std::string& openingPath() const { return openingPath_; }
+    // The picture on show, as it was opened; empty before the first.
+    const std::string& picturePath() const { return opened_.picture; }
     const RenderSettings& settings() const { return settings_; }
-    bool openedAddin() const { return opened_.addin; }
     // The texts as the last open left them (the file's proposal).
     const AddinTexts& texts() const { return texts_; }
 
@@ -176,13 +186,14 @@ public:
     // again, with the texts of the edit boxes.
     ConversionRecipe recipe(const AddinTexts& texts) const;
 
-    // The remembered settings, as words, a window keeps for its next run
-    // (RememberedWords of now): while an add-in opened is on show, those
-    // from before it, since the add-in's own are not the user's choice.
-    std::vector<std::string> rememberedWords(const PictureCommand& now) const;
-    // Notes the remembered settings shown before a picture is started, so
-    // that an add-in's own do not replace them.
-    void keepRememberedBefore(bool addin, const PictureCommand& before);
+    // The settings the next picture opens with, from those the controls
+    // show: while an add-in is on show, SettingsAfterAddin of those before
+    // it; otherwise the controls' own.
+    PictureCommand nextSettings(const PictureCommand& controls) const;
+    // The remembered settings, as words, a window keeps for its next run:
+    // RememberedWords of nextSettings, since an add-in's own settings are
+    // not the person's choice.
+    std::vector<std::string> rememberedWords(const PictureCommand& controls) const;
 
 private:
     // Work for the conversion's thread: what it hands back to run here.
@@ -197,8 +208,9 @@ private:
     // What an open hands back: what happened, and what is on show if it opened.
     struct Opened {
         OpenOutcome outcome;
+        std::uint64_t picture = 0;  // the open's number, the picture's once on show
         std::string path;
-        OpenSettings open;
+        PictureCommand asked;  // the settings it was asked with (nextSettings)
         RenderSettings started;  // its settings before the crop
         std::vector<PictureEdit> edits;  // the first picture's, made
         std::optional<PixelRect> crop;  // the first picture's, taken
@@ -208,40 +220,45 @@ private:
         bool resized = false;  // failed, having resized the picture shown
         AddinTexts texts;
         AddinTexts proposed;
-        std::function<void()> shown;
+        std::function<void()> showFirstRender;
     };
 
-    // What work is handed over: how it counts, and what of it is skipped or
-    // dropped (hand).
+    // The kinds of work handed over, and what becomes of each: the table
+    // and what its columns mean are in picture_session_work.cpp.
     enum class Handed { Render, Tone, Edit, Open, Save, Gallery };
-    // An open's, a save's and a gallery's work is never skipped, and what
-    // it brings back always counts.
-    static bool alwaysDone(Handed kind) {
-        return kind == Handed::Open || kind == Handed::Save || kind == Handed::Gallery;
-    }
-    // Hands work over; a failure is handed to failed here. Once an edit
-    // fails, the work handed over after it is not done, but for that of
-    // alwaysDone.
+    struct WorkRule {
+        Handed kind;
+        bool skippedAfterFailedEdit;
+        bool failureTakesBack;
+        bool merged;
+        bool yieldsToChange;
+        bool progressOfNewestOnly;
+    };
+    static const WorkRule& ruleOf(Handed kind);
+    // Hands work over; a failure is handed to failed here.
     void hand(Work work, std::function<void(std::exception_ptr)> failed, Handed kind);
     // Runs back on the session's thread, in the order handed back.
     void handBack(std::function<void()> back);
-    void cameBack(Handed kind, bool current, const std::function<void()>& done, std::exception_ptr failure,
+    void cameBack(Handed kind, const std::function<void()>& done, std::exception_ptr failure,
                   const std::function<void(std::exception_ptr)>& failed);
-    void render(bool relayout);
+    void renderNewest(bool relayout);
     void handRender(const RenderSettings& settings, bool relayout);
     void flushMerged();
     void editPicture(std::optional<PictureEdit> edit, const Before& before);
-    void takeBack(const Before& before, std::exception_ptr failure);
+    void restoreBefore(const Before& before, std::exception_ptr failure);
     void showOpened(Opened& opened, const RenderSettings& wanted);
+    void showPicture(const Opened& opened);
     Before before() const;
     void stepsChanged() const;
-    void moved() const;
+    void moved(std::optional<bool> upright = std::nullopt) const;
     void tell(std::exception_ptr failure) const;
     static bool cancelled(std::exception_ptr failure);
     std::function<void()> showRendered(const Conversion& conversion);
     ProgressFn editProgress(const std::stop_token& stop);
-    std::unique_ptr<Opened> openPicture(const Opening& opening, const std::stop_token& stop);
+    std::unique_ptr<Opened> openPicture(const Opening& opening, std::uint64_t number, const std::stop_token& stop);
     void startPicture(Conversion& next, const Opening& opening, Opened& opened);
+    void replaceConversion(std::unique_ptr<Conversion> next, std::uint64_t picture);
+    Conversion& conversionOf(std::uint64_t picture);
 
     Hooks hooks_;
     // What the conversion's thread hands back, taken in order here; the
@@ -252,9 +269,15 @@ private:
 
     // The state on show, the window's thread's.
     ConversionRecipe opened_;
+    std::uint64_t pictureOnShow_ = 0;  // the number of the open it came from
     RenderSettings settings_;
     std::optional<EditHistory> history_;
-    std::optional<std::vector<std::string>> keptBeforeAddin_;
+    // While an add-in is on show: the settings in force before it, and its
+    // own as the controls show them.
+    std::optional<PictureCommand> beforeAddin_;
+    PictureCommand addinOwn_;
+    std::string openingPath_;
+    std::uint64_t opensAsked_ = 0;
     AddinTexts texts_;
     AddinTexts proposed_;
     Bitmap screen_;
@@ -277,11 +300,18 @@ private:
     // Settings changed while an open was under way, to render once it ends.
     bool renderAfterOpen_ = false;
 
-    // The conversion's thread's alone, after the first work handed over.
+    // The conversion's thread's alone, after the first work handed over:
+    // the newest picture's conversion, and those it took the place of that
+    // a save asked before the window's thread showed it may still write,
+    // each with the number of the open it came from.
     std::unique_ptr<Conversion> conversion_;
+    std::uint64_t conversionPicture_ = 0;
+    std::vector<std::pair<std::uint64_t, std::unique_ptr<Conversion>>> replaced_;
     // Work of this generation and older is skipped: an undoable part of it
     // failed.
     std::uint64_t skipThrough_ = 0;
+
+    std::function<void()> workHold_;
 
     JobThread jobs_;  // last: stopped before the rest goes
 };

@@ -230,7 +230,7 @@ std::vector<SettingRow> makeRows() {
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.tone.dither = from.tone.dither; },
          .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.tone.dither).name); },
-         .caption = "Dit&her",
+         .caption = "&Dither",
          .modes = itemsOf(DitherChoices()),
          .remembered = true},
         {.option = "--serpentine",

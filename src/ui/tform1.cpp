@@ -112,22 +112,22 @@ void TForm1::FormCreate() {
 // icon at the next idle moment. The controls take the settings the session
 // moves to without rendering at each: the session renders once.
 PictureSession::Hooks TForm1::sessionHooks() {
-    return {.shown =
+    return {.rendered =
                 [this] {
                     screen->repaint();
                     ico->update();
                     if (gallery_ != nullptr && gallery_->isVisible()) session_->Gallery();
                 },
             .settingsMoved =
-                [this](const RenderSettings& settings) {
+                [this](const RenderSettings& settings, std::optional<bool> upright) {
                     const FlagHeld restoring(restoring_);
-                    showSettings(settings, panel_->upright());
+                    showSettings(settings, upright.value_or(panel_->upright()));
                 },
             .stepsChanged = [this] { enableUndo(); },
             .opened = [this](const OpenOutcome& opened) { showOpened(opened); },
             .openCancelled =
                 [this] {
-                    if (!session_->opening()) setWindowTitle(PictureTitle(pictureName_));
+                    if (!session_->opening()) setWindowTitle(PictureTitle(pictureName()));
                 },
             .failed = [this](std::exception_ptr failure) { presenter_->showError(fromUtf8(FailureText(failure))); },
             .editProgress =
@@ -135,7 +135,7 @@ PictureSession::Hooks TForm1::sessionHooks() {
                     rotatebutton->setText(fromUtf8(caption));
                     rotatebutton->repaint();
                 },
-            .openProgress = [this](int percent) { setWindowTitle(OpeningTitle(openingName_, percent)); },
+            .openProgress = [this](int percent) { setWindowTitle(OpeningTitle(openingName(), percent)); },
             .busyChanged = [this] { showBusy(); },
             .galleryShown =
                 [this](std::vector<GalleryTile> tiles) {
@@ -157,12 +157,14 @@ void TForm1::FormDestroy() {
 }
 
 // A busy cursor over the window while work is under way; the window takes
-// input all the same.
+// input all the same. Once none is, Rotate has its caption again, also
+// after a turn that stopped or failed while its progress showed.
 void TForm1::showBusy() {
     if (session_->busy()) {
         setCursor(Qt::BusyCursor);
     } else {
         unsetCursor();
+        rotatebutton->setText(QString::fromLatin1(kRotateCaption));
     }
 }
 
@@ -174,27 +176,22 @@ void TForm1::settle() const {
 // is shown.
 void TForm1::WMDropFiles(const std::string& path) {
     guarded([&] {
-        lastPicture_ = fromUtf8(path);
-        openingName_ = QFileInfo(lastPicture_).fileName();
-        openingPath_ = path;
-        const bool upright = panel_->upright();
-        rememberedBefore_ = {.render = renderSettings(), .autoOrient = upright};
         const PictureCommand first = firstSteps_.pending();
         savedTitle_->stop();
-        setWindowTitle(OpeningTitle(openingName_, std::nullopt));
         session_->Open({.path = path,
-                        .open = OpenSettings{.autoOrient = upright},
                         .texts = editTexts(),
-                        .controls = renderSettings(),
+                        .controls = {.render = renderSettings(), .autoOrient = panel_->upright()},
                         .edits = first.edits,
                         .crop = first.render.crop});
+        setWindowTitle(OpeningTitle(openingName(), std::nullopt));
     });
 }
 
 // The steps the command line asks are the first picture's; one refused is
-// told by the session, and the others are made.
+// told by the session, and the others are made. An add-in, and the picture
+// after it, come with the settings the session moved the controls to.
 void TForm1::showOpened(const OpenOutcome& opened) {
-    if (!session_->opening()) setWindowTitle(PictureTitle(pictureName_));
+    if (!session_->opening()) setWindowTitle(PictureTitle(pictureName()));
     if (opened.kind == OpenOutcome::Kind::Failed) {
         presenter_->showError(fromUtf8(opened.message));
         return;
@@ -204,15 +201,7 @@ void TForm1::showOpened(const OpenOutcome& opened) {
         presenter_->showInformation(fromUtf8(opened.message));
         return;
     }
-    rememberOpened(openingPath_);
-    // An add-in is shown, and saved unless the user changes them, with the
-    // settings that give back its own picture; they are not the user's
-    // choice, so the window remembers the settings from before it.
-    session_->keepRememberedBefore(opened.addin, rememberedBefore_);
-    if (opened.addin) {
-        const FlagHeld restoring(restoring_);
-        showSettings(session_->settings(), false);
-    }
+    rememberOpened();
     const PictureCommand first = firstSteps_.take();
     enableControls();
     showProposedTexts();
@@ -225,7 +214,7 @@ void TForm1::showOpened(const OpenOutcome& opened) {
     // Told where the window tells its other notices; the next save or
     // open puts the title back.
     if (!opened.damage.empty())
-        setWindowTitle(PictureTitle(fromUtf8(PictureNoticeText(pictureName_.toStdString(), opened.damage))));
+        setWindowTitle(PictureTitle(fromUtf8(PictureNoticeText(pictureName().toStdString(), opened.damage))));
 }
 
 void TForm1::FullRender() { session_->Render(renderSettings(), true); }

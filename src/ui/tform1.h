@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,8 @@ public:
     // events, until none is.
     bool busy() const { return session_->busy(); }
     void settle() const;
+    // Tests: holds work under way where PictureSession::setWorkHold says.
+    void setWorkHold(std::function<void()> hold) { session_->setWorkHold(std::move(hold)); }
 
     void FormCreate();
     void FormDestroy();
@@ -96,7 +99,7 @@ public:
     void CopyCommandLine();
     // The preview 1, 2 or 3 times the organiser's size.
     void setZoom(int zoom);
-    void showPanel(bool shown);
+    void showPanel(bool visible);
     // A turn or flip of the picture, recorded for the command line, then
     // the picture laid out and rendered again.
     void editPicture(PictureEdit edit);
@@ -151,7 +154,12 @@ private:
     void showSaved(const AddinTexts& saved);
     void showSliderValues();
     void popUpValue(QSlider* track);
-    void rememberOpened(const std::string& path);
+    // The picture on show in the title and first in Open Recent.
+    void rememberOpened();
+    // The file names of the picture on show and of the one opening, for
+    // the title.
+    QString pictureName() const;
+    QString openingName() const;
     // The menus and the panel (tform1_menus.cpp, tform1_panel.cpp).
     void createMenus();
     void attachPanel();
@@ -181,6 +189,8 @@ private:
     // handlers may render as each control changes; the caller renders once
     // more with all of them.
     void showSettings(const RenderSettings& settings, bool upright);
+
+    static constexpr const char* kRotateCaption = "Rotate";
 
     BitmapView* screen;
     QLineEdit* titleedit;
@@ -229,16 +239,8 @@ private:
     bool restoring_ = false;
     // Whether the press of Rotate being handled held Shift: a clockwise turn.
     bool turnClockwise_ = false;
-    // The file name of the picture last opened, for the title.
-    QString pictureName_;
-    // The picture being opened: its path, its file name for the title, and
-    // the remembered settings shown before it.
-    std::string openingPath_;
-    QString openingName_;
-    PictureCommand rememberedBefore_;
-    // The file last handed to the drop handler, whose folder the open
-    // chooser starts in; before one, the folder the last run left.
-    QString lastPicture_;
+    // The folder the open chooser starts in until a picture is asked for:
+    // the one the last run left.
     QString pictureFolder_;
     // Puts the plain title back a few seconds after a save was reported in it.
     QTimer* savedTitle_ = nullptr;

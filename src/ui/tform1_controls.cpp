@@ -109,7 +109,7 @@ void TForm1::createControls() {
     createStretchGroup();
     createDitherGroup();
     invertbutton = makeButton(client_, "Invert", 150);
-    rotatebutton = makeButton(client_, "Rotate", 174);
+    rotatebutton = makeButton(client_, kRotateCaption, 174);
     Label3 = makeLabel(client_, "Descrip", 104, 204);
     descripedit = makeEdit(client_, {144, 200, 145, 21}, static_cast<int>(LengthOf(AddinText::Description)),
                            EditTextFilter::Text::Addin);

@@ -99,16 +99,18 @@ void TForm1::prepareSavedTitle() {
     savedTitle_ = new QTimer(this);
     savedTitle_->setObjectName(QStringLiteral("savedTitle"));  // found by its name, as the controls are
     savedTitle_->setSingleShot(true);
-    QObject::connect(savedTitle_, &QTimer::timeout, this, [this] { setWindowTitle(PictureTitle(pictureName_)); });
+    QObject::connect(savedTitle_, &QTimer::timeout, this, [this] { setWindowTitle(PictureTitle(pictureName())); });
 }
 
-// The picture's name in the title and the recent pictures.
-void TForm1::rememberOpened(const std::string& path) {
-    pictureName_ = QFileInfo(fromUtf8Path(path)).fileName();
+void TForm1::rememberOpened() {
     savedTitle_->stop();
-    setWindowTitle(PictureTitle(pictureName_));
-    menus_->addRecent(fromUtf8Path(path));
+    setWindowTitle(PictureTitle(pictureName()));
+    menus_->addRecent(fromUtf8Path(session_->picturePath()));
 }
+
+QString TForm1::pictureName() const { return QFileInfo(fromUtf8Path(session_->picturePath())).fileName(); }
+
+QString TForm1::openingName() const { return QFileInfo(fromUtf8Path(session_->openingPath())).fileName(); }
 
 // A line edit would take a dragged file as text (its name typed into the
 // edit, the source told "Move"), so file drags aimed at the edits are taken

@@ -86,7 +86,10 @@ WindowMemory TForm1::memory() const {
         memory.settings << QString::fromStdString(word);
     memory.zoom = screen->scale();
     memory.panelShown = menus_->panelChecked();
-    memory.pictureFolder = lastPicture_.isEmpty() ? pictureFolder_ : QFileInfo(lastPicture_).absolutePath();
+    // The folder of the last picture asked for; before one, the folder the
+    // last run left.
+    const QString asked = QString::fromStdString(session_->openingPath());
+    memory.pictureFolder = asked.isEmpty() ? pictureFolder_ : QFileInfo(asked).absolutePath();
     return memory;
 }
 

@@ -111,8 +111,8 @@ void TForm1::attachPanel() {
     };
 }
 
-void TForm1::showPanel(bool shown) {
-    panel_->setVisible(shown);
+void TForm1::showPanel(bool visible) {
+    panel_->setVisible(visible);
     layout()->activate();  // the window takes its new size now, not at the next turn of the loop
 }
 

@@ -58,4 +58,11 @@ std::span<const WindowAction> WindowActions();
 std::string_view MenuTitle(WindowMenu menu);
 std::string_view MenuName(WindowMenu menu);
 
+// The item of File after Open that holds the recent pictures.
+inline constexpr std::string_view kRecentMenuCaption = "Open &Recent";
+
+// The letters Alt takes are given here, for the menu bar and each menu's
+// items, and by the setting rows' captions for the panel's lists, which
+// show below the menu bar: no two of what shows at once share a letter.
+
 }  // namespace greyport

@@ -39,9 +39,9 @@ WindowMenus::WindowMenus(QWidget& window, QMenuBar& menuBar, std::function<void(
         if (row.zoom != 0) zooms->addAction(action);
         menu->addAction(action);
         if (row.command == WindowCommand::Open) {
-            recentMenu_ = menu->addMenu(QStringLiteral("Open &Recent"));
+            recentMenu_ = menu->addMenu(fromView(kRecentMenuCaption));
             recentMenu_->setObjectName(QStringLiteral("recentmenu"));
-            recentMenu_->setAccessibleName(QStringLiteral("Open Recent"));
+            recentMenu_->setAccessibleName(plainCaption(kRecentMenuCaption));
             refreshRecent();
         }
     }

@@ -100,6 +100,19 @@ private slots:
         QVERIFY(w.boxes->errors.isEmpty());
     }
 
+    // While it is open, the gallery is made again after each change of the
+    // settings, two in a row among them: its tiles show the tone in force.
+    void theGalleryIsRemadeAfterEachChange() {
+        WindowFixture w(otherSettings());
+        w.drop({picture_});
+        w.form->runCommand(WindowCommand::CompareDithers);
+        w.form->settle();
+        w.controls.brighttrack->setValue(90);
+        w.controls.conttrack->setValue(160);
+        w.form->settle();
+        QVERIFY(ShowsPixelForPixel(tileOf(*w.form, DitherMode::FloydSteinberg), w.form->conversion().screen(), 1));
+    }
+
     // The same steps with the random dither, with the gallery open and
     // following them or not at all, save the same add-in.
     void theGalleryLeavesTheRandomAddinAlone() {

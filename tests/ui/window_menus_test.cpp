@@ -3,7 +3,10 @@
 // the title naming the picture, the recent pictures, the copied command
 // line, and the sliders' values and double-click.
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +32,39 @@ namespace {
 
 QAction* actionOf(const TForm1& form, const char* name) {
     return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// The captions that give Alt a letter, each with the letter ("Alt+H"),
+// as Qt takes it from the "&" before it.
+using Captions = QList<std::pair<QString, QString>>;
+
+void addCaption(Captions& captions, const QString& caption) {
+    const QKeySequence letter = QKeySequence::mnemonic(caption);
+    if (!letter.isEmpty()) captions.append({letter.toString(), caption});
+}
+
+// The menu bar's titles and every control the window shows with a letter:
+// buttons and check boxes, group boxes and the labels that lead to a control.
+Captions shownAtOnce(const TForm1& form) {
+    Captions captions;
+    for (QAction* menu : form.findChild<QMenuBar*>()->actions()) addCaption(captions, menu->text());
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&form)) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) addCaption(captions, button->text());
+        if (auto* group = qobject_cast<QGroupBox*>(control)) addCaption(captions, group->title());
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy()) addCaption(captions, label->text());
+    }
+    return captions;
+}
+
+// The first letter given twice, with both captions; empty when none is.
+QString sharedLetter(const Captions& captions) {
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        for (qsizetype j = i + 1; j < captions.size(); ++j)
+            if (captions[i].first == captions[j].first)
+                return captions[i].first + QStringLiteral(": ") + captions[i].second + QStringLiteral(", ") +
+                       captions[j].second;
+    return {};
 }
 
 }  // namespace
@@ -93,6 +129,36 @@ private slots:
         // Nothing done yet to undo or redo.
         QVERIFY(!actionOf(*w.form, "undoaction")->isEnabled());
         QVERIFY(!actionOf(*w.form, "redoaction")->isEnabled());
+    }
+
+    // No two captions shown at once give Alt the same letter, with the panel
+    // shut or open, nor two items of one menu; so Alt+H opens Help, the
+    // panel shown, and changes no setting.
+    void eachLetterOpensOneThing() {
+        WindowFixture w;
+        w.drop({path("LadyBird.bmp")});
+        for (const bool panel : {false, true}) {
+            w.form->showPanel(panel);
+            const Captions shown = shownAtOnce(*w.form);
+            QVERIFY(shown.size() >= (panel ? 9 : 5));
+            QVERIFY2(sharedLetter(shown).isEmpty(), qPrintable(sharedLetter(shown)));
+        }
+        for (const QMenu* menu : w.form->findChildren<QMenu*>()) {
+            Captions items;
+            for (QAction* item : menu->actions()) addCaption(items, item->text());
+            QVERIFY2(sharedLetter(items).isEmpty(), qPrintable(menu->objectName() + QStringLiteral(" ") + sharedLetter(items)));
+        }
+
+        auto* ditherbox = w.form->findChild<QComboBox*>(QStringLiteral("ditherbox"));
+        const QString dither = ditherbox->currentText();
+        QApplication::setActiveWindow(w.form.get());
+        QTest::keyClick(w.form.get(), Qt::Key_H, Qt::AltModifier);
+        auto* help = w.form->findChild<QMenu*>(QStringLiteral("helpmenu"));
+        QTRY_VERIFY(help->isVisible());
+        help->close();
+        QTest::keyClick(w.form.get(), Qt::Key_A);
+        QCOMPARE(ditherbox->currentText(), dither);
+        QVERIFY(!ditherbox->hasFocus());
     }
 
     // F1 lists every key of the menus in one box.

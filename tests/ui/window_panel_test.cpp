@@ -248,6 +248,42 @@ private slots:
         QCOMPARE(asStored.form->conversion().picture().width(), 90);
     }
 
+    // An add-in is shown with its own settings (no stretch, no dither, not
+    // turned upright), which are for it alone: the photo opened next has
+    // every setting back as before the add-in, upright among them, but the
+    // one the person changed while the add-in was on show.
+    void anAddinsSettingsEndWithIt() {
+        const QString addin = dir_.filePath(QStringLiteral("Elephants.adn"));
+        Conversion maker;
+        QCOMPARE(maker.Open(picture_.toStdString()).kind, OpenOutcome::Kind::Opened);
+        maker.FullRender({});
+        maker.SetTexts({"Elephant", "Grey", addin.toStdString()});
+        maker.Save();
+        const auto parsed = ParseWindowCommandLine({"greyport", "--dither", "floyd-steinberg", "--brightness", "90"});
+        WindowFixture w(std::get<WindowOpening>(parsed).start);
+        const Panel p(*w.form);
+        const Controls& c = w.controls;
+        w.drop({addin});
+        QVERIFY(c.stretchnone->isChecked() && c.dithernone->isChecked() && !p.uprightbox->isChecked());
+        QCOMPARE(c.brighttrack->value(), 128);
+        pick(p.resamplebox, "Area");
+        w.form->settle();
+
+        w.drop({picture_});
+        QVERIFY(w.boxes->errors.isEmpty());
+        QVERIFY(c.stretchfit45->isChecked() && noneChecked(ditherRadios(c)));
+        QCOMPARE(p.ditherbox->currentText(), QStringLiteral("Floyd\u2013Steinberg"));
+        QCOMPARE(p.resamplebox->currentText(), QStringLiteral("Area"));
+        QVERIFY(p.uprightbox->isChecked());
+        QCOMPARE(c.brighttrack->value(), 90);
+        QCOMPARE(w.form->conversion().picture().width(), 150);
+        Conversion core;
+        QCOMPARE(core.Open(picture_.toStdString(), OpenSettings{.autoOrient = true}).kind, OpenOutcome::Kind::Opened);
+        core.FullRender({StretchMode::Fit45, {90, 128, DitherMode::FloydSteinberg}, {Resample::Area}});
+        QCOMPARE(PixelsOf(w.form->conversion().screen()), PixelsOf(core.screen()));
+        QVERIFY(CopiedCommandLine(*w.form).contains(QStringLiteral("--dither floyd-steinberg")));
+    }
+
     // greyport's options set the controls as if chosen, before any picture:
     // nothing is rendered until one opens, and it opens with them.
     void commandLineOptionsSetTheControls() {
