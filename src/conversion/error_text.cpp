@@ -85,6 +85,8 @@ std::string UnknownTypeText(const std::string& extension) {
 std::string FileFailureLine(const std::string& file, const std::string& text) { return file + ": " + text; }
 
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure) {
+    // An empty path would leave nothing between "file" and the colon.
+    if (path.empty()) return ErrorBoxText("Cannot write file: the name is empty");
     return ErrorBoxText("Cannot write file " + path + ": " + whyNotWritten(path, failure));
 }
 

@@ -86,6 +86,7 @@ std::string UnknownTypeText(const std::string& extension);
 //   Cannot write file aaa…a.adn: the name is too long.
 //   Cannot write file out.png: it is a folder, not a file.
 //   Cannot write file out/x.adn: Disk full.
+//   Cannot write file: the name is empty.
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure);
 
 // What the window program says when it has no display to open its window
