@@ -184,6 +184,10 @@ std::string AddinNamedAsPictureText(const std::string& output) {
     return "-o " + output + " names a picture; an add-in's name ends in " + std::string(kAddinExtension);
 }
 
+std::string PictureNotNamedAsPngText(std::string_view option, const std::string& output) {
+    return std::string(option) + " " + output + " does not name a PNG; the picture's name must end in .png";
+}
+
 std::string NotAFolderText(const std::string& path) { return path + " is a file, not a folder"; }
 
 std::string NotAFileText(const std::string& path) { return path + " is a folder, not a file"; }

@@ -133,6 +133,11 @@ std::string PicturesToOpenText(std::size_t given);
 // "-o x.png names a picture; an add-in's name ends in .adn".
 std::string AddinNamedAsPictureText(const std::string& output);
 
+// Why an export is refused when an option names its picture otherwise
+// than as a PNG: "-o out.jpg does not name a PNG; the picture's name must
+// end in .png".
+std::string PictureNotNamedAsPngText(std::string_view option, const std::string& output);
+
 // Where a picture's data broke off or was damaged, row counted from 1 at the
 // top: "damaged data from row 58 of 120 on".
 std::string DamagedDataText(int row, int height);

@@ -147,7 +147,7 @@ private:
     void takeFileDrag(QDropEvent* event);
     // Saves the add-in to Dest, first asking before a file that is not an
     // add-in is replaced when askFirst.
-    void save(bool askFirst);
+    void save();
     void showSaved(const AddinTexts& saved);
     void showSliderValues();
     void popUpValue(QSlider* track);
