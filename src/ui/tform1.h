@@ -146,7 +146,7 @@ private:
     void watchFileDrags();
     void takeFileDrag(QDropEvent* event);
     // Saves the add-in to Dest, first asking before a file that is not an
-    // add-in is replaced when askFirst.
+    // add-in is replaced.
     void save();
     void showSaved(const AddinTexts& saved);
     void showSliderValues();
