@@ -227,18 +227,25 @@ void RotateWith(TransposeKernel kernel, Bitmap& picture, const ProgressFn& progr
     CheckPictureSize(H, W);
     Bitmap turned = Bitmap::ForOverwrite(H, W, PixelFormat::pf8bit, picture.palette());
     RotateProgress report(progress, H);
-    if (W > 0 && H > 0) {
-        const std::uint8_t* src = picture.ScanLine(0);
-        std::uint8_t* dstBottom = turned.ScanLine(W - 1);
-        for (int r0 = 0; r0 < H; r0 += kBandRows) {
-            const int r1 = std::min(r0 + kBandRows, H);
-            for (int i0 = 0; i0 < W; i0 += kTileColumns)
-                transposeTile(kernel, src, picture.stride(), dstBottom, turned.stride(), r0, r1, i0,
-                              std::min(i0 + kTileColumns, W));
-            report.rowsDone(r0, r1);
+    try {
+        if (W > 0 && H > 0) {
+            const std::uint8_t* src = picture.ScanLine(0);
+            std::uint8_t* dstBottom = turned.ScanLine(W - 1);
+            for (int r0 = 0; r0 < H; r0 += kBandRows) {
+                const int r1 = std::min(r0 + kBandRows, H);
+                for (int i0 = 0; i0 < W; i0 += kTileColumns)
+                    transposeTile(kernel, src, picture.stride(), dstBottom, turned.stride(), r0, r1, i0,
+                                  std::min(i0 + kTileColumns, W));
+                report.rowsDone(r0, r1);
+            }
+        } else {
+            report.rowsDone(0, H);
         }
-    } else {
-        report.rowsDone(0, H);
+    } catch (...) {
+        // A turn that its progress stops (a cancel) leaves no percentage
+        // behind: the caption it showed goes back as after a whole turn.
+        if (progress) progress("Rotate");
+        throw;
     }
     picture = std::move(turned);
     if (progress) progress("Rotate");

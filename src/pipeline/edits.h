@@ -16,7 +16,8 @@ namespace greyport {
 void Invert(Bitmap& picture);
 
 // Called with the progress text of a rotate: "00%" to "90%" in tenths of the
-// source rows done, each text once as it changes, then "Rotate".
+// source rows done, each text once as it changes, then "Rotate", also when
+// the turn stops because a call of it threw.
 using ProgressFn = std::function<void(const std::string&)>;
 
 // Which way a quarter turn goes; the window's rotate button turns
