@@ -64,6 +64,7 @@ void PngSeeds(const fs::path& folder) {
     Write(folder, "rgb_trns_exif.png", withKey);
     Write(folder, "rgb_cut.png", FileBytes(withKey.begin(), withKey.end() - 20));
     Write(folder, "claims_65535x65535.png", WithClaimedSize(withKey, 65535, 65535));
+    Write(folder, "rgb_empty_exif.png", WithChunk(MakePng(Recipe(4, 2), samples), 1, "eXIf", {}));
 }
 
 void WebpSeeds(const fs::path& folder) {

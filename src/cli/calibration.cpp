@@ -31,7 +31,7 @@ int RunCalibration(const CalibrationRequest& request) {
     try {
         WriteOutput(request.output, CalibrationAddin(), OutputKind::Addin);
     } catch (...) {
-        std::cerr << TerminalText(FileFailureLine(request.output, FailureText(std::current_exception()))) << "\n";
+        std::cerr << TerminalText(WriteFailureText(request.output, std::current_exception())) << "\n";
         return kExitSomeFailed;
     }
     return kExitConverted;

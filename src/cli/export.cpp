@@ -2,10 +2,13 @@
 
 #include <exception>
 #include <iostream>
+#include <string_view>
+#include <utility>
 
 #include "cli/command_line.h"
 #include "conversion/error_text.h"
 #include "conversion/output_files.h"
+#include "conversion/picture_files.h"
 #include "conversion/stored_addin.h"
 #include "conversion/terminal_text.h"
 #include "platform/paths.h"
@@ -14,12 +17,14 @@ namespace greyport {
 
 namespace {
 
-// Why a picture of the request may not be written where it names: over the
-// add-in it is made from, or over a file of the user's. Empty when it may.
-std::string refusalFor(const ExportRequest& request, const std::string& output) {
+// Why a picture of the request may not be written where its option names:
+// over the add-in it is made from, over a file of the user's, or under a
+// name that is not a PNG's. Empty when it may.
+std::string refusalFor(const ExportRequest& request, std::string_view option, const std::string& output) {
     if (FileIdentity(output) == FileIdentity(request.file)) return OwnInputText(output);
     if (IsFolder(output)) return NotAFileText(output);
     if (!MayReplace(output, OutputKind::Picture)) return WouldWriteOverText(request.file, output, OutputKind::Picture);
+    if (!IsPngFile(output)) return PictureNotNamedAsPngText(option, output);
     return {};
 }
 
@@ -27,9 +32,11 @@ std::string refusalFor(const ExportRequest& request, const std::string& output) 
 
 // A failed write names its file rather than blaming the add-in read.
 int RunExport(const ExportRequest& request) {
-    for (const std::string* output : {&request.output, request.icon ? &*request.icon : nullptr}) {
+    const std::pair<std::string_view, const std::string*> outputs[] = {
+        {"-o", &request.output}, {"--icon", request.icon ? &*request.icon : nullptr}};
+    for (const auto& [option, output] : outputs) {
         if (output == nullptr) continue;
-        if (const std::string refusal = refusalFor(request, *output); !refusal.empty())
+        if (const std::string refusal = refusalFor(request, option, *output); !refusal.empty())
             return RefuseCommandLine(refusal, "export");
     }
     const std::string* writing = nullptr;

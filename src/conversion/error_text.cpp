@@ -85,6 +85,8 @@ std::string UnknownTypeText(const std::string& extension) {
 std::string FileFailureLine(const std::string& file, const std::string& text) { return file + ": " + text; }
 
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure) {
+    // An empty path would leave nothing between "file" and the colon.
+    if (path.empty()) return ErrorBoxText("Cannot write file: the name is empty");
     return ErrorBoxText("Cannot write file " + path + ": " + whyNotWritten(path, failure));
 }
 
@@ -180,6 +182,10 @@ std::string PicturesToOpenText(std::size_t given) {
 
 std::string AddinNamedAsPictureText(const std::string& output) {
     return "-o " + output + " names a picture; an add-in's name ends in " + std::string(kAddinExtension);
+}
+
+std::string PictureNotNamedAsPngText(std::string_view option, const std::string& output) {
+    return std::string(option) + " " + output + " does not name a PNG; the picture's name must end in .png";
 }
 
 std::string NotAFolderText(const std::string& path) { return path + " is a file, not a folder"; }

@@ -86,6 +86,7 @@ std::string UnknownTypeText(const std::string& extension);
 //   Cannot write file aaa…a.adn: the name is too long.
 //   Cannot write file out.png: it is a folder, not a file.
 //   Cannot write file out/x.adn: Disk full.
+//   Cannot write file: the name is empty.
 std::string WriteFailureText(const std::string& path, const std::exception_ptr& failure);
 
 // What the window program says when it has no display to open its window
@@ -131,6 +132,11 @@ std::string PicturesToOpenText(std::size_t given);
 // Why a conversion is refused when -o names its add-in as a picture:
 // "-o x.png names a picture; an add-in's name ends in .adn".
 std::string AddinNamedAsPictureText(const std::string& output);
+
+// Why an export is refused when an option names its picture otherwise
+// than as a PNG: "-o out.jpg does not name a PNG; the picture's name must
+// end in .png".
+std::string PictureNotNamedAsPngText(std::string_view option, const std::string& output);
 
 // Where a picture's data broke off or was damaged, row counted from 1 at the
 // top: "damaged data from row 58 of 120 on".

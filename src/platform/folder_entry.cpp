@@ -119,10 +119,12 @@ OutputFile FolderEntry::CreateThroughLink() const {
 std::optional<TemporaryFile> FolderEntry::TryCreateTemporary() const {
     for (;;) {
         std::string name = temporaryName(name_);
-        ListedTemporary listed(folder_->get(), name);
         // Owner-only until complete: nobody else may read a half-written file
         // or open it to read what is written later.
-        const int fd = openat(folder_->get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ListedTemporary listed(folder_->get(), name, [&] {
+            return openat(folder_->get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        });
+        const int fd = listed.descriptor();
         if (fd >= 0)
             return TemporaryFile{FolderEntry(folder_, std::move(name)), OutputFile(Descriptor(fd)), std::move(listed)};
         if (errno == EACCES || errno == EPERM) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "platform/file_output.h"
 #include "platform/folder_entry.h"
+#include "platform/interrupt_cleanup.h"
 #include "platform/io_error.h"
 
 namespace greyport {
@@ -57,6 +58,7 @@ bool replace(const FolderEntry& target, const Bytes& bytes, const std::optional<
         temporary->file.Flush();
         temporary->file.Close();
         stopHereWhenTestsAsk();
+        HoldCompleteTemporaryWhenTestsAsk();
         if (old)
             target.ReplaceWith(temporary->entry);
         else

@@ -234,17 +234,16 @@ void TForm1::conttrackChange() {
     if (!conttrack->isSliderDown()) session_->Record();
 }
 
-// Save asks before it replaces a file that is not an add-in, Dest being
-// typed freely; Save As's chooser has already asked its own question.
-void TForm1::savebuttonClick() { save(true); }
+void TForm1::savebuttonClick() { save(); }
 
-void TForm1::save(bool askFirst) {
-    guarded([this, askFirst] {
+// Save and Save As ask before they replace a file that is not an add-in,
+// Dest being typed freely and a chooser's own question ("already exists")
+// saying nothing of what the file is.
+void TForm1::save() {
+    guarded([this] {
         const AddinTexts texts = editTexts();
-        if (askFirst) {
-            const std::string question = ReplaceQuestion(texts.destination);
-            if (!question.empty() && !presenter_->askToReplace(fromUtf8(question))) return;
-        }
+        const std::string question = ReplaceQuestion(texts.destination);
+        if (!question.empty() && !presenter_->askToReplace(fromUtf8(question))) return;
         session_->Save(texts);
     });
 }

@@ -149,8 +149,8 @@ private:
     void watchFileDrags();
     void takeFileDrag(QDropEvent* event);
     // Saves the add-in to Dest, first asking before a file that is not an
-    // add-in is replaced when askFirst.
-    void save(bool askFirst);
+    // add-in is replaced.
+    void save();
     void showSaved(const AddinTexts& saved);
     void showSliderValues();
     void popUpValue(QSlider* track);

@@ -173,7 +173,7 @@ void TForm1::SaveAs() {
     const QString chosen = ChooseAddinDestination(this, destedit->text());
     if (chosen.isEmpty()) return;
     destedit->setText(chosen);
-    save(false);
+    save();
 }
 
 // Told in the title, which takes no focus and needs no answer, and put back

@@ -36,6 +36,8 @@ struct LayoutCase {
     std::string writtenDescription;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class AddinLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(AddinLayoutTest, PlacesEveryFieldBehindTheTexts) {
@@ -81,6 +83,8 @@ struct PlaneCase {
     std::uint8_t first;
     std::uint8_t second;
 };
+
+void PrintTo(const PlaneCase& c, std::ostream* os) { *os << c.name; }
 
 class AddinPlaneTest : public ::testing::TestWithParam<PlaneCase> {};
 

@@ -11,6 +11,8 @@ struct Cp1252Case {
     std::string expected;
 };
 
+void PrintTo(const Cp1252Case& c, std::ostream* os) { *os << c.name; }
+
 class Cp1252Test : public ::testing::TestWithParam<Cp1252Case> {};
 
 TEST_P(Cp1252Test, ConvertsOneByteACharacter) { EXPECT_EQ(ToCp1252(GetParam().utf8), GetParam().expected); }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
+#include <ostream>
+#include <string>
 
 namespace greyport {
 namespace {
@@ -11,6 +14,9 @@ struct HostErrorCase {
     int hostError;
     const char* message;
 };
+
+// Named by the system's name of the code: ENOENT.
+void PrintTo(const HostErrorCase& c, std::ostream* os) { *os << strerrorname_np(c.hostError); }
 
 class HostErrorTest : public ::testing::TestWithParam<HostErrorCase> {};
 
@@ -27,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HostErrorCase{EFBIG, "Disk full"}, HostErrorCase{EDQUOT, "Disk full"},
                       // Host numbers that equal a named code must not borrow its message.
                       HostErrorCase{EIO, "I/O error 1005"}, HostErrorCase{EINTR, "I/O error 1004"},
-                      HostErrorCase{EXDEV, "I/O error 18"}));
+                      HostErrorCase{EXDEV, "I/O error 18"}),
+    [](const auto& caseInfo) { return std::string(strerrorname_np(caseInfo.param.hostError)); });
 
 TEST(IoErrorTest, KeepsTheCodeBesideItsMessage) {
     EXPECT_STREQ(IoError(IoError::kFileNotFound).what(), "File not found");

@@ -242,7 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "not a folder."},
                       FailureCase{"SaveUnderTooLongAName", "harbourview.bmp", nullptr,
                                   {"-o", "FOLDER/" + std::string(300, 'a') + ".adn"},
-                                  "Cannot write file FOLDER/" + std::string(300, 'a') + ".adn: the name is too long."}),
+                                  "Cannot write file FOLDER/" + std::string(300, 'a') + ".adn: the name is too long."},
+                      FailureCase{"SaveUnderAnEmptyName", "harbourview.bmp", nullptr, {"-o", ""},
+                                  "Cannot write file: the name is empty."}),
     [](const auto& caseInfo) { return caseInfo.param.name; });
 
 struct UsageCase {

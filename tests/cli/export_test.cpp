@@ -86,6 +86,31 @@ TEST_F(ExportTest, RefusesToWriteOverAFileOfTheUsers) {
     }
 }
 
+// The pictures are PNG files, and a name that says otherwise would have
+// them taken for something else: refused before anything is written.
+TEST_F(ExportTest, RefusesAPictureNotNamedAsAPng) {
+    const struct {
+        std::vector<std::string> options;
+        std::string complaint;
+    } cases[] = {
+        {{"-o", path("out.jpg")}, "-o " + path("out.jpg")},
+        {{"-o", path("out")}, "-o " + path("out")},
+        {{"-o", path("picture.png"), "--icon", path("icon.bmp")}, "--icon " + path("icon.bmp")},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"export", path("cove.adn")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2) << c.complaint;
+        EXPECT_EQ(run.err, "greyport-cli: " + c.complaint +
+                               " does not name a PNG; the picture's name must end in .png.\nTry 'greyport-cli "
+                               "export --help' for more information.\n");
+        for (const char* name : {"out.jpg", "out", "picture.png", "icon.bmp"})
+            EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+    }
+    EXPECT_EQ(RunCli({"export", path("cove.adn"), "-o", path("upper.PNG")}).status, 0);
+}
+
 // The pictures an earlier export or convert wrote are replaced.
 TEST_F(ExportTest, WritesOverThePicturesGreyportWrote) {
     const CliRun run = RunCli({"export", path("cove.adn"), "-o", path("cove.png"), "--icon", path("cove.icon.png")});

@@ -1,6 +1,7 @@
-// A save interrupted by the user or the system: the signal arrives with the
-// temporary file written and not yet renamed, the one moment that used to
-// leave a .NAME.RANDOM.tmp behind.
+// A save interrupted by the user or the system: the signal arrives with a
+// temporary file written and not yet renamed, or while another conversion
+// thread is about to make its own, the moments that used to leave a
+// .NAME.RANDOM.tmp behind.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,11 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// greyport-cli, stopped before its first rename by the tests' hook.
-pid_t startStoppingBeforeRename(const std::vector<std::string>& args) {
+// greyport-cli with one of the tests' hooks asked for by its variable.
+pid_t startWithHook(const char* hook, const std::vector<std::string>& args) {
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("GREYPORT_STOP_BEFORE_RENAME", "1", 1);
+        setenv(hook, "1", 1);
         const int none = open("/dev/null", O_RDWR);
         for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(none, fd);
         std::vector<char*> argv{const_cast<char*>(GREYPORT_CLI)};
@@ -57,7 +58,7 @@ TEST_P(InterruptTest, RemovesTheTemporaryFilesAndEndsAsTheSignalAsks) {
     ASSERT_EQ(RunCli({"convert", second, "-o", (temp.path() / "first.adn").string()}).status, 0);
     const test::Bytes old = test::ReadFile((temp.path() / "first.adn").string());
 
-    const pid_t cli = startStoppingBeforeRename({"convert", "-j", "2", first, second});
+    const pid_t cli = startWithHook("GREYPORT_STOP_BEFORE_RENAME", {"convert", "-j", "2", first, second});
     int status = 0;
     ASSERT_EQ(waitpid(cli, &status, WUNTRACED), cli);
     ASSERT_TRUE(WIFSTOPPED(status)) << "the tool ended before its first rename";
@@ -81,6 +82,33 @@ TEST_P(InterruptTest, RemovesTheTemporaryFilesAndEndsAsTheSignalAsks) {
         ASSERT_EQ(RunCli({"convert", first, "-o", whole}).status, 0);
         EXPECT_EQ(saved, test::ReadFile(whole)) << "first.adn is neither the old file nor the whole new one";
     }
+}
+
+// One conversion thread holds its complete temporary file; the other stops
+// the tool just before it makes its own, and goes on only once the removal
+// has begun. No file may be made after that, so neither output changes and
+// nothing is left beside them.
+TEST_P(InterruptTest, MakesNoTemporaryFileOnceTheRemovalHasStarted) {
+    const int signal = GetParam();
+    const TempFolder temp("greyport-interrupt");
+    const std::string first = (temp.path() / "first.bmp").string(), second = (temp.path() / "second.bmp").string();
+    test::WriteGradientBmp(first, 30, 20);
+    test::WriteGradientBmp(second, 20, 30);
+
+    const pid_t cli = startWithHook("GREYPORT_HOLD_TEMPORARIES", {"convert", "-j", "2", first, second});
+    int status = 0;
+    ASSERT_EQ(waitpid(cli, &status, WUNTRACED), cli);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the tool ended without making a second temporary file";
+    EXPECT_EQ(temporariesIn(temp.path()).size(), 1u);
+    kill(cli, signal);
+    kill(cli, SIGCONT);
+    ASSERT_EQ(waitpid(cli, &status, 0), cli);
+
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(temporariesIn(temp.path()), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(temp.path() / "first.adn"));
+    EXPECT_FALSE(fs::exists(temp.path() / "second.adn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),

@@ -64,6 +64,28 @@ TEST_F(ScreenGreysTest, CalibrationReplacesOnlyAnAddin) {
                               "information.\n");
 }
 
+// A destination the system cannot take is named with what is wrong with
+// it, in the words convert uses, and nothing is written.
+TEST_F(ScreenGreysTest, CalibrationNamesWhatIsWrongWithItsDestination) {
+    test::WriteFile(path("notes"), {'n'});
+    const struct {
+        std::string output;
+        std::string message;
+    } cases[] = {
+        {path("absent/greys.adn"), "Cannot write file " + path("absent/greys.adn") + ": the folder " + path("absent/") +
+                                       " does not exist.\n"},
+        {path("notes/greys.adn"),
+         "Cannot write file " + path("notes/greys.adn") + ": " + path("notes") + " is a file, not a folder.\n"},
+        {"", "Cannot write file: the name is empty.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"calibration", "-o", c.output});
+        EXPECT_EQ(run.status, 1) << c.output;
+        EXPECT_EQ(run.out + run.err, c.message);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("absent")));
+}
+
 // In lines that fit a terminal.
 TEST_F(ScreenGreysTest, CalibrationHelpTellsHowToReadIt) {
     const CliRun help = RunCli({"calibration", "--help"});

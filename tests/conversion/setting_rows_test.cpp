@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +30,26 @@ struct RefusalCase {
     std::vector<std::string> words;
     std::string refusal;
 };
+
+// Named by its words: "--stretch Fit" in messages (an empty word as ''),
+// stretch_Fit as a test.
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    for (std::size_t i = 0; i < c.words.size(); ++i)
+        *os << (i == 0 ? "" : " ") << (c.words[i].empty() ? "''" : c.words[i]);
+}
+
+std::string testName(const ::testing::TestParamInfo<RefusalCase>& info) {
+    std::string name;
+    for (const std::string& word : info.param.words)
+        for (const char c : word + " ") {
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+            else if (!name.empty() && name.back() != '_')
+                name += '_';
+        }
+    name.pop_back();
+    return name;
+}
 
 class SettingRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -62,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--greys", "85"}, "--greys: takes A,B: the greys of levels 1 and 2, two whole numbers such as 85,170"},
         RefusalCase{{"--contrast", "128", "--auto-levels"},
                     "--auto-levels chooses the brightness and contrast itself, so it cannot be given with "
-                    "--brightness or --contrast"}));
+                    "--brightness or --contrast"}),
+    testName);
 
 TEST(SettingRows, ReadEveryOptionIntoTheCommand) {
     PictureCommand command;

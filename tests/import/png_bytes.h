@@ -164,6 +164,22 @@ inline FileBytes WithTexts(const FileBytes& png, std::size_t before, int count) 
     return out;
 }
 
+// The file with a chunk of the given type and data put in before the chunk
+// at index "before", its CRC right.
+inline FileBytes WithChunk(const FileBytes& png, std::size_t before, const char* type,
+                           const std::vector<std::uint8_t>& data) {
+    const Chunk place = ChunksOf(png).at(before);
+    const auto length = static_cast<std::uint32_t>(data.size());
+    FileBytes chunk(12 + data.size());
+    PutBig32(chunk.data(), length);
+    std::memcpy(&chunk[4], type, 4);
+    std::copy(data.begin(), data.end(), chunk.begin() + 8);
+    FixCrc(chunk, {0, length, type});
+    FileBytes out = png;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(place.offset), chunk.begin(), chunk.end());
+    return out;
+}
+
 // All pixel data in one IDAT chunk, as many writers store it.
 inline FileBytes WithOneIdat(const FileBytes& png) {
     FileBytes out(png.begin(), png.begin() + 8);

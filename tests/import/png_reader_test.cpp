@@ -4,9 +4,11 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "import/earlier_picture.h"
+#include "import/exif_bytes.h"
 #include "import/png_bytes.h"
 #include "platform/error.h"
 
@@ -228,6 +230,35 @@ TEST(PngReader, ThousandsOfTextChunksAreNoReasonToRefuse) {
     for (const auto& c : cases) {
         const Bitmap picture = Draw(c.bytes);
         EXPECT_EQ(picture.pixel(3, 1), GreyRef(180, 90, 30)) << c.name;
+    }
+}
+
+// An eXIf chunk says only how the picture is turned: one that is empty or
+// cannot be read says nothing, and the picture is read as stored.
+TEST(PngReader, AnUnreadableOrientationBlockMeansNoOrientation) {
+    const FileBytes png = MakePng(Recipe(4, 2), [](int x, int y) { return std::array<int, 4>{x * 60, y * 90, 30}; });
+    ASSERT_EQ(ChunksOf(png)[1].type, "IDAT");
+    const std::vector<std::uint8_t> turned = exif_bytes::Orientation(6);
+    FileBytes badCrc = WithChunk(png, 1, "eXIf", turned);
+    badCrc[ChunksOf(badCrc)[1].offset + 8 + turned.size()] ^= 1;
+    const struct {
+        const char* name;
+        FileBytes bytes;
+    } cases[] = {
+        {"empty", WithChunk(png, 1, "eXIf", {})},
+        {"one byte", WithChunk(png, 1, "eXIf", {'M'})},
+        {"a header alone", WithChunk(png, 1, "eXIf", {'M', 'M', 0, 42})},
+        {"not EXIF", WithChunk(png, 1, "eXIf", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'})},
+        {"EXIF cut short", WithChunk(png, 1, "eXIf", std::vector<std::uint8_t>(turned.begin(), turned.begin() + 20))},
+        {"a damaged checksum", badCrc},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<PictureDecoder> decoder;
+        EXPECT_NO_THROW(decoder = LoadPng(c.bytes));
+        if (!decoder) continue;
+        EXPECT_EQ(decoder->notes().orientation, 1);
+        EXPECT_EQ(DrawOverEarlier(*decoder).pixel(3, 1), GreyRef(180, 90, 30));
     }
 }
 

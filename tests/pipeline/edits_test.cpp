@@ -161,6 +161,23 @@ TEST(Rotate, ReportsProgressInTenthsThenRotate) {
     EXPECT_EQ(captionsOfRotating(tall).size(), 11u) << "a text only when the tenth changes";
 }
 
+// A progress that throws stops the turn (the window's cancel): the picture
+// stays as it was, and nothing is reported after the throw.
+TEST(Rotate, AStoppedTurnKeepsThePicture) {
+    struct Stop {};
+    const Bitmap picture = pictureOf(5, 3);
+    Bitmap turned = picture;
+    std::vector<std::string> captions;
+    EXPECT_THROW(Rotate(turned,
+                        [&](const std::string& text) {
+                            captions.push_back(text);
+                            if (text == "30%") throw Stop{};
+                        }),
+                 Stop);
+    EXPECT_EQ(captions, (std::vector<std::string>{"00%", "30%"}));
+    EXPECT_TRUE(samePixels(turned, picture));
+}
+
 // 71,303,172 x 1 takes 68 MB; turned, its 71,303,172 rows of 4 padded bytes
 // would take 285 MB, past the 2^28 + 2^24 bytes any picture may take.
 TEST(Rotate, RefusesATurnPastTheSizeBudgetAndKeepsThePicture) {

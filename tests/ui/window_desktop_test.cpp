@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,8 +41,18 @@ struct ChooserSeen {
     QString suffix;
 };
 
+// Answers Yes to the question a chooser asks of its own before it takes a
+// file that is there already, if it asks.
+void acceptChoosersQuestion() {
+    QTimer::singleShot(0, [] {
+        if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            question->button(QMessageBox::Yes)->click();
+    });
+}
+
 // Runs open, which may open a file chooser; the chooser is noted and then
-// answered with the file to choose, or cancelled when that is empty.
+// answered with the file to choose (Yes to its question whether to replace
+// it), or cancelled when that is empty.
 ChooserSeen answerChooser(const std::function<void()>& open, const QString& choose) {
     ChooserSeen seen;
     QTimer::singleShot(0, [&] {
@@ -58,6 +69,7 @@ ChooserSeen answerChooser(const std::function<void()>& open, const QString& choo
             return;
         }
         chooser->selectFile(choose);
+        acceptChoosersQuestion();
         static_cast<QDialog*>(chooser)->accept();
     });
     open();
@@ -224,6 +236,35 @@ private slots:
         QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
         w.form->settle();
         QCOMPARE(contentsOf(path("photos/chosen.adn")), contentsOf(path("button.adn")));
+        QVERIFY(w.boxes->errors.isEmpty());
+    }
+
+    // A file chosen that is not an add-in is replaced only after Save's own
+    // question, whatever the chooser asked: kept when the answer is No,
+    // replaced by the add-in when it is Yes.
+    void saveChooserAsksBeforeReplacingAPicture() {
+        const QString photo = path("Storm.jpg");
+        WriteFile(photo.toStdString(), {0xFF, 0xD8, 0xFF, 0xD9});
+        WindowFixture w;
+        activate(*w.form);
+        w.drop({path("first.bmp")});
+        auto saveAsKey = [&] { QTest::keyClick(w.form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); };
+        QVERIFY(answerChooser(saveAsKey, photo).shown);
+        w.form->settle();
+        QCOMPARE(w.boxes->questions, QStringList{"Storm.jpg is a picture, not an add-in. Replace it?"});
+        QCOMPARE(contentsOf(photo), QByteArray("\xFF\xD8\xFF\xD9"));
+        QVERIFY(!w.form->windowTitle().contains(QStringLiteral("saved")));
+
+        w.boxes->replaceAnswer = true;
+        activate(*w.form);
+        QVERIFY(answerChooser(saveAsKey, photo).shown);
+        w.form->settle();
+        QCOMPARE(w.boxes->questions.size(), 2);
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("Storm.jpg saved \u2014 Greyport"));
+        w.controls.destedit->setText(path("storm.adn"));
+        QTest::mouseClick(w.controls.savebutton, Qt::LeftButton);
+        w.form->settle();
+        QCOMPARE(contentsOf(photo), contentsOf(path("storm.adn")));
         QVERIFY(w.boxes->errors.isEmpty());
     }
 

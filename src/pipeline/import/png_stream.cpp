@@ -15,15 +15,18 @@ std::size_t chunkBytes(std::span<const std::uint8_t> at) {
     return kChunkFrame + length;
 }
 
-bool isText(std::span<const std::uint8_t> at) {
+// A text chunk, or an eXIf chunk with no data, which the decoder refuses
+// (as past its limits) where it only means that the picture is not turned.
+bool passedOver(std::span<const std::uint8_t> at) {
     const auto* type = reinterpret_cast<const char*>(at.data() + 4);
+    if (std::memcmp(type, "eXIf", 4) == 0) return chunkBytes(at) == kChunkFrame;
     return std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "zTXt", 4) == 0 || std::memcmp(type, "iTXt", 4) == 0;
 }
 
 }  // namespace
 
 void PngStream::startChunk() {
-    while (unread_.size() >= 8 && isText(unread_)) unread_ = unread_.subspan(std::min(chunkBytes(unread_), unread_.size()));
+    while (unread_.size() >= 8 && passedOver(unread_)) unread_ = unread_.subspan(std::min(chunkBytes(unread_), unread_.size()));
     chunkLeft_ = unread_.size() >= 4 ? chunkBytes(unread_) : unread_.size();
 }
 

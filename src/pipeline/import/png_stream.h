@@ -7,10 +7,11 @@
 namespace greyport {
 
 // A PNG file's bytes as the decoder reads them, with its text chunks (tEXt,
-// zTXt, iTXt) left out. Texts play no part in the picture, yet the decoder
-// keeps every one it meets and refuses a file of more than 1000, a limit
-// its version here offers no working way to raise; a file without them is
-// still a valid PNG file.
+// zTXt, iTXt) and its empty eXIf chunks left out. Texts play no part in the
+// picture, yet the decoder keeps every one it meets and refuses a file of
+// more than 1000, a limit its version here offers no working way to raise;
+// an empty eXIf chunk says nothing, yet the decoder refuses the file for it.
+// A file without them is still a valid PNG file.
 class PngStream {
 public:
     explicit PngStream(std::span<const std::uint8_t> file) : unread_(file) {}
@@ -20,7 +21,7 @@ public:
     bool Read(std::uint8_t* destination, std::size_t length);
 
 private:
-    // At the start of a chunk: passes over text chunks, then takes the
+    // At the start of a chunk: passes over the chunks left out, then takes the
     // length of the chunk that follows.
     void startChunk();
 
