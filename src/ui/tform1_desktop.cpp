@@ -93,6 +93,7 @@ void TForm1::rememberOpened(const std::string& path) {
     savedTitle_->stop();
     setWindowTitle(PictureTitle(pictureName_));
     menus_->addRecent(fromUtf8Path(path));
+    rememberChange();
 }
 
 // A line edit would take a dragged file as text (its name typed into the
