@@ -10,9 +10,9 @@ constexpr std::string_view kGeneral = "General";
 constexpr std::string_view kEmptyList = "@Invalid()";
 
 std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 int hexValue(char c) {
@@ -156,7 +156,7 @@ std::string StoreValueText(const std::vector<std::string>& words) {
     if (words.empty()) return std::string(kEmptyList);
     std::string out;
     for (const std::string& given : words) {
-        if (!out.empty()) out += ", ";
+        if (&given != &words.front()) out += ", ";
         const std::string word = given.starts_with('@') ? "@" + given : given;
         const bool quoted = word.find_first_of(";,=") != std::string::npos || word.starts_with(' ') ||
                             word.ends_with(' ');
@@ -174,7 +174,7 @@ SettingsStoreText SettingsStoreText::Read(std::string_view text, std::span<const
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = trimmed(text.substr(start, end - start - (end > start && text[end - 1] == '\r')));
+        const std::string_view line = trimmed(text.substr(start, end - start));
         start = end + 1;
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {

@@ -42,7 +42,8 @@ WindowMemory recentOnly() {
 
 }  // namespace
 
-WindowFixture::WindowFixture(const PictureCommand& start) : form(std::make_unique<TForm1>(start, recentOnly())) {
+WindowFixture::WindowFixture(const PictureCommand& start, const std::optional<WindowMemory>& memory)
+    : form(std::make_unique<TForm1>(start, memory ? *memory : recentOnly())) {
     auto captured = std::make_unique<CapturedBoxes>();
     boxes = captured.get();
     form->setPresenter(std::move(captured));
