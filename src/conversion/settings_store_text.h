@@ -1,12 +1,12 @@
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace greyport {
@@ -17,7 +17,11 @@ namespace greyport {
 struct StoreKey {
     std::string section;
     std::string name;
-    auto operator<=>(const StoreKey&) const = default;
+    // Written out: the browser build's library has no <=> for strings.
+    bool operator==(const StoreKey& other) const { return section == other.section && name == other.name; }
+    bool operator<(const StoreKey& other) const {
+        return std::tie(section, name) < std::tie(other.section, other.name);
+    }
 };
 
 // The text of the window's settings store, an ini file: "[section]" lines,
