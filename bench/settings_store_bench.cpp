@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <string>
 
@@ -35,9 +36,11 @@ std::string benchFolder() {
 // The window's entries, after junk of that many bytes.
 void writeStore(const std::string& path, std::size_t junk) {
     std::ofstream out(path, std::ios::binary);
-    const std::string line = "junk" + std::string(60, 'x') + "=" + std::string(60, 'y') + "\n";
+    // Each entry a key of its own, as none replaces another.
+    const std::string value = "=" + std::string(100, 'y') + "\n";
     out << "[junk]\n";
-    for (std::size_t written = 0; written < junk; written += line.size()) out << line;
+    for (std::size_t written = 0, i = 0; written < junk; written += value.size() + 12, ++i)
+        out << "junk" << std::setw(8) << std::setfill('0') << i << value;
     out << "[window]\nzoom=2\n";
 }
 

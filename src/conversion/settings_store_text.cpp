@@ -185,14 +185,16 @@ SettingsStoreText SettingsStoreText::Read(std::string_view text, std::span<const
         if (equals == std::string_view::npos || section.empty()) continue;
         const std::string_view name = trimmed(line.substr(0, equals));
         if (name.empty()) continue;
-        StoreKey key{section, std::string(name)};
-        const std::string_view value = trimmed(line.substr(equals + 1));
-        if (std::find(known.begin(), known.end(), key) == known.end()) {
+        // A line past the limit costs no copy of it.
+        const bool isKnown = std::any_of(known.begin(), known.end(), [&](const StoreKey& key) {
+            return key.section == section && key.name == name;
+        });
+        if (!isKnown) {
             const std::size_t size = section.size() + line.size() + 4;
             if (size > kCarriedLimit - carried) continue;
             carried += size;
         }
-        store.set(key, std::string(value));
+        store.set({section, std::string(name)}, std::string(trimmed(line.substr(equals + 1))));
     }
     return store;
 }

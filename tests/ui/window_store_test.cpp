@@ -19,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -290,9 +291,11 @@ private slots:
         fs::create_directory(path.parent_path());
         {
             std::ofstream junk(path, std::ios::binary);
-            const std::string line = "junk" + std::string(60, 'x') + "=" + std::string(60, 'y') + "\n";
+            // Each entry a key of its own, as none replaces another.
+            const std::string value = "=" + std::string(100, 'y') + "\n";
             junk << "[junk]\n";
-            for (std::size_t written = 0; written < 50'000'000; written += line.size()) junk << line;
+            for (std::size_t written = 0, i = 0; written < 50'000'000; written += value.size() + 12, ++i)
+                junk << "junk" << std::setw(8) << std::setfill('0') << i << value;
             junk << "not an entry at all\n[window]\nzoom=3\n";
         }
         SettingsStore store(path.string(), WindowMemoryKeys());
