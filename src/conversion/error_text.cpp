@@ -9,6 +9,7 @@
 #include "platform/folder_walk.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
+#include "platform/settings_file.h"
 
 namespace greyport {
 
@@ -88,6 +89,21 @@ std::string WriteFailureText(const std::string& path, const std::exception_ptr& 
     // An empty path would leave nothing between "file" and the colon.
     if (path.empty()) return ErrorBoxText("Cannot write file: the name is empty");
     return ErrorBoxText("Cannot write file " + path + ": " + whyNotWritten(path, failure));
+}
+
+std::string SettingsNotKeptText(const std::string& path, const std::exception_ptr& failure) {
+    std::string why;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NotRegularFile&) {
+        why = ErrorBoxText("Cannot write file " + path +
+                           ": it is a device, FIFO or socket, not a regular file; it is left as it is");
+    } catch (const IoError&) {
+        why = WriteFailureText(path, failure);
+    } catch (...) {
+        why = FailureText(failure);
+    }
+    return "The window's settings cannot be kept. " + why;
 }
 
 std::string ConversionStoppedText(const std::string& reason, PictureAfterStop picture) {

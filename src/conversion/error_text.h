@@ -168,6 +168,15 @@ std::string DamagedPicturesText(std::size_t count);
 enum class PictureAfterStop { None, Reopened, Lost };
 std::string ConversionStoppedText(const std::string& reason, PictureAfterStop picture);
 
+// What the window says, once, when its settings store cannot be kept, and
+// why, the store named by its path:
+//   The window's settings cannot be kept. Cannot write file
+//   /home/u/.config/greyport/greyport.ini: it is a folder, not a file.
+//   The window's settings cannot be kept. Cannot write file ...: it is a
+//   device, FIFO or socket, not a regular file; it is left as it is.
+//   The window's settings cannot be kept. Cannot open file ....
+std::string SettingsNotKeptText(const std::string& path, const std::exception_ptr& failure);
+
 // The exit status of a program that refused its command line.
 inline constexpr int kExitUsage = 2;
 

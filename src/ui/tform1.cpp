@@ -217,9 +217,15 @@ void TForm1::showOpened(const OpenOutcome& opened) {
         setWindowTitle(PictureTitle(fromUtf8(PictureNoticeText(pictureName().toStdString(), opened.damage))));
 }
 
-void TForm1::FullRender() { session_->Render(renderSettings(), true); }
+void TForm1::FullRender() {
+    session_->Render(renderSettings(), true);
+    rememberChange();
+}
 
-void TForm1::Render() { session_->Render(renderSettings(), false); }
+void TForm1::Render() {
+    session_->Render(renderSettings(), false);
+    rememberChange();
+}
 
 // A slider being dragged is recorded once, when it is let go.
 void TForm1::brighttrackChange() {

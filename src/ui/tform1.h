@@ -37,6 +37,7 @@ namespace greyport {
 class BitmapView;
 class DitherGalleryDialog;
 class SettingsPanel;
+class SettingsStore;
 
 // The main window: the preview and icon of the picture, the controls that
 // hold every setting, and the handlers that drive the picture's session with
@@ -123,6 +124,10 @@ public:
     ConversionRecipe recipe() const;
     // What the window keeps for its next run (window_memory.h).
     WindowMemory memory() const;
+    // From now on the window writes what it keeps to the store as soon as
+    // it changes, not only at a normal close, so that a TERM loses nothing;
+    // it writes once now, and tells once why the store cannot be kept.
+    void keepMemoryIn(SettingsStore& store);
     // The settings set once for all pictures back as at the first run, the
     // picture's tone and crop kept: one step of the history.
     void resetSettings();
@@ -143,6 +148,9 @@ private:
     void attachHandlers();
     void applyStart(const PictureCommand& start);
     void recall(const WindowMemory& memory);
+    // Writes the memory to the store where it differs from what was
+    // written last.
+    void rememberChange();
     // The desktop user's additions (tform1_desktop.cpp).
     void describeControls();
     void prepareSavedTitle();
@@ -251,6 +259,9 @@ private:
     std::unique_ptr<PreviewCrop> previewCrop_;
     // Made when first asked for.
     DitherGalleryDialog* gallery_ = nullptr;
+    // Where the window keeps its memory, and what it wrote there last.
+    SettingsStore* store_ = nullptr;
+    std::optional<WindowMemory> kept_;
     // Tells when the session's work has come back.
     QSocketNotifier* sessionBack_ = nullptr;
 };

@@ -106,6 +106,7 @@ void TForm1::rememberOpened() {
     savedTitle_->stop();
     setWindowTitle(PictureTitle(pictureName()));
     menus_->addRecent(fromUtf8Path(session_->picturePath()));
+    rememberChange();
 }
 
 QString TForm1::pictureName() const { return QFileInfo(fromUtf8Path(session_->picturePath())).fileName(); }

@@ -14,6 +14,7 @@
 #include "ui/dither_gallery.h"
 #include "ui/preview_zoom.h"
 #include "ui/settings_panel.h"
+#include "ui/settings_store.h"
 #include "ui/tform1.h"
 
 namespace greyport {
@@ -66,12 +67,14 @@ void TForm1::setZoom(int zoom) {
     client_->setFixedSize(ZoomedClientSize(zoom));
     layout()->activate();  // the window takes its new size now, not at the next turn of the loop
     menus_->checkZoom(zoom);
+    rememberChange();
 }
 
 // The zoom and the panel as the last run left them, as if chosen from the
 // View menu.
 void TForm1::recall(const WindowMemory& memory) {
     pictureFolder_ = memory.pictureFolder;
+    menus_->setRecent(memory.recentPictures);
     if (memory.zoom != 1) setZoom(memory.zoom);
     if (memory.panelShown) {
         menus_->checkPanel(true);
@@ -90,7 +93,27 @@ WindowMemory TForm1::memory() const {
     // last run left.
     const QString asked = QString::fromStdString(session_->openingPath());
     memory.pictureFolder = asked.isEmpty() ? pictureFolder_ : QFileInfo(asked).absolutePath();
+    memory.recentPictures = menus_->recentPictures();
     return memory;
+}
+
+void TForm1::keepMemoryIn(SettingsStore& store) {
+    store_ = &store;
+    kept_.reset();
+    rememberChange();
+}
+
+// Called wherever what is kept may have changed: the zoom, the panel, a
+// picture opened, and every render, which follows each change of the
+// settings. Only a change is written.
+void TForm1::rememberChange() {
+    if (store_ == nullptr) return;
+    WindowMemory now = memory();
+    if (now == kept_) return;
+    KeepWindow(*store_, now);
+    kept_ = std::move(now);
+    if (const std::string problem = store_->untoldProblem(); !problem.empty())
+        presenter_->showError(QString::fromStdString(problem));
 }
 
 ConversionRecipe TForm1::recipe() const { return session_->recipe(editTexts()); }

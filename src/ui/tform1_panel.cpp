@@ -114,6 +114,7 @@ void TForm1::attachPanel() {
 void TForm1::showPanel(bool visible) {
     panel_->setVisible(visible);
     layout()->activate();  // the window takes its new size now, not at the next turn of the loop
+    rememberChange();
 }
 
 }  // namespace greyport

@@ -1,41 +1,69 @@
 #include "ui/window_memory.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "conversion/remembered_settings.h"
+#include "ui/recent_files.h"
 #include "ui/settings_store.h"
 
 namespace greyport {
 
 namespace {
 
-const QString kSettings = QStringLiteral("window/settings");
-const QString kZoom = QStringLiteral("window/zoom");
-const QString kPanel = QStringLiteral("window/panelShown");
-const QString kFolder = QStringLiteral("window/pictureFolder");
+const std::array<StoreKey, 5> kKeys{{{"window", "settings"},
+                                     {"window", "zoom"},
+                                     {"window", "panelShown"},
+                                     {"window", "pictureFolder"},
+                                     {"General", "recentPictures"}}};
+const StoreKey& kSettings = kKeys[0];
+const StoreKey& kZoom = kKeys[1];
+const StoreKey& kPanel = kKeys[2];
+const StoreKey& kFolder = kKeys[3];
+const StoreKey& kRecent = kKeys[4];
 constexpr int kLargestZoom = 3;
+
+QStringList listOf(const std::optional<std::vector<std::string>>& words) {
+    QStringList list;
+    if (words)
+        for (const std::string& word : *words) list << QString::fromStdString(word);
+    return list;
+}
+
+std::vector<std::string> wordsOf(const QStringList& list) {
+    std::vector<std::string> words;
+    for (const QString& item : list) words.push_back(item.toStdString());
+    return words;
+}
 
 }  // namespace
 
-WindowMemory RecallWindow() {
-    const auto store = SettingsStore();
+std::span<const StoreKey> WindowMemoryKeys() { return kKeys; }
+
+WindowMemory RecallWindow(const SettingsStore& store) {
+    const SettingsStoreText& text = store.text();
     WindowMemory memory;
-    memory.settings = store->value(kSettings).toStringList();
+    memory.settings = listOf(text.words(kSettings));
     // A zoom the menu does not offer (an edited store) is the described one.
-    const int zoom = store->value(kZoom, 1).toInt();
+    const int zoom = QString::fromStdString(text.word(kZoom).value_or("1")).toInt();
     memory.zoom = zoom >= 1 && zoom <= kLargestZoom ? zoom : 1;
-    memory.panelShown = store->value(kPanel, false).toBool();
-    memory.pictureFolder = store->value(kFolder).toString();
+    memory.panelShown = text.word(kPanel) == "true";
+    memory.pictureFolder = QString::fromStdString(text.word(kFolder).value_or(""));
+    memory.recentPictures = listOf(text.words(kRecent)).mid(0, RecentFiles::kRecentPictures);
+    memory.recentPictures.removeAll(QString());
     return memory;
 }
 
-void KeepWindow(const WindowMemory& memory) {
-    const auto store = SettingsStore();
-    store->setValue(kSettings, memory.settings);
-    store->setValue(kZoom, memory.zoom);
-    store->setValue(kPanel, memory.panelShown);
-    store->setValue(kFolder, memory.pictureFolder);
+void KeepWindow(SettingsStore& store, const WindowMemory& memory) {
+    SettingsStoreText& text = store.text();
+    text.setWords(kSettings, wordsOf(memory.settings));
+    text.setWord(kZoom, std::to_string(memory.zoom));
+    text.setWord(kPanel, memory.panelShown ? "true" : "false");
+    text.setWord(kFolder, memory.pictureFolder.toStdString());
+    text.setWords(kRecent, wordsOf(memory.recentPictures));
+    store.Keep();
 }
 
 PictureCommand RememberedStart(const WindowMemory& memory) {

@@ -1,27 +1,40 @@
 #pragma once
 
+#include <span>
+
 #include <QString>
 #include <QStringList>
 
 #include "conversion/picture_command.h"
+#include "conversion/settings_store_text.h"
 
 namespace greyport {
 
+class SettingsStore;
+
 // What the window keeps from one run to the next in its settings store
-// (settings_store.h), beside the recent pictures: the settings a person
-// sets once for all pictures, as the option words of their rows
-// (RememberedWords), the preview's zoom, whether the panel is shown and the
-// folder the open chooser starts in. A first run finds the described
-// window: no words, zoom 1, no panel, no folder.
+// (settings_store.h): the settings a person sets once for all pictures, as
+// the option words of their rows (RememberedWords), the preview's zoom,
+// whether the panel is shown, the folder the open chooser starts in and the
+// pictures opened last, newest first. A first run finds the described
+// window: no words, zoom 1, no panel, no folder, no pictures.
 struct WindowMemory {
     QStringList settings;
     int zoom = 1;
     bool panelShown = false;
     QString pictureFolder;
+    QStringList recentPictures;
+
+    bool operator==(const WindowMemory&) const = default;
 };
 
-WindowMemory RecallWindow();
-void KeepWindow(const WindowMemory& memory);
+// The keys of the store that hold it, as the store was written before
+// (recentPictures outside any section, the rest in [window]).
+std::span<const StoreKey> WindowMemoryKeys();
+
+WindowMemory RecallWindow(const SettingsStore& store);
+// Puts the memory in the store and writes it.
+void KeepWindow(SettingsStore& store, const WindowMemory& memory);
 
 // A fresh command with the remembered settings read into it, for the
 // command line's options to be read over.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "conversion/setting_rows.h"
+#include "platform/paths.h"
 
 namespace greyport {
 
@@ -42,6 +43,9 @@ WindowMenus::WindowMenus(QWidget& window, QMenuBar& menuBar, std::function<void(
             recentMenu_ = menu->addMenu(fromView(kRecentMenuCaption));
             recentMenu_->setObjectName(QStringLiteral("recentmenu"));
             recentMenu_->setAccessibleName(plainCaption(kRecentMenuCaption));
+            // A picture gone since the list was made is greyed out each
+            // time the list is shown.
+            QObject::connect(recentMenu_, &QMenu::aboutToShow, &window_, [this] { refreshRecent(); });
             refreshRecent();
         }
     }
@@ -69,7 +73,14 @@ void WindowMenus::addRecent(const QString& picture) {
     refreshRecent();
 }
 
-// One item a picture, newest first, named by its path.
+void WindowMenus::setRecent(const QStringList& pictures) {
+    recent_.setPictures(pictures);
+    refreshRecent();
+}
+
+// One item a picture, newest first, named by its path; one whose file is
+// no longer there is greyed out, and stays listed for when it comes back
+// (a card put in again).
 void WindowMenus::refreshRecent() {
     recentMenu_->clear();
     const QStringList pictures = recent_.pictures();
@@ -77,6 +88,7 @@ void WindowMenus::refreshRecent() {
         const QString picture = pictures[i];
         QAction* item = recentMenu_->addAction(QString(picture).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setObjectName(QStringLiteral("recentpicture%1").arg(i));
+        item->setEnabled(IsRegularFile(picture.toStdString()));
         QObject::connect(item, &QAction::triggered, &window_, [this, picture] { open_(picture); });
     }
     recentMenu_->setEnabled(!pictures.isEmpty());

@@ -29,6 +29,9 @@ public:
 
     // The picture opened, first in Open Recent.
     void addRecent(const QString& picture);
+    // Open Recent's pictures, newest first, as the last run left them.
+    void setRecent(const QStringList& pictures);
+    const QStringList& recentPictures() const { return recent_.pictures(); }
     // The commands that act on a picture, once one is open.
     void enablePictureCommands();
     void enableUndo(bool undo, bool redo);

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QMimeData>
 #include <QTest>
@@ -19,17 +18,36 @@
 #include <QWindow>
 
 #include "ui/bitmap_view.h"
+#include "ui/settings_store.h"
 
 namespace greyport::test {
 
-WindowFixture::WindowFixture(const PictureCommand& start) : form(std::make_unique<TForm1>(start)) {
-    // The recent pictures go to a folder of the test program's own, not
-    // the user's, empty at its start.
+namespace {
+
+// The recent pictures go to a store of the test program's own, not the
+// user's, empty at its start, and kept from one window to the next.
+SettingsStore& testStore() {
     static const QTemporaryDir config;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    static SettingsStore store(config.filePath(QStringLiteral("greyport.ini")).toStdString(), WindowMemoryKeys());
+    return store;
+}
+
+// The recent pictures the windows before left; the rest of the window is
+// the described one.
+WindowMemory recentOnly() {
+    WindowMemory memory;
+    memory.recentPictures = RecallWindow(testStore()).recentPictures;
+    return memory;
+}
+
+}  // namespace
+
+WindowFixture::WindowFixture(const PictureCommand& start, const std::optional<WindowMemory>& memory)
+    : form(std::make_unique<TForm1>(start, memory ? *memory : recentOnly())) {
     auto captured = std::make_unique<CapturedBoxes>();
     boxes = captured.get();
     form->setPresenter(std::move(captured));
+    form->keepMemoryIn(testStore());
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }

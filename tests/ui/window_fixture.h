@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,10 @@ Controls ControlsOf(const TForm1& form);
 void SetDraggedFiles(QMimeData& data, const QStringList& paths);
 
 struct WindowFixture {
-    // The window opened with the settings of its command line.
-    explicit WindowFixture(const PictureCommand& start = {});
+    // The window opened with the settings of its command line and, where
+    // given, the memory of an earlier run (else the described window with
+    // the recent pictures of the test program's earlier windows).
+    explicit WindowFixture(const PictureCommand& start = {}, const std::optional<WindowMemory>& memory = {});
 
     // A drop of these files, handled to its end.
     void drop(const QStringList& paths);

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +28,7 @@
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
 #include "ui/window_command_line.h"
+#include "ui/settings_store.h"
 #include "ui/window_memory.h"
 #include "window_fixture.h"
 
@@ -361,10 +361,9 @@ private slots:
     // line's options win over what is kept. A first run finds the described
     // window.
     void settingsAreRememberedAcrossRuns() {
-        const QTemporaryDir store;
-        const auto onStore = [&store] { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path()); };
-        onStore();
-        const WindowMemory first = RecallWindow();
+        const QTemporaryDir folder;
+        const std::string storePath = folder.filePath(QStringLiteral("greyport.ini")).toStdString();
+        const WindowMemory first = RecallWindow(SettingsStore(storePath, WindowMemoryKeys()));
         QVERIFY(first.settings.isEmpty() && first.zoom == 1 && !first.panelShown && first.pictureFolder.isEmpty());
         {
             WindowFixture w(RememberedStart(first));
@@ -388,11 +387,10 @@ private slots:
             c.savebutton->click();
             w.drop({addin});
             QVERIFY(c.stretchnone->isChecked() && c.dithernone->isChecked());
-            onStore();
-            KeepWindow(w.form->memory());
+            SettingsStore store(storePath, WindowMemoryKeys());
+            KeepWindow(store, w.form->memory());
         }
-        onStore();
-        const WindowMemory kept = RecallWindow();
+        const WindowMemory kept = RecallWindow(SettingsStore(storePath, WindowMemoryKeys()));
         QCOMPARE(kept.zoom, 2);
         QVERIFY(kept.panelShown);
         QCOMPARE(kept.pictureFolder, dir_.path());

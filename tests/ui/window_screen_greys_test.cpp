@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +20,7 @@
 #include "copied_line.h"
 #include "ui/app_setup.h"
 #include "ui/screen_greys_dialog.h"
+#include "ui/settings_store.h"
 #include "ui/window_memory.h"
 #include "window_fixture.h"
 
@@ -125,11 +125,10 @@ private slots:
     // Set before any picture is open, the greys wait for the first one; a
     // dialog cancelled changes nothing; the greys are kept for the next run.
     void greysAreRememberedAcrossRuns() {
-        const QTemporaryDir store;
-        const auto onStore = [&store] { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path()); };
-        onStore();
+        const QTemporaryDir folder;
+        const std::string storePath = folder.filePath(QStringLiteral("greyport.ini")).toStdString();
         {
-            WindowFixture w(RememberedStart(RecallWindow()));
+            WindowFixture w(RememberedStart(RecallWindow(SettingsStore(storePath, WindowMemoryKeys()))));
             GreysDialog cancelled(*w.form);
             cancelled.level1->setValue(3);
             cancelled.dialog->reject();
@@ -139,11 +138,10 @@ private slots:
             d.level2->setValue(10);
             d.ok->click();
             QCOMPARE(panelGreys(*w.form), QStringLiteral("67,182"));
-            onStore();
-            KeepWindow(w.form->memory());
+            SettingsStore store(storePath, WindowMemoryKeys());
+            KeepWindow(store, w.form->memory());
         }
-        onStore();
-        WindowFixture again(RememberedStart(RecallWindow()));
+        WindowFixture again(RememberedStart(RecallWindow(SettingsStore(storePath, WindowMemoryKeys()))));
         QCOMPARE(panelGreys(*again.form), QStringLiteral("67,182"));
         again.drop({picture_});
         QCOMPARE(again.form->conversion().screen().palette().at(2).r, 182);
