@@ -46,7 +46,8 @@ struct SettingRow {
     // "on" where it is set and "" where not.
     std::string (*valueText)(const RenderSettings& settings) = nullptr;
     // For a setting a control shows: its caption, on a flag's check box or
-    // beside a list of modes ("&" before the letter a window's key takes).
+    // beside a list of modes, in plain words (the window gives the letters
+    // its Alt key takes in its own list).
     std::string_view caption = {};
     // For a mode option: every mode, in the order of its table.
     std::vector<ModeItem> modes = {};

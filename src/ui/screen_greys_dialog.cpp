@@ -14,6 +14,7 @@
 #include "conversion/calibration_addin.h"
 #include "conversion/screen_greys_text.h"
 #include "conversion/setting_rows.h"
+#include "ui/mnemonics.h"
 #include "ui/value_dialog.h"
 
 namespace greyport {
@@ -52,7 +53,7 @@ void askScreenGreys(QWidget* parent, const std::string& current, std::function<v
 }  // namespace
 
 ValueDialog ValueDialogFor(const SettingRow& row) {
-    if (row.option == "--greys") return {"Screen &Greys\u2026", askScreenGreys};
+    if (row.option == "--greys") return {"Screen Greys\u2026", askScreenGreys};
     throw std::logic_error("no dialog asks for " + std::string(row.option));
 }
 
@@ -65,8 +66,8 @@ ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys) 
     greyslabel_->setObjectName(QStringLiteral("screengreyslabel"));
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Patch on the &top half (level 1):"), level1box_);
-    form->addRow(QStringLiteral("Patch on the &bottom half (level 2):"), level2box_);
+    form->addRow(WithMnemonic("Patch on the top half (level 1):"), level1box_);
+    form->addRow(WithMnemonic("Patch on the bottom half (level 2):"), level2box_);
     form->addRow(QString::fromUtf8(std::string(RowOf("--greys").caption) + ":"), greyslabel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeText(this, CalibrationReadingText()));

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/mnemonics.h"
 #include "ui/value_dialog.h"
 
 namespace greyport {
@@ -29,7 +30,7 @@ QComboBox* makeModeList(QWidget* parent, const SettingRow& row, const std::strin
         list->setItemData(list->count() - 1, fromView(mode.note), Qt::ToolTipRole);
     }
     list->setObjectName(QString::fromStdString(key + "box"));
-    list->setAccessibleName(fromView(row.caption).remove(QLatin1Char('&')));
+    list->setAccessibleName(fromView(row.caption));
     return list;
 }
 
@@ -80,7 +81,7 @@ void SettingsPanel::addAsked(const SettingRow& row, QFormLayout* form) {
     auto* shown = new QLabel(this);
     shown->setObjectName(QString::fromStdString(key + "value"));
     shown->setToolTip(QString::fromStdString(row.help + "."));
-    auto* button = new QPushButton(fromView(ValueDialogFor(row).button), this);
+    auto* button = new QPushButton(WithMnemonic(ValueDialogFor(row).button), this);
     button->setObjectName(QString::fromStdString(key + "button"));
     button->setToolTip(QString::fromStdString(row.help + "."));
     QObject::connect(button, &QPushButton::clicked, this, [this, &row] { ask(row); });
@@ -112,7 +113,7 @@ void SettingsPanel::addList(const SettingRow& row, QFormLayout* form) {
     const std::string key = keyOf(row);
     QComboBox* list = makeModeList(this, row, key);
     lists_.emplace_back(&row, list);
-    auto* label = new QLabel(fromView(row.caption), this);
+    auto* label = new QLabel(WithMnemonic(row.caption), this);
     label->setObjectName(QString::fromStdString(key + "label"));
     label->setBuddy(list);
     auto* line = new QHBoxLayout;

@@ -11,7 +11,7 @@ namespace greyport {
 struct SettingRow;
 
 // The dialog of its own for a setting that no list, check box or slider
-// shows: the caption of the button that opens it ("&" before its key), and
+// shows: the caption of the button that opens it, and
 // how it asks. It opens window-modal at the value in force, as the row's
 // option takes it, and calls chosen with the value given, never on Cancel;
 // the window's own event loop goes on meanwhile (and a test can answer it).

@@ -59,10 +59,9 @@ std::string_view MenuTitle(WindowMenu menu);
 std::string_view MenuName(WindowMenu menu);
 
 // The item of File after Open that holds the recent pictures.
-inline constexpr std::string_view kRecentMenuCaption = "Open &Recent";
+inline constexpr std::string_view kRecentMenuCaption = "Open Recent";
 
-// The letters Alt takes are given here, for the menu bar and each menu's
-// items, and by the setting rows' captions for the panel's lists, which
-// show below the menu bar: no two of what shows at once share a letter.
+// The letters Alt takes are given by the window's one list of them
+// (mnemonics.h).
 
 }  // namespace greyport

@@ -27,7 +27,7 @@ std::string roff(std::string_view text) {
             i += 1;
         } else if (text[i] == '-') {
             out += "\\-";
-        } else if (text[i] != '&') {  // the menu letter's mark
+        } else {
             out += text[i];
         }
     }

@@ -10,6 +10,7 @@
 
 #include "conversion/setting_rows.h"
 #include "platform/paths.h"
+#include "ui/mnemonics.h"
 
 namespace greyport {
 
@@ -19,8 +20,6 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A caption as a sentence names it: without the "&" of its letter.
-QString plainCaption(std::string_view caption) { return fromView(caption).remove(QLatin1Char('&')); }
 
 }  // namespace
 
@@ -32,17 +31,17 @@ WindowMenus::WindowMenus(QWidget& window, QMenuBar& menuBar, std::function<void(
     for (const WindowAction& row : WindowActions()) {
         QMenu*& menu = menus[row.menu];
         if (menu == nullptr) {
-            menu = menuBar.addMenu(fromView(MenuTitle(row.menu)));
+            menu = menuBar.addMenu(WithMnemonic(MenuTitle(row.menu)));
             menu->setObjectName(fromView(MenuName(row.menu)));
-            menu->setAccessibleName(plainCaption(MenuTitle(row.menu)));
+            menu->setAccessibleName(fromView(MenuTitle(row.menu)));
         }
         QAction* action = makeAction(row);
         if (row.zoom != 0) zooms->addAction(action);
         menu->addAction(action);
         if (row.command == WindowCommand::Open) {
-            recentMenu_ = menu->addMenu(fromView(kRecentMenuCaption));
+            recentMenu_ = menu->addMenu(WithMnemonic(kRecentMenuCaption));
             recentMenu_->setObjectName(QStringLiteral("recentmenu"));
-            recentMenu_->setAccessibleName(plainCaption(kRecentMenuCaption));
+            recentMenu_->setAccessibleName(fromView(kRecentMenuCaption));
             // A picture gone since the list was made is greyed out each
             // time the list is shown.
             QObject::connect(recentMenu_, &QMenu::aboutToShow, &window_, [this] { refreshRecent(); });
@@ -52,7 +51,7 @@ WindowMenus::WindowMenus(QWidget& window, QMenuBar& menuBar, std::function<void(
 }
 
 QAction* WindowMenus::makeAction(const WindowAction& row) {
-    auto* action = new QAction(fromView(row.caption), &window_);
+    auto* action = new QAction(WithMnemonic(row.caption), &window_);
     action->setObjectName(fromView(row.objectName));
     action->setShortcut(QKeySequence(fromView(row.keys), QKeySequence::PortableText));
     action->setToolTip(fromView(row.tip));
@@ -120,7 +119,7 @@ QString WindowMenus::KeysText() {
     for (const WindowAction& row : WindowActions())
         if (!row.keys.empty())
             lines << QKeySequence(fromView(row.keys), QKeySequence::PortableText).toString(QKeySequence::NativeText) +
-                         QStringLiteral(": ") + plainCaption(row.caption);
+                         QStringLiteral(": ") + fromView(row.caption);
     lines << QStringLiteral("Double-click on the preview: Open\u2026")
           << QStringLiteral("Double-click on a slider: back to %1")
                  .arg(QString::fromStdString(DefaultText(RowOf("--brightness"))))

@@ -18,13 +18,6 @@ using emscripten::val;
 // The key of a row's value in the page's settings.
 std::string keyOf(const SettingRow& row) { return std::string(row.option.substr(2)); }
 
-// A caption as the page shows it, without the "&" of a window's key.
-std::string captionOf(const SettingRow& row) {
-    std::string caption(row.caption);
-    std::erase(caption, '&');
-    return caption;
-}
-
 // The flags a mode of the option lets mean something, by their keys.
 val allowedBy(const SettingRow& row, std::string_view mode) {
     PictureCommand command;
@@ -50,7 +43,7 @@ val listOf(const SettingRow& row) {
     }
     val list = val::object();
     list.set("key", keyOf(row));
-    list.set("caption", captionOf(row));
+    list.set("caption", std::string(row.caption));
     list.set("relayout", row.relayout);
     list.set("modes", modes);
     return list;
@@ -96,7 +89,7 @@ val rangesOf() {
         range.set("lowest", row.lowest);
         range.set("highest", row.highest);
         range.set("relayout", row.relayout);
-        range.set("caption", captionOf(row));
+        range.set("caption", std::string(row.caption));
         range.set("help", row.help + ".");
         ranges.set(keyOf(row), range);
     }
@@ -111,7 +104,7 @@ val flagsOf() {
         if (!row.valueName.empty() || !row.valueText) continue;
         val flag = val::object();
         flag.set("key", keyOf(row));
-        flag.set("caption", captionOf(row));
+        flag.set("caption", std::string(row.caption));
         flag.set("allowedBy", std::string(row.allowedBy.substr(2)));
         flag.set("relayout", row.relayout);
         flags.call<void>("push", flag);
@@ -128,7 +121,7 @@ val askedOf() {
             continue;
         val one = val::object();
         one.set("key", keyOf(row));
-        one.set("caption", captionOf(row));
+        one.set("caption", std::string(row.caption));
         one.set("help", row.help + ".");
         one.set("relayout", row.relayout);
         asked.call<void>("push", one);
@@ -229,7 +222,7 @@ val ControlsForPage() {
     controls.set("ranges", rangesOf());
     controls.set("asked", askedOf());
     val upright = val::object();
-    upright.set("caption", captionOf(RowOf("--auto-orient")));
+    upright.set("caption", std::string(RowOf("--auto-orient").caption));
     upright.set("help", RowOf("--auto-orient").help + ".");
     controls.set("upright", upright);
     controls.set("resetTip", std::string(kResetSettingsTip));

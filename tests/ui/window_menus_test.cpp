@@ -23,6 +23,7 @@
 #include "greys.h"
 #include "ui/app_setup.h"
 #include "ui/bitmap_view.h"
+#include "ui/mnemonics.h"
 #include "window_fixture.h"
 
 using namespace greyport;
@@ -159,6 +160,33 @@ private slots:
         QTest::keyClick(w.form.get(), Qt::Key_A);
         QCOMPARE(ditherbox->currentText(), dither);
         QVERIFY(!ditherbox->hasFocus());
+    }
+
+    // Every menu title, menu item and panel caption with a letter shows it
+    // as the window's one list of letters gives it, and the list names each
+    // caption once: a letter is never given anywhere else.
+    void everyLetterComesFromTheOneList() {
+        QStringList listed;
+        for (const std::string_view marked : MnemonicCaptions()) {
+            const QString caption = QString::fromUtf8(marked.data(), static_cast<qsizetype>(marked.size()));
+            QVERIFY2(!listed.contains(caption), qPrintable(caption));
+            listed << caption;
+        }
+        WindowFixture w;
+        w.form->showPanel(true);
+        QStringList shown;
+        for (QAction* title : w.form->findChild<QMenuBar*>()->actions()) {
+            shown << title->text();
+            for (QAction* item : title->menu()->actions())
+                if (!item->isSeparator()) shown << item->text();
+        }
+        for (const char* name : {"stretchlabel", "resamplelabel", "ditherlabel"}) {
+            auto* label = w.form->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(label, name);
+            shown << label->text();
+        }
+        QVERIFY(shown.size() > 30);
+        for (const QString& caption : shown) QVERIFY2(listed.contains(caption), qPrintable(caption));
     }
 
     // F1 lists every key of the menus in one box.
