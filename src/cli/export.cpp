@@ -6,9 +6,12 @@
 #include "cli/command_line.h"
 #include "conversion/error_text.h"
 #include "conversion/output_files.h"
+#include "conversion/standard_input.h"
 #include "conversion/stored_addin.h"
 #include "conversion/terminal_text.h"
 #include "platform/paths.h"
+#include "platform/standard_streams.h"
+#include "platform/terminal.h"
 
 namespace greyport {
 
@@ -17,6 +20,8 @@ namespace {
 // Why a picture of the request may not be written where it names: over the
 // add-in it is made from, or over a file of the user's. Empty when it may.
 std::string refusalFor(const ExportRequest& request, const std::string& output) {
+    if (output == kStandardStreamName)
+        return IsTerminal(StandardStream::Output) ? TerminalOutputText("PNG") : std::string();
     if (FileIdentity(output) == FileIdentity(request.file)) return OwnInputText(output);
     if (IsFolder(output)) return NotAFileText(output);
     if (!MayReplace(output, OutputKind::Picture)) return WouldWriteOverText(request.file, output, OutputKind::Picture);
@@ -34,9 +39,14 @@ int RunExport(const ExportRequest& request) {
     }
     const std::string* writing = nullptr;
     try {
-        const StoredAddin addin = StoredAddin::Read(request.file);
+        const StoredAddin addin = request.file == kStandardStreamName ? StoredAddin(ReadStandardInputBytes())
+                                                                       : StoredAddin::Read(request.file);
         writing = &request.output;
-        WriteOutput(request.output, addin.PreviewPng(request.scale, request.greys), OutputKind::Picture);
+        const std::vector<std::uint8_t> png = addin.PreviewPng(request.scale, request.greys);
+        if (request.output == kStandardStreamName)
+            WriteTo(StandardStream::Output, {reinterpret_cast<const char*>(png.data()), png.size()});
+        else
+            WriteOutput(request.output, png, OutputKind::Picture);
         writing = request.icon ? &*request.icon : nullptr;
         if (request.icon) WriteOutput(*request.icon, addin.IconPng(), OutputKind::Picture);
     } catch (...) {
