@@ -183,7 +183,7 @@ void TForm1::WMDropFiles(const std::string& path) {
         savedTitle_->stop();
         setWindowTitle(OpeningTitle(openingName_, std::nullopt));
         session_->Open({.path = path,
-                        .open = OpenSettings{.autoOrient = upright},
+                        .open = OpenSettings{.autoOrient = upright, .frame = first.frame},
                         .texts = editTexts(),
                         .controls = renderSettings(),
                         .edits = first.edits,
