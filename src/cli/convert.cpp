@@ -110,7 +110,7 @@ PictureOutcome convertFrames(const PictureJob& job, const ConvertRequest& reques
         conversion.ShareMemory(budget);
         const OpenOutcome opened = conversion.Convert(*frames, number, request.command);
         checkOpened(opened, request);
-        if (damage.empty() && !opened.damage.empty()) damage = "frame " + std::to_string(number) + ": " + opened.damage;
+        if (damage.empty() && !opened.damage.empty()) damage = FrameDamageText(number, opened.damage);
         AddinTexts texts = conversion.texts();
         texts.title = NumberedTitle(texts.title, number, count);
         conversion.SetTexts(texts);

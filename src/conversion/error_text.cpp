@@ -236,6 +236,10 @@ std::string StandardOutputAloneText() {
 
 std::string FrameAndFramesText() { return "--frame takes one frame and --frames every frame; give one of them"; }
 
+std::string FrameDamageText(int frame, const std::string& damage) {
+    return "frame " + std::to_string(frame) + ": " + damage;
+}
+
 std::string FramesLeftOutText(int converted, int frames) {
     return "only its first " + std::to_string(converted) + " frames of " + std::to_string(frames) + " were converted";
 }

@@ -200,6 +200,10 @@ std::string StandardOutputAloneText();
 // "--frame takes one frame and --frames every frame; give one of them".
 std::string FrameAndFramesText();
 
+// Where the data of a frame of an animation broke, among its frames:
+// "frame 3: damaged data from row 58 of 120 on".
+std::string FrameDamageText(int frame, const std::string& damage);
+
 // The failure of an animation converted frame by frame past the most
 // frames converted: "only its first 999 frames of 1200 were converted".
 std::string FramesLeftOutText(int converted, int frames);

@@ -113,6 +113,19 @@ TEST_F(FramesTest, FramesMakesAnAddinOfEveryFrameNumberedInTurn) {
     }
 }
 
+TEST_F(FramesTest, AFrameOfDamagedDataIsToldByItsNumber) {
+    using gif_bytes::Image;
+    const std::string gif = write("cut.gif", gif_bytes::GifBuilder(2, 3, kGreys)
+                                                 .image(Image(2, 3, Filled(2, 3, 1)))
+                                                 .image(Image(2, 3).codedAs(gif_bytes::PackCodes({4, 2, 2, 4, 4, 4, 4, 4}, 3)))
+                                                 .trailer()
+                                                 .bytes());
+    const CliRun run = RunCli({"convert", "-q", "--frames", gif});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, gif + ": warning: frame 2: damaged data from row 2 of 3 on; the rows before it are kept\n");
+    EXPECT_TRUE(fs::exists(path("cut-002.adn")));
+}
+
 // A small file of many one-pixel frames: the first 999 are converted, and
 // the picture fails with the count left out.
 TEST_F(FramesTest, FramesStopsAtTheMostFramesItConvertsAndSaysSo) {
