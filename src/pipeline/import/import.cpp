@@ -13,22 +13,22 @@ namespace greyport {
 
 namespace {
 
-void drawFrame(PictureDecoder* decoder, Bitmap& sourcebitmap, std::int64_t maxPixels, PictureNotes* notes,
+void drawFrame(PictureDecoder& decoder, Bitmap& sourcebitmap, std::int64_t maxPixels, PictureNotes* notes,
                ImportReduction* reduce) {
-    const int width = decoder->width(), height = decoder->height();
+    const int width = decoder.width(), height = decoder.height();
     CheckPictureSize(width, height, maxPixels);
     if (reduce) {
-        const int factor = reduce->choose(width, height, decoder->notes().orientation);
-        reduce->reduction = {factor > 1 ? decoder->reduce(factor) : 1, width, height, 0, 0};
-        reduce->reducible = decoder->reducible();
-        if (reduce->sized) reduce->sized(decoder->width(), decoder->height());
+        const int factor = reduce->choose(width, height, decoder.notes().orientation);
+        reduce->reduction = {factor > 1 ? decoder.reduce(factor) : 1, width, height, 0, 0};
+        reduce->reducible = decoder.reducible();
+        if (reduce->sized) reduce->sized(decoder.width(), decoder.height());
     }
     // Width and height at once: one after the other would first allocate
     // the new width times the old height.
-    sourcebitmap.setSize(decoder->width(), decoder->height());
-    const std::optional<int> damagedRow = decoder->drawInto(sourcebitmap, reduce ? reduce->drawing : RowsDrawn());
+    sourcebitmap.setSize(decoder.width(), decoder.height());
+    const std::optional<int> damagedRow = decoder.drawInto(sourcebitmap, reduce ? reduce->drawing : RowsDrawn());
     if (notes) {
-        *notes = decoder->notes();
+        *notes = decoder.notes();
         notes->damagedRow = damagedRow;
     }
 }
@@ -41,7 +41,7 @@ void drawPicture(PictureDecoder& decoder, int frame, Bitmap& sourcebitmap, std::
     if (frame < 1 || frame > frames)
         throw Error("No frame " + std::to_string(frame) + ": the picture has " + framesText(frames));
     decoder.chooseFrame(frame - 1);
-    drawFrame(&decoder, sourcebitmap, maxPixels, notes, reduce);
+    drawFrame(decoder, sourcebitmap, maxPixels, notes, reduce);
     if (notes) notes->frames = frames;
 }
 

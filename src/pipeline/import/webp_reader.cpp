@@ -140,11 +140,9 @@ private:
         if (!demux) return 1;
         int whole = 0;
         WebPIterator frame{};
-        if (WebPDemuxGetFrame(demux.get(), 1, &frame)) {
-            do whole += frame.complete;
-            while (WebPDemuxNextFrame(&frame));
-            WebPDemuxReleaseIterator(&frame);
-        }
+        for (bool more = WebPDemuxGetFrame(demux.get(), 1, &frame) != 0; more; more = WebPDemuxNextFrame(&frame) != 0)
+            whole += frame.complete;
+        WebPDemuxReleaseIterator(&frame);
         return std::max(whole, 1);
     }
 
