@@ -182,7 +182,7 @@ std::string refuseStandardStreams(const ConvertRequest& request) {
     if (stdins == 1 && !request.output) return StandardInputNeedsOutputText();
     if (request.frames && request.command.given.contains("--frame")) return FrameAndFramesText();
     if (request.output != kStandardStreamName) return {};
-    if (request.frames) return OneOutputToStandardOutputText(true);
+    if (request.frames) return FramesToStandardOutputText();
     if (request.preview || request.icon) return StandardOutputAloneText();
     if (IsTerminal(StandardStream::Output)) return TerminalOutputText("add-in");
     return {};

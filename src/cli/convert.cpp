@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,8 +82,11 @@ void checkOpened(const OpenOutcome& opened, const ConvertRequest& request) {
 // The files of frame number (from 1) of an animation: NAME-001.adn and the
 // pictures beside it.
 PictureJob frameJob(const PictureJob& job, int number) {
-    std::string suffix = std::to_string(number);
-    suffix = "-" + std::string(3 - std::min<std::size_t>(3, suffix.size()), '0') + suffix;
+    // Formatted rather than joined: GCC 12 at -O3 warns falsely
+    // (-Wrestrict) of "-" + std::string(...) here.
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "-%03d", number);
+    const std::string suffix = digits;
     const auto numbered = [&](const std::string& path, std::string_view ending) {
         return path.empty() ? path : path.substr(0, path.size() - ending.size()) + suffix + std::string(ending);
     };

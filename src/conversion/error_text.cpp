@@ -225,9 +225,8 @@ std::string StandardInputNeedsOutputText() { return "- (standard input) has no f
 
 std::string StandardInputTwiceText() { return "- (standard input) can be given once only"; }
 
-std::string OneOutputToStandardOutputText(bool frames) {
-    return frames ? "-o - writes a single add-in; --frames writes one a frame (give -o a folder ending in /)"
-                  : "-o - writes a single add-in, of a single INPUT";
+std::string FramesToStandardOutputText() {
+    return "-o - writes a single add-in; --frames writes one a frame (give -o a folder ending in /)";
 }
 
 std::string StandardOutputAloneText() {

@@ -186,10 +186,10 @@ std::string StandardInputNeedsOutputText();
 // "- (standard input) can be given once only".
 std::string StandardInputTwiceText();
 
-// Why a conversion is refused when -o - is given for more than one add-in:
-// "-o - writes a single add-in; --frames writes one a frame (give -o a
-// folder ending in /)", "-o - writes a single add-in, of a single INPUT".
-std::string OneOutputToStandardOutputText(bool frames);
+// Why a conversion is refused when -o - is given with --frames: "-o -
+// writes a single add-in; --frames writes one a frame (give -o a folder
+// ending in /)".
+std::string FramesToStandardOutputText();
 
 // Why a conversion is refused when -o - is given with --preview or --icon:
 // "-o - writes the add-in alone; --preview and --icon need -o to name a

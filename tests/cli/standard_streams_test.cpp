@@ -4,6 +4,8 @@
 // type is refused in words, and standard output on a terminal is refused.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -86,9 +88,9 @@ TEST_F(StandardStreamsTest, AnAddinPipedInIsInspectedAndExportedAsItsFile) {
     const CliRun piped = RunCliFedBy(cat(addin), {"inspect", "--json", "-"});
     ASSERT_EQ(piped.status, 0) << piped.err;
     // The JSON names the file as it was given.
-    std::string expected = inspected.out;
-    expected.replace(expected.find(addin), addin.size(), "-");
-    EXPECT_EQ(piped.out, expected);
+    nlohmann::ordered_json expected = nlohmann::ordered_json::parse(inspected.out);
+    expected[0]["file"] = "-";
+    EXPECT_EQ(nlohmann::ordered_json::parse(piped.out), expected);
 
     ASSERT_EQ(RunCli({"export", addin, "-o", path("cat.png"), "--scale", "2"}).status, 0);
     const CliRun exported = RunCliFedBy(cat(addin), {"export", "-", "-o", "-", "--scale", "2"});
