@@ -12,8 +12,6 @@ namespace greyport {
 
 namespace {
 
-constexpr std::uint8_t kCovered = 1;
-
 // How much of an image's extent from offset lies inside the logical screen.
 int visibleSpan(int offset, int extent, int screen) { return std::max(0, std::min(extent, screen - offset)); }
 
@@ -33,7 +31,7 @@ void GifFrames::restart() {
     stream_.emplace(bytes_);
     const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     greys_.assign(pixels, 0);
-    opaque_.assign(pixels, 0);
+    covered_.assign(pixels);
     shown_ = -1;
     composed_ = 0;
     disposal_ = GifDisposal::Keep;
@@ -84,13 +82,10 @@ void GifFrames::dispose() {
     const auto columns = static_cast<std::size_t>(p.columns);
     for (int y = 0; y < p.rows; ++y) {
         const std::size_t row = at(p.left, p.top + y, width_);
-        if (disposal_ == GifDisposal::Background) {
-            std::memset(opaque_.data() + row, 0, columns);
-        } else {
-            const std::size_t saved = at(0, y, p.columns);
-            std::memcpy(greys_.data() + row, savedGreys_.data() + saved, columns);
-            std::memcpy(opaque_.data() + row, savedOpaque_.data() + saved, columns);
-        }
+        const std::size_t saved = at(0, y, p.columns);
+        if (disposal_ == GifDisposal::Previous) std::memcpy(greys_.data() + row, savedGreys_.data() + saved, columns);
+        for (std::size_t x = 0; x < columns; ++x)
+            covered_.set(row + x, disposal_ == GifDisposal::Previous && savedCovered_.test(saved + x));
     }
 }
 
@@ -98,11 +93,12 @@ void GifFrames::save(const Place& p) {
     count(p);
     const auto columns = static_cast<std::size_t>(p.columns);
     savedGreys_.resize(columns * static_cast<std::size_t>(p.rows));
-    savedOpaque_.resize(savedGreys_.size());
+    savedCovered_.assign(savedGreys_.size());
     for (int y = 0; y < p.rows; ++y) {
         const std::size_t row = at(p.left, p.top + y, width_);
-        std::memcpy(savedGreys_.data() + at(0, y, p.columns), greys_.data() + row, columns);
-        std::memcpy(savedOpaque_.data() + at(0, y, p.columns), opaque_.data() + row, columns);
+        const std::size_t saved = at(0, y, p.columns);
+        std::memcpy(savedGreys_.data() + saved, greys_.data() + row, columns);
+        for (std::size_t x = 0; x < columns; ++x) savedCovered_.set(saved + x, covered_.test(row + x));
     }
 }
 
@@ -128,7 +124,7 @@ void GifFrames::drawImage(const GifImage& image, const Place& place) {
             const int grey = column < decoded ? greys[image.pixels.pixels[start + column]] : missing;
             if (grey < 0) continue;
             greys_[row + column] = static_cast<std::uint8_t>(grey);
-            opaque_[row + column] = kCovered;
+            covered_.set(row + column, true);
         }
     }
 }
@@ -143,7 +139,7 @@ void GifFrames::Draw(PictureTarget& picture) const {
         const std::size_t row = at(0, y, width_);
         for (int x = 0; x < width_; ++x) {
             const auto column = static_cast<std::size_t>(x);
-            if (opaque_[row + column]) target[x] = indices[greys_[row + column]];
+            if (covered_.test(row + column)) target[x] = indices[greys_[row + column]];
         }
     }
     if (damagedRow_) picture.NoteDamage(*damagedRow_);

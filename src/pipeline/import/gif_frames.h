@@ -8,6 +8,7 @@
 #include "pipeline/import/frame_budget.h"
 #include "pipeline/import/gif_file.h"
 #include "pipeline/import/picture_target.h"
+#include "pipeline/import/pixel_bits.h"
 
 namespace greyport {
 
@@ -58,7 +59,7 @@ private:
     int height_ = 0;
     // The logical screen: each pixel's grey and whether anything covers it.
     std::vector<std::uint8_t> greys_;
-    std::vector<std::uint8_t> opaque_;
+    PixelBits covered_;
     int shown_ = -1;  // the frame composed, -1 for none yet
     std::int64_t budget_;
     std::int64_t composed_ = 0;
@@ -67,7 +68,7 @@ private:
     Place place_;
     GifDisposal disposal_ = GifDisposal::Keep;
     std::vector<std::uint8_t> savedGreys_;
-    std::vector<std::uint8_t> savedOpaque_;
+    PixelBits savedCovered_;
     std::optional<int> damagedRow_;
 };
 
