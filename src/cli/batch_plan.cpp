@@ -8,6 +8,7 @@
 #include "conversion/error_text.h"
 #include "conversion/output_files.h"
 #include "conversion/picture_files.h"
+#include "conversion/standard_input.h"
 #include "platform/paths.h"
 
 namespace greyport {
@@ -33,7 +34,7 @@ PictureJob jobFor(const ConvertRequest& request, std::string input, std::string 
 // Where the add-in of a picture goes: beside it, or in the output folder
 // under the picture's sub-folder of the folder it was found in.
 PictureJob jobOf(const ConvertRequest& request, const std::string& input, const std::string& subFolder) {
-    const std::string proposed = ProposedAddin(input);
+    const std::string proposed = input == kStandardStreamName ? "stdin" + std::string(kAddinExtension) : ProposedAddin(input);
     if (!request.output) return jobFor(request, input, proposed, false);
     if (!OutputIsFolder(*request.output)) return jobFor(request, input, *request.output, false);
     return jobFor(request, input, JoinPath(JoinPath(*request.output, subFolder), fileNameOf(proposed)), true);
@@ -61,11 +62,12 @@ bool isOwnPlace(const PictureJob& job, const std::string& output) {
 
 void refuseOverlaps(const std::vector<PictureJob>& jobs) {
     std::map<std::string, const PictureJob*> inputs;
-    for (const PictureJob& job : jobs) inputs.emplace(FileIdentity(job.input), &job);
+    for (const PictureJob& job : jobs)
+        if (job.input != kStandardStreamName) inputs.emplace(FileIdentity(job.input), &job);
     std::map<std::string, const PictureJob*> written;
     for (const PictureJob& job : jobs) {
         for (const std::string* output : {&job.addin, &job.preview, &job.icon}) {
-            if (output->empty()) continue;
+            if (output->empty() || *output == kStandardStreamName) continue;
             const OutputKind kind = output == &job.addin ? OutputKind::Addin : OutputKind::Picture;
             const std::string identity = FileIdentity(*output);
             if (const auto input = inputs.find(identity); input != inputs.end() && !isOwnPlace(job, *output))
@@ -83,7 +85,9 @@ void refuseOverlaps(const std::vector<PictureJob>& jobs) {
 BatchPlan PlanBatch(const ConvertRequest& request) {
     BatchPlan plan;
     for (const std::string& input : request.inputs) {
-        if (IsFolder(input)) {
+        if (input == kStandardStreamName) {
+            plan.jobs.push_back(jobOf(request, input, {}));
+        } else if (IsFolder(input)) {
             addFolder(request, input, plan);
         } else if (const std::error_code failure = ExamineFailure(input)) {
             // Neither a picture nor a folder can be told here, so its name's

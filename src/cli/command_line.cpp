@@ -14,9 +14,12 @@
 #include "conversion/calibration_addin.h"
 #include "conversion/error_text.h"
 #include "conversion/picture_files.h"
+#include "conversion/picture_frames.h"
 #include "conversion/screen_greys_text.h"
 #include "conversion/setting_rows.h"
+#include "conversion/standard_input.h"
 #include "platform/paths.h"
+#include "platform/terminal.h"
 
 namespace greyport {
 
@@ -53,11 +56,14 @@ void addConvertOptions(CLI::App& convert, ConvertRequest& request) {
                     "Pictures to convert, one add-in each: BMP, GIF, JPEG, PNG or WebP files, or add-ins to convert "
                     "again (which keep their picture as it is: stretch none, dither none and the other settings "
                     "neutral, unless an option says otherwise); or folders of pictures (files of other types and "
-                    "add-ins in a folder are skipped)")
+                    "add-ins in a folder are skipped); or - for one picture read from standard input, its type told "
+                    "by its first bytes, its title \"stdin\" unless --title gives one, its add-in where -o says "
+                    "(- for standard output)")
         ->required();
     convert.add_option("-o,--output", request.output,
-                       "Where to write the add-in (only with a single picture), or an existing folder or one ending "
-                       "in / to hold every add-in. Default: the picture's path with .adn in place of its extension");
+                       "Where to write the add-in (only with a single picture; - writes it to standard output, which "
+                       "must not be a terminal), or an existing folder or one ending in / to hold every add-in. "
+                       "Default: the picture's path with .adn in place of its extension");
     for (const SettingRow& row : SettingRows()) addPictureOption(convert, row, request.command);
 }
 
@@ -85,12 +91,18 @@ void addBatchOptions(CLI::App& convert, ConvertRequest& request) {
         ->type_name("K")
         ->needs(preview);
     convert.add_flag("--icon", request.icon, "Also write the 40 x 32 icon as a PNG beside each add-in (NAME.icon.png)");
+    convert.add_flag("--frames", request.frames,
+                     "Make an add-in of every frame of an animated GIF or WebP, as the animation shows it: "
+                     "NAME-001.adn, NAME-002.adn and on, beside the picture or in -o DIR/, their titles numbered "
+                     "within 8 characters. At most the first " +
+                         std::to_string(kMostFramesConverted) +
+                         " frames are converted; an animation of more fails after them");
 }
 
 void addInspectOptions(CLI::App& inspect, InspectRequest& request) {
     inspect.add_option("FILE", request.files,
-                       "Add-in files (.adn) to look into. Where the picture lies is told by its first and last "
-                       "column and row, counted from 0, in the text and the JSON alike")
+                       "Add-in files (.adn) to look into; - reads one from standard input. Where the picture lies is "
+                       "told by its first and last column and row, counted from 0, in the text and the JSON alike")
         ->required();
     inspect.add_flag("--json", request.json,
                      "Print the same as JSON, one array of files; a name that is not UTF-8 has U+FFFD "
@@ -101,8 +113,11 @@ void addInspectOptions(CLI::App& inspect, InspectRequest& request) {
 }
 
 void addExportOptions(CLI::App& exporter, ExportRequest& request) {
-    exporter.add_option("FILE", request.file, "The add-in file (.adn)")->required();
-    exporter.add_option("-o,--output", request.output, "The PNG to write the picture to")->required();
+    exporter.add_option("FILE", request.file, "The add-in file (.adn); - reads it from standard input")->required();
+    exporter
+        .add_option("-o,--output", request.output,
+                    "The PNG to write the picture to; - writes it to standard output, which must not be a terminal")
+        ->required();
     exporter.add_option("--scale", request.scale, "Enlarge the picture K times by repeating pixels, 1-16. Default: 1")
         ->check(CLI::Range(1, 16))
         ->type_name("K");
@@ -149,10 +164,26 @@ Commands, with an example each:
   convert      greyport-cli convert photo.jpg --stretch fit --dither random --title Harbour
                greyport-cli convert -r -j 2 --preview -o add-ins/ holiday/
                greyport-cli convert photo.jpg --dither dbs --greys 97,182
+               curl -s https://example.org/cat.gif | greyport-cli convert - --frame 3 -o - > cat.adn
+               greyport-cli convert --frames -o frames/ cat.gif
   inspect      greyport-cli inspect --run photo.adn
   export       greyport-cli export photo.adn -o photo.png --scale 2 --icon photo-icon.png
   calibration  greyport-cli calibration -o greys.adn
 )";
+
+// Standard input and output as INPUT and -o take them: one picture read,
+// one add-in written, to somewhere not a terminal.
+std::string refuseStandardStreams(const ConvertRequest& request) {
+    const auto stdins = std::count(request.inputs.begin(), request.inputs.end(), kStandardStreamName);
+    if (stdins > 1) return StandardInputTwiceText();
+    if (stdins == 1 && !request.output) return StandardInputNeedsOutputText();
+    if (request.frames && request.command.given.contains("--frame")) return FrameAndFramesText();
+    if (request.output != kStandardStreamName) return {};
+    if (request.frames) return FramesToStandardOutputText();
+    if (request.preview || request.icon) return StandardOutputAloneText();
+    if (IsTerminal(StandardStream::Output)) return TerminalOutputText("add-in");
+    return {};
+}
 
 // A request the parser cannot refuse on its own: -o naming one file for
 // several inputs.
@@ -264,7 +295,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
     if (calibration->parsed()) return calibrationRequest;
-    for (const std::string& refusal : {refuseOutputForInputs(request), refuseFileAsOutputFolder(request),
+    for (const std::string& refusal : {refuseOutputForInputs(request), refuseStandardStreams(request),
+                                       refuseFileAsOutputFolder(request),
                                        refuseAddinNamedAsPicture(request), CommandRefusal(request.command)})
         if (!refusal.empty()) return RefuseCommandLine(refusal, "convert");
     return request;

@@ -23,6 +23,7 @@ struct ConvertRequest {
     bool preview = false;    // a PNG of the screen beside each add-in
     int previewScale = 1;
     bool icon = false;  // a PNG of the icon beside each add-in
+    bool frames = false;  // an add-in for every frame of an animation
 };
 
 }  // namespace greyport

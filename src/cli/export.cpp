@@ -9,18 +9,24 @@
 #include "conversion/error_text.h"
 #include "conversion/output_files.h"
 #include "conversion/picture_files.h"
+#include "conversion/standard_input.h"
 #include "conversion/stored_addin.h"
 #include "conversion/terminal_text.h"
 #include "platform/paths.h"
+#include "platform/standard_streams.h"
+#include "platform/terminal.h"
 
 namespace greyport {
 
 namespace {
 
 // Why a picture of the request may not be written where its option names:
-// over the add-in it is made from, over a file of the user's, or under a
-// name that is not a PNG's. Empty when it may.
+// over the add-in it is made from, over a file of the user's, under a name
+// that is not a PNG's, or (-o -) to standard output that is a terminal.
+// Empty when it may.
 std::string refusalFor(const ExportRequest& request, std::string_view option, const std::string& output) {
+    if (option == "-o" && output == kStandardStreamName)
+        return IsTerminal(StandardStream::Output) ? TerminalOutputText("PNG") : std::string();
     if (FileIdentity(output) == FileIdentity(request.file)) return OwnInputText(output);
     if (IsFolder(output)) return NotAFileText(output);
     if (!MayReplace(output, OutputKind::Picture)) return WouldWriteOverText(request.file, output, OutputKind::Picture);
@@ -41,9 +47,14 @@ int RunExport(const ExportRequest& request) {
     }
     const std::string* writing = nullptr;
     try {
-        const StoredAddin addin = StoredAddin::Read(request.file);
+        const StoredAddin addin = request.file == kStandardStreamName ? StoredAddin(ReadStandardInputBytes())
+                                                                       : StoredAddin::Read(request.file);
         writing = &request.output;
-        WriteOutput(request.output, addin.PreviewPng(request.scale, request.screen.render), OutputKind::Picture);
+        const std::vector<std::uint8_t> png = addin.PreviewPng(request.scale, request.screen.render);
+        if (request.output == kStandardStreamName)
+            WriteTo(StandardStream::Output, {reinterpret_cast<const char*>(png.data()), png.size()});
+        else
+            WriteOutput(request.output, png, OutputKind::Picture);
         writing = request.icon ? &*request.icon : nullptr;
         if (request.icon) WriteOutput(*request.icon, addin.IconPng(), OutputKind::Picture);
     } catch (...) {

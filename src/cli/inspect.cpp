@@ -8,6 +8,7 @@
 #include "cli/report_json.h"
 #include "cli/report_text.h"
 #include "conversion/error_text.h"
+#include "conversion/standard_input.h"
 #include "conversion/stored_addin.h"
 #include "conversion/terminal_text.h"
 
@@ -18,7 +19,9 @@ int RunInspect(const InspectRequest& request) {
     nlohmann::ordered_json files = nlohmann::ordered_json::array();
     for (const std::string& file : request.files) {
         try {
-            const AddinReport report = ReportOnAddin(StoredAddin::Read(file), request.run);
+            const AddinReport report = ReportOnAddin(
+                file == kStandardStreamName ? StoredAddin(ReadStandardInputBytes()) : StoredAddin::Read(file),
+                request.run);
             if (!IsSound(report)) status = kExitSomeFailed;
             if (request.json)
                 files.push_back(ReportAsJson(file, report));

@@ -1,6 +1,8 @@
 #include "conversion/addin_text_rule.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "addin/addin_layout.h"
 #include "addin/cp1252.h"
@@ -54,6 +56,19 @@ std::string AddinTextRefusal(AddinText text, std::string_view utf8) {
 std::string AddinTextsRefusal(const AddinTexts& texts) {
     const std::string title = AddinTextRefusal(AddinText::Title, texts.title);
     return title.empty() ? AddinTextRefusal(AddinText::Description, texts.description) : title;
+}
+
+std::string NumberedTitle(const std::string& title, int number, int count) {
+    std::string digits = std::to_string(number);
+    digits.insert(0, std::to_string(count).size() - std::min(digits.size(), std::to_string(count).size()), '0');
+    const std::size_t keep = LengthOf(AddinText::Title) - std::min(digits.size(), LengthOf(AddinText::Title));
+    // Cut after keep characters of UTF-8: before the first byte of the next.
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < title.size(); ++end) {
+        const bool starts = (static_cast<unsigned char>(title[end]) & 0xC0) != 0x80;
+        if (starts && characters++ == keep) break;
+    }
+    return title.substr(0, end) + digits;
 }
 
 }  // namespace greyport

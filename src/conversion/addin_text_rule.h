@@ -25,6 +25,12 @@ bool Storable(char32_t c);
 // by it rather than saving it cut short or with "?" in place.
 std::string AddinTextRefusal(AddinText text, std::string_view utf8);
 
+// The title of frame number (from 1) of count frames, each add-in of an
+// animation told by its own: the number, with as many digits as count has,
+// after as much of the title as leaves it within the title's length
+// ("Harbour" gives "Harbou07" of 12 frames, "Cat" gives "Cat7").
+std::string NumberedTitle(const std::string& title, int number, int count);
+
 // The same for an add-in's title and description, the title first.
 std::string AddinTextsRefusal(const AddinTexts& texts);
 

@@ -47,18 +47,29 @@ ImportReduction reductionFor(bool autoOrient, const std::optional<AreaLayout>& a
 
 OpenOutcome Conversion::Open(const std::string& path, const OpenSettings& settings,
                              const std::optional<AreaLayout>& areaLayout) {
-    return open({path, std::nullopt, settings.autoOrient}, settings, areaLayout,
+    return open({path, std::nullopt, settings.autoOrient, settings.frame}, settings, areaLayout,
                 [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
-                    return ImportPicture(path, ExtensionOf(path), picture, maxPicturePixels_, &notes, &reduce);
+                    return ImportPicture(path, ExtensionOf(path), picture, maxPicturePixels_, &notes, &reduce,
+                                         settings.frame);
                 });
 }
 
 OpenOutcome Conversion::Open(const std::string& path, FileBytes bytes, const OpenSettings& settings,
                              const std::optional<AreaLayout>& areaLayout) {
-    return open({path, bytes, settings.autoOrient}, settings, areaLayout,
+    return open({path, bytes, settings.autoOrient, settings.frame}, settings, areaLayout,
                 [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
                     return ImportPictureBytes(std::move(bytes), ExtensionOf(path), picture, maxPicturePixels_, &notes,
-                                              &reduce);
+                                              &reduce, settings.frame);
+                });
+}
+
+OpenOutcome Conversion::openFrame(PictureFrames& frames, int frame, const OpenSettings& settings,
+                                  const std::optional<AreaLayout>& areaLayout) {
+    return open({frames.name(), std::nullopt, settings.autoOrient, frame}, settings, areaLayout,
+                [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
+                    if (!frames.loaded().known()) return ImportOutcome::UnknownType;
+                    frames.loaded().Draw(frame, picture, maxPicturePixels_, &notes, &reduce);
+                    return ImportOutcome::Imported;
                 });
 }
 
@@ -100,7 +111,7 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
         if (settings.autoOrient) orient(images_.sourcebitmap, reduction_, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
         proposedTexts_ = ProposedTexts({}, path, extension, notes);
-        return {OpenOutcome::Kind::Opened, {}, notes.texts.has_value(), damage};
+        return {OpenOutcome::Kind::Opened, {}, notes.texts.has_value(), damage, notes.frames};
     } catch (...) {
         takeNewPicture();
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
@@ -127,9 +138,9 @@ void Conversion::decodeForArea(int factor) {
     PictureNotes notes;
     const std::string extension = ExtensionOf(source_.path);
     if (source_.bytes)
-        ImportPictureBytes(*source_.bytes, extension, areaPicture_, maxPicturePixels_, &notes, &reduce);
+        ImportPictureBytes(*source_.bytes, extension, areaPicture_, maxPicturePixels_, &notes, &reduce, source_.frame);
     else
-        ImportPicture(source_.path, extension, areaPicture_, maxPicturePixels_, &notes, &reduce);
+        ImportPicture(source_.path, extension, areaPicture_, maxPicturePixels_, &notes, &reduce, source_.frame);
     Reduction reduction = reduce.reduction;
     if (source_.autoOrient) orient(areaPicture_, reduction, notes.orientation);
     for (const PictureEdit edit : edits_.sequence()) {

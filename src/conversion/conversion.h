@@ -13,6 +13,7 @@
 #include "conversion/memory_budget.h"
 #include "conversion/picture_command.h"
 #include "conversion/picture_edit.h"
+#include "conversion/picture_frames.h"
 #include "conversion/settings.h"
 #include "raster/canvas.h"
 #include "vocabulary/dither_generator.h"
@@ -39,6 +40,8 @@ struct OpenOutcome {
     // Opened from data that broke off or was damaged: where, in words
     // ("damaged data from row 58 of 120 on"); empty for a sound file.
     std::string damage = {};
+    // The frames of the picture opened, more than 1 for an animation.
+    int frames = 1;
 };
 
 // The settings under which an add-in opened again saves back its own screen
@@ -56,6 +59,9 @@ struct OpenSettings {
     // a photo is not shown on its side; false keeps the stored order. A
     // picture without the tag is the same either way.
     bool autoOrient = true;
+    // The frame of an animated GIF or WebP, from 1, as the animation shows
+    // it; one past its frames fails, saying how many there are.
+    int frame = 1;
 };
 
 // One picture's way from its file to an add-in, the same for the window, the
@@ -143,6 +149,10 @@ public:
     OpenOutcome Convert(const std::string& path, const PictureCommand& command);
     // The same for a file's bytes handed over in memory (Open).
     OpenOutcome Convert(const std::string& path, FileBytes bytes, const PictureCommand& command);
+    // The same for frame (from 1, in place of the command's) of a picture
+    // read once for all its frames. The picture is laid out as it was
+    // opened for, so it is never read again.
+    OpenOutcome Convert(PictureFrames& frames, int frame, const PictureCommand& command);
 
     // The edits change the picture; the caller renders afterwards.
     void Invert();
@@ -186,10 +196,13 @@ private:
         std::string path;
         std::optional<FileBytes> bytes;
         bool autoOrient = false;
+        int frame = 1;
     };
 
     // What Convert does once the picture is open.
     void convertOpened(const PictureCommand& command, bool addin);
+    OpenOutcome openFrame(PictureFrames& frames, int frame, const OpenSettings& settings,
+                          const std::optional<AreaLayout>& areaLayout);
     template <class Import>
     OpenOutcome open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
                      Import&& import);

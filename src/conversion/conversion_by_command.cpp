@@ -7,15 +7,23 @@
 namespace greyport {
 
 OpenOutcome Conversion::Convert(const std::string& path, const PictureCommand& command) {
-    const OpenOutcome opened = Open(path, OpenSettings{.autoOrient = command.autoOrient},
+    const OpenOutcome opened = Open(path, OpenSettings{.autoOrient = command.autoOrient, .frame = command.frame},
                                      AreaLayoutFor(command.render, command.edits));
     if (opened.kind == OpenOutcome::Kind::Opened) convertOpened(command, opened.addin);
     return opened;
 }
 
 OpenOutcome Conversion::Convert(const std::string& path, FileBytes bytes, const PictureCommand& command) {
-    const OpenOutcome opened = Open(path, std::move(bytes), OpenSettings{.autoOrient = command.autoOrient},
-                                     AreaLayoutFor(command.render, command.edits));
+    const OpenOutcome opened =
+        Open(path, std::move(bytes), OpenSettings{.autoOrient = command.autoOrient, .frame = command.frame},
+             AreaLayoutFor(command.render, command.edits));
+    if (opened.kind == OpenOutcome::Kind::Opened) convertOpened(command, opened.addin);
+    return opened;
+}
+
+OpenOutcome Conversion::Convert(PictureFrames& frames, int frame, const PictureCommand& command) {
+    const OpenOutcome opened = openFrame(frames, frame, OpenSettings{.autoOrient = command.autoOrient, .frame = frame},
+                                         AreaLayoutFor(command.render, command.edits));
     if (opened.kind == OpenOutcome::Kind::Opened) convertOpened(command, opened.addin);
     return opened;
 }

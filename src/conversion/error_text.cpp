@@ -6,6 +6,7 @@
 
 #include "conversion/picture_files.h"
 #include "conversion/terminal_text.h"
+#include "vocabulary/picture_size.h"
 #include "platform/folder_walk.h"
 #include "platform/io_error.h"
 #include "platform/paths.h"
@@ -228,5 +229,40 @@ std::string StrictDamageText(const std::string& damage) {
 }
 
 std::string PictureNoticeText(const std::string& name, const std::string& notice) { return name + ": " + notice; }
+
+std::string StandardInputTooLargeText() {
+    return "Standard input holds more than " + std::to_string(kMaxStreamPictureBytes) +
+           " bytes, the most a picture file may hold";
+}
+
+std::string UnknownSignatureText() {
+    return "Standard input holds no picture Greyport reads: a BMP, GIF, JPEG, PNG or WebP file or an add-in";
+}
+
+std::string TerminalOutputText(const std::string& what) {
+    return "-o - writes the " + what + "'s bytes to standard output, which is a terminal; send it to a file or a pipe";
+}
+
+std::string StandardInputNeedsOutputText() { return "- (standard input) has no folder to put its add-in in; give -o"; }
+
+std::string StandardInputTwiceText() { return "- (standard input) can be given once only"; }
+
+std::string FramesToStandardOutputText() {
+    return "-o - writes a single add-in; --frames writes one a frame (give -o a folder ending in /)";
+}
+
+std::string StandardOutputAloneText() {
+    return "-o - writes the add-in alone; --preview and --icon need -o to name a file or a folder";
+}
+
+std::string FrameAndFramesText() { return "--frame takes one frame and --frames every frame; give one of them"; }
+
+std::string FrameDamageText(int frame, const std::string& damage) {
+    return "frame " + std::to_string(frame) + ": " + damage;
+}
+
+std::string FramesLeftOutText(int converted, int frames) {
+    return "only its first " + std::to_string(converted) + " frames of " + std::to_string(frames) + " were converted";
+}
 
 }  // namespace greyport

@@ -177,6 +177,52 @@ std::string ConversionStoppedText(const std::string& reason, PictureAfterStop pi
 //   The window's settings cannot be kept. Cannot open file ....
 std::string SettingsNotKeptText(const std::string& path, const std::exception_ptr& failure);
 
+// Why a picture read from standard input is refused when the stream holds
+// more than a picture file may (kMaxStreamPictureBytes): "Standard input
+// holds more than 1073741824 bytes, the most a picture file may hold".
+std::string StandardInputTooLargeText();
+
+// Why a picture read from standard input is refused when its first bytes
+// name no type Greyport reads: "Standard input holds no picture Greyport
+// reads: a BMP, GIF, JPEG, PNG or WebP file or an add-in".
+std::string UnknownSignatureText();
+
+// Why -o - is refused when standard output is a terminal: "-o - writes the
+// add-in's bytes to standard output, which is a terminal; send it to a file
+// or a pipe" (what: "add-in" or "PNG").
+std::string TerminalOutputText(const std::string& what);
+
+// Why a conversion is refused when standard input's picture has no place
+// named for its add-in: "- (standard input) has no folder to put its add-in
+// in; give -o".
+std::string StandardInputNeedsOutputText();
+
+// Why a conversion is refused when "-" is given as INPUT more than once:
+// "- (standard input) can be given once only".
+std::string StandardInputTwiceText();
+
+// Why a conversion is refused when -o - is given with --frames: "-o -
+// writes a single add-in; --frames writes one a frame (give -o a folder
+// ending in /)".
+std::string FramesToStandardOutputText();
+
+// Why a conversion is refused when -o - is given with --preview or --icon:
+// "-o - writes the add-in alone; --preview and --icon need -o to name a
+// file or a folder".
+std::string StandardOutputAloneText();
+
+// Why a conversion is refused when --frame and --frames are both given:
+// "--frame takes one frame and --frames every frame; give one of them".
+std::string FrameAndFramesText();
+
+// Where the data of a frame of an animation broke, among its frames:
+// "frame 3: damaged data from row 58 of 120 on".
+std::string FrameDamageText(int frame, const std::string& damage);
+
+// The failure of an animation converted frame by frame past the most
+// frames converted: "only its first 999 frames of 1200 were converted".
+std::string FramesLeftOutText(int converted, int frames);
+
 // The exit status of a program that refused its command line.
 inline constexpr int kExitUsage = 2;
 

@@ -21,6 +21,7 @@ struct PictureCommand {
     ReducedEdits edits = {};  // made in their fixed order, before the layout
     bool autoLevels = false;  // brightness and contrast chosen from the picture's layout
     bool autoOrient = true;   // photos turned upright by their EXIF orientation (--no-auto-orient: not)
+    int frame = 1;            // the frame of an animation, from 1
     std::optional<std::string> title = {};
     std::optional<std::string> description = {};
     std::set<std::string, std::less<>> given = {};

@@ -87,7 +87,7 @@ void PictureSession::showOpened(Opened& opened, const RenderSettings& wanted) {
     showPicture(opened);
     opened_ = {};
     opened_.picture = opened.path;
-    opened_.open = OpenSettings{.autoOrient = opened.asked.autoOrient};
+    opened_.open = OpenSettings{.autoOrient = opened.asked.autoOrient, .frame = opened.asked.frame};
     opened_.addin = opened.outcome.addin;
     texts_ = opened.texts;
     proposed_ = opened.proposed;

@@ -6,6 +6,7 @@
 
 #include "conversion/addin_text_rule.h"
 #include "conversion/crop_text.h"
+#include "conversion/picture_frames.h"
 #include "conversion/screen_greys_text.h"
 
 namespace greyport {
@@ -98,6 +99,7 @@ std::string flagText(bool set) { return set ? "on" : ""; }
 bool linearAllowed(const RenderSettings& s) { return ChoiceOf(s.sampling.resample).linearLight; }
 bool serpentineAllowed(const RenderSettings& s) { return ChoiceOf(s.tone.dither).serpentine; }
 
+constexpr int kMostFrames = kMostFramesConverted;
 constexpr int kLowestTone = 0, kHighestTone = 256, kMostQuarterTurns = 3;
 
 // A range as help gives it: "0-256".
@@ -124,6 +126,17 @@ std::vector<SettingRow> makeRows() {
          .write = [](const PictureCommand& c, const PictureCommand& d,
                      Words& w) { addFlag(!c.autoOrient && d.autoOrient, "--no-auto-orient", w); },
          .remembered = true},
+        {.option = "--frame",
+         .valueName = "N",
+         .help = "Take frame N of an animated GIF or WebP, 1-" + std::to_string(kMostFrames) +
+                 ", as the animation shows it. Default: 1",
+         .read = [](std::string_view v, PictureCommand& c) { return readNumber(v, 1, kMostFrames, c.frame); },
+         .write =
+             [](const PictureCommand& c, const PictureCommand& d, Words& w) {
+                 addValue(c.frame != d.frame, "--frame", std::to_string(c.frame), w);
+             },
+         .lowest = 1,
+         .highest = kMostFrames},
         {.option = "--invert",
          .help = "Turn the picture into its negative first",
          .read = [](std::string_view, PictureCommand& c) { return c.edits.invert = true, std::string(); },

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace greyport {
 
@@ -16,5 +19,17 @@ void WriteTo(StandardStream stream, std::string_view bytes);
 // /dev/full, a closed pipe), so a report nobody got is not taken for one
 // that was written.
 void FlushStandardOutput();
+
+// What was read of standard input: at most the bytes asked for, and
+// whether the stream held more than that (which is left unread).
+struct StandardInputBytes {
+    std::vector<std::uint8_t> bytes;
+    bool more = false;
+};
+
+// Reads standard input to its end, but no more than atMost bytes of it,
+// however long the stream runs on. Throws Error("Stream read error") when a
+// read fails.
+StandardInputBytes ReadStandardInput(std::size_t atMost);
 
 }  // namespace greyport

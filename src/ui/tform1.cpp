@@ -180,7 +180,7 @@ void TForm1::WMDropFiles(const std::string& path) {
         savedTitle_->stop();
         session_->Open({.path = path,
                         .texts = editTexts(),
-                        .controls = {.render = renderSettings(), .autoOrient = panel_->upright()},
+                        .controls = {.render = renderSettings(), .autoOrient = panel_->upright(), .frame = first.frame},
                         .edits = first.edits,
                         .crop = first.render.crop});
         setWindowTitle(OpeningTitle(openingName(), std::nullopt));

@@ -19,6 +19,8 @@ struct PictureNotes {
     // The row (from the top, 0 the first) in which the data broke off or was
     // damaged; the picture holds what was read up to there.
     std::optional<int> damagedRow;
+    // The frames of an animation; 1 for a still picture.
+    int frames = 1;
 };
 
 }  // namespace greyport

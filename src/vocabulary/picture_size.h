@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace greyport {
@@ -14,6 +15,12 @@ namespace greyport {
 // have 71 million rows rather than 2^28.
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
 inline constexpr std::int64_t kMaxPictureBytes = (std::int64_t{1} << 28) + (std::int64_t{1} << 24);
+
+// The most a picture read from a stream (standard input), which has no size
+// to check beforehand, may hold: the largest file of a picture the import
+// takes, a 32-bit BMP of 2^28 pixels, is 1 GiB. A longer stream is refused
+// once that much is read, without reading the rest.
+inline constexpr std::size_t kMaxStreamPictureBytes = std::size_t{1} << 30;
 
 // Throws Error("Picture too large: W x H pixels") when width x height exceeds
 // maxPixels, or the picture's padded rows exceed kMaxPictureBytes. Width and

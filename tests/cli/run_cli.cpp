@@ -38,6 +38,14 @@ std::string readAllAndClose(std::FILE* file) {
 
 CliRun RunCli(const std::vector<std::string>& args) { return RunProgram(GREYPORT_CLI, args); }
 
+// The tool is the shell's $0 and its arguments the shell's own, so none is
+// quoted into the command.
+CliRun RunCliFedBy(const std::string& command, const std::vector<std::string>& args) {
+    std::vector<std::string> shellArgs{"-c", command + " | \"$0\" \"$@\"", GREYPORT_CLI};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    return RunProgram("/bin/sh", shellArgs);
+}
+
 CliRun RunCliAsOrdinaryUser(const std::vector<std::string>& args, long fileSizeLimit) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();

@@ -19,6 +19,10 @@ using test::RunProgram;
 // RunProgram for the built greyport-cli.
 CliRun RunCli(const std::vector<std::string>& args);
 
+// RunCli with its standard input a pipe from the shell command (as
+// `cat photo.gif | greyport-cli convert - -o -`).
+CliRun RunCliFedBy(const std::string& command, const std::vector<std::string>& args);
+
 // The user and group of the system's unprivileged "nobody".
 inline constexpr unsigned kOrdinaryUser = 65534;
 inline constexpr unsigned kOrdinaryGroup = 65534;

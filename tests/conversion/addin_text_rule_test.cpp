@@ -74,5 +74,18 @@ TEST(AddinTextRule, TellsTheTitleFirst) {
     EXPECT_EQ(AddinTextsRefusal({"Harbour", "", "\U0001F600.adn"}), "");
 }
 
+// The number has the digits of the count, and the title gives up its last
+// characters, not bytes, to make room for it.
+TEST(AddinTextRule, NumbersTheTitlesOfAnAnimationsFrames) {
+    const struct {
+        std::string title;
+        int number, count;
+        std::string numbered;
+    } cases[] = {{"Harbour", 7, 12, "Harbou07"}, {"Cat", 7, 9, "Cat7"},       {"Harbour1", 3, 3, "Harbour3"},
+                 {"", 1, 1, "1"},               {"Harbour", 999, 999, "Harbo999"},
+                 {"Z\u00fcrich", 12, 120, "Z\u00fcric012"}, {"\u00e9t\u00e9\u00e9t\u00e9\u00e9t", 5, 10, "\u00e9t\u00e9\u00e9t\u00e905"}};
+    for (const auto& c : cases) EXPECT_EQ(NumberedTitle(c.title, c.number, c.count), c.numbered) << c.title;
+}
+
 }  // namespace
 }  // namespace greyport

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--contrast", ""}, "--contrast: Value  not in range 0 to 256"},
         RefusalCase{{"--rotate", "4"}, "--rotate: Value 4 not in range 0 to 3"},
         RefusalCase{{"--flip", "hv"}, "--flip: must be h or v"},
+        RefusalCase{{"--frame", "1000"}, "--frame: Value 1000 not in range 1 to 999"},
         RefusalCase{{"--crop", "1,2,0,4"}, "--crop: takes X,Y,W,H: four whole numbers, W and H at least 1"},
         RefusalCase{{"--title", "Harbour 1"}, "--title: the title can be 8 characters at most (9 given)"},
         RefusalCase{{"--linear", "--resample", "nearest"},
@@ -91,13 +92,14 @@ TEST(SettingRows, ReadEveryOptionIntoTheCommand) {
     PictureCommand command;
     ASSERT_EQ(
         readAll(
-            {"--no-auto-orient", "--invert", "--rotate",   "3",    "--flip",   "h",        "--crop",        "1,2,30,40",
+            {"--no-auto-orient", "--frame", "3", "--invert", "--rotate",   "3",    "--flip",   "h",        "--crop",        "1,2,30,40",
              "--stretch",     "fill",     "--resample", "area", "--linear", "--dither", "sierra",        "--serpentine",
              "--greys",       "1,254",
              "--brightness",  "0",        "--contrast", "256",  "--title",  "Quay",     "--description", ""},
             command),
         "");
     EXPECT_FALSE(command.autoOrient);
+    EXPECT_EQ(command.frame, 3);
     EXPECT_EQ(command.edits, (ReducedEdits{true, 3, ReducedEdits::Flip::Horizontal}));
     EXPECT_EQ(command.render, (RenderSettings{StretchMode::Fill,
                                               {0, 256, DitherMode::Sierra, true, {1, 254}},
@@ -106,7 +108,7 @@ TEST(SettingRows, ReadEveryOptionIntoTheCommand) {
     EXPECT_FALSE(command.autoLevels);
     EXPECT_EQ(command.title, "Quay");
     EXPECT_EQ(command.description, "");
-    EXPECT_EQ(command.given.size(), 15u);
+    EXPECT_EQ(command.given.size(), 16u);
 }
 
 // What a command line writes reads back as the same command; a setting at
@@ -133,9 +135,10 @@ TEST(SettingRows, WriteWhatReadsBackTheSame) {
                       PixelRect{0, 0, 9, 9}};
     command.edits = {false, 2, ReducedEdits::Flip::Vertical};
     command.autoOrient = false;
+    command.frame = 4;
     command.title = "-x";
     const std::vector<std::string> words = OptionWords(command, {});
-    EXPECT_EQ(words, (std::vector<std::string>{"--no-auto-orient", "--rotate",     "2",          "--flip", "v",
+    EXPECT_EQ(words, (std::vector<std::string>{"--no-auto-orient", "--frame", "4", "--rotate",     "2",          "--flip", "v",
                                                "--crop",           "0,0,9,9",      "--stretch",  "4:5",    "--resample",
                                                "area",             "--linear",     "--dither",   "jarvis", "--serpentine",
                                                "--greys",          "97,182",       "--brightness", "100",  "--contrast",
@@ -144,6 +147,8 @@ TEST(SettingRows, WriteWhatReadsBackTheSame) {
     std::vector<std::string> options(words.begin(), words.end() - 1);
     ASSERT_EQ(readAll(options, readBack), "");
     EXPECT_EQ(readBack.render, command.render);
+    EXPECT_EQ(readBack.frame, 4);
+    command.frame = 1;
     command.render.tone.greys = {};
     command.render.tone.dither = DitherMode::Bayer8;
     command.render.sampling.resample = Resample::Nearest;

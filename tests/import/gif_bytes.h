@@ -156,11 +156,12 @@ public:
         if (globalColours) colourTable(*globalColours);
     }
 
-    // transparent < 0 writes a control without a transparent colour.
-    GifBuilder& graphicControl(int transparent) {
+    // transparent < 0 writes a control without a transparent colour;
+    // disposal is the method's number, 0 to 7.
+    GifBuilder& graphicControl(int transparent, int disposal = 0) {
         const bool has = transparent >= 0;
-        return extension(
-            0xF9, {static_cast<std::uint8_t>(has ? 1 : 0), 0, 0, static_cast<std::uint8_t>(has ? transparent : 0)});
+        const auto packed = static_cast<std::uint8_t>((disposal << 2) | (has ? 1 : 0));
+        return extension(0xF9, {packed, 0, 0, static_cast<std::uint8_t>(has ? transparent : 0)});
     }
 
     GifBuilder& extension(std::uint8_t label, const Bytes& data) {

@@ -61,6 +61,8 @@ struct AnimationFrame {
     FileBytes still;  // a still WebP file
     int x = 0;        // even offsets, as the format stores them halved
     int y = 0;
+    bool disposeToBackground = false;  // its place cleared before the next frame
+    bool blend = true;                 // drawn over the canvas by its alpha, else in place of it
 };
 
 // An animation of the given frames on a canvas of the given size (of two
@@ -74,8 +76,8 @@ inline FileBytes Animate(int width, int height, const std::vector<AnimationFrame
         info.y_offset = f.y;
         info.duration = 100;
         info.id = WEBP_CHUNK_ANMF;
-        info.dispose_method = WEBP_MUX_DISPOSE_NONE;
-        info.blend_method = WEBP_MUX_BLEND;
+        info.dispose_method = f.disposeToBackground ? WEBP_MUX_DISPOSE_BACKGROUND : WEBP_MUX_DISPOSE_NONE;
+        info.blend_method = f.blend ? WEBP_MUX_BLEND : WEBP_MUX_NO_BLEND;
         WebPMuxPushFrame(mux, &info, 1);
     }
     WebPMuxAnimParams params{0xFFFFFFFF, 0};

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "pipeline/import/gif_file.h"
+#include "pipeline/import/gif_frames.h"
 #include "pipeline/import/gif_interlace.h"
 #include "platform/error.h"
 
@@ -18,15 +20,28 @@ constexpr int kLeaveAsItWas = -1;
 
 class GifPicture final : public PictureDecoder {
 public:
-    explicit GifPicture(GifFile file) : file_(std::move(file)) {}
+    // The first image's pixels are decoded while loading; the file is let
+    // go of then unless it has more images to compose.
+    explicit GifPicture(InputBytes bytes) : file_(ReadGif(bytes.span())) {
+        if (file_.images > 1) bytes_.emplace(std::move(bytes));
+    }
 
-    int width() const override { return file_.width; }
-    int height() const override { return file_.height; }
+    int width() const override { return file_.screen.width; }
+    int height() const override { return file_.screen.height; }
+    int frameCount() const override { return std::max(file_.images, 1); }
+    void chooseFrame(int index) override { frame_ = index; }
 
 private:
+    void draw(PictureTarget& picture) override {
+        if (frame_ == 0) return drawFirst(picture);
+        if (!frames_) frames_.emplace(bytes_->span());
+        frames_->ComposeTo(frame_);
+        frames_->Draw(picture);
+    }
+
     // Drawing allocates nothing: the first image's pixels were decoded when
     // loading. Where the image draws nothing, the earlier picture shows.
-    void draw(PictureTarget& picture) override {
+    void drawFirst(PictureTarget& picture) {
         IndexRows rows = picture.Indices();
         if (!file_.first) return;
         const GifImage& image = *file_.first;
@@ -40,7 +55,7 @@ private:
 
     const Palette& coloursOf(const GifImage& image) const {
         if (image.localColours) return *image.localColours;
-        if (file_.globalColours) return *file_.globalColours;
+        if (file_.screen.globalColours) return *file_.screen.globalColours;
         throw Error("No global or local color table defined");
     }
 
@@ -58,9 +73,9 @@ private:
         const auto indices = targetIndices(image, coloursOf(image), target);
         // Pixels the data never reached take the transparent colour, else colour 0.
         const int missing = indices[static_cast<std::size_t>(std::max(image.transparent, 0))];
-        const int columns = visibleSpan(image.left, image.width, file_.width);
+        const int columns = visibleSpan(image.left, image.width, width());
         // Rows of no visible pixel are never addressed: a target of width 0 has no row storage.
-        const int rows = columns > 0 ? visibleSpan(image.top, image.height, file_.height) : 0;
+        const int rows = columns > 0 ? visibleSpan(image.top, image.height, height()) : 0;
         const std::size_t width = static_cast<std::size_t>(image.width);
         for (int y = 0; y < rows; ++y) {
             const int codedRow = image.interlaced ? InterlacedCodedRow(y, image.height) : y;
@@ -85,11 +100,13 @@ private:
     static int visibleSpan(int offset, int extent, int screen) { return std::max(0, std::min(extent, screen - offset)); }
 
     GifFile file_;
+    std::optional<InputBytes> bytes_;
+    int frame_ = 0;
+    std::optional<GifFrames> frames_;
 };
 
 }  // namespace
 
-// The pixels are decoded while loading, so the file is let go of then.
-std::unique_ptr<PictureDecoder> LoadGif(InputBytes bytes) { return std::make_unique<GifPicture>(ReadGif(bytes.span())); }
+std::unique_ptr<PictureDecoder> LoadGif(InputBytes bytes) { return std::make_unique<GifPicture>(std::move(bytes)); }
 
 }  // namespace greyport

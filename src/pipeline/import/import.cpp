@@ -1,9 +1,11 @@
 #include "pipeline/import/import.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "pipeline/import/picture_types.h"
+#include "platform/error.h"
 #include "platform/file_input.h"
 #include "vocabulary/picture_size.h"
 
@@ -11,25 +13,36 @@ namespace greyport {
 
 namespace {
 
-void drawPicture(PictureLoader load, InputBytes bytes, Bitmap& sourcebitmap, std::int64_t maxPixels,
-                 PictureNotes* notes, ImportReduction* reduce) {
-    const std::unique_ptr<PictureDecoder> decoder = load(std::move(bytes));
-    const int width = decoder->width(), height = decoder->height();
+void drawFrame(PictureDecoder& decoder, Bitmap& sourcebitmap, std::int64_t maxPixels, PictureNotes* notes,
+               ImportReduction* reduce) {
+    const int width = decoder.width(), height = decoder.height();
     CheckPictureSize(width, height, maxPixels);
     if (reduce) {
-        const int factor = reduce->choose(width, height, decoder->notes().orientation);
-        reduce->reduction = {factor > 1 ? decoder->reduce(factor) : 1, width, height, 0, 0};
-        reduce->reducible = decoder->reducible();
-        if (reduce->sized) reduce->sized(decoder->width(), decoder->height());
+        const int factor = reduce->choose(width, height, decoder.notes().orientation);
+        reduce->reduction = {factor > 1 ? decoder.reduce(factor) : 1, width, height, 0, 0};
+        reduce->reducible = decoder.reducible();
+        if (reduce->sized) reduce->sized(decoder.width(), decoder.height());
     }
     // Width and height at once: one after the other would first allocate
     // the new width times the old height.
-    sourcebitmap.setSize(decoder->width(), decoder->height());
-    const std::optional<int> damagedRow = decoder->drawInto(sourcebitmap, reduce ? reduce->drawing : RowsDrawn());
+    sourcebitmap.setSize(decoder.width(), decoder.height());
+    const std::optional<int> damagedRow = decoder.drawInto(sourcebitmap, reduce ? reduce->drawing : RowsDrawn());
     if (notes) {
-        *notes = decoder->notes();
+        *notes = decoder.notes();
         notes->damagedRow = damagedRow;
     }
+}
+
+std::string framesText(int count) { return std::to_string(count) + (count == 1 ? " frame" : " frames"); }
+
+void drawPicture(PictureDecoder& decoder, int frame, Bitmap& sourcebitmap, std::int64_t maxPixels,
+                 PictureNotes* notes, ImportReduction* reduce) {
+    const int frames = decoder.frameCount();
+    if (frame < 1 || frame > frames)
+        throw Error("No frame " + std::to_string(frame) + ": the picture has " + framesText(frames));
+    decoder.chooseFrame(frame - 1);
+    drawFrame(decoder, sourcebitmap, maxPixels, notes, reduce);
+    if (notes) notes->frames = frames;
 }
 
 }  // namespace
@@ -45,19 +58,32 @@ std::string ExtensionOf(const std::string& path) {
 }
 
 ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
-                            std::int64_t maxPixels, PictureNotes* notes, ImportReduction* reduce) {
+                            std::int64_t maxPixels, PictureNotes* notes, ImportReduction* reduce, int frame) {
     const PictureLoader load = LoaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
-    drawPicture(load, ReadFileContents(path), sourcebitmap, maxPixels, notes, reduce);
+    drawPicture(*load(ReadFileContents(path)), frame, sourcebitmap, maxPixels, notes, reduce);
     return ImportOutcome::Imported;
 }
 
 ImportOutcome ImportPictureBytes(FileBytes bytes, const std::string& extension, Bitmap& sourcebitmap,
-                                 std::int64_t maxPixels, PictureNotes* notes, ImportReduction* reduce) {
+                                 std::int64_t maxPixels, PictureNotes* notes, ImportReduction* reduce, int frame) {
     const PictureLoader load = LoaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
-    drawPicture(load, std::move(bytes), sourcebitmap, maxPixels, notes, reduce);
+    drawPicture(*load(std::move(bytes)), frame, sourcebitmap, maxPixels, notes, reduce);
     return ImportOutcome::Imported;
+}
+
+LoadedPicture::LoadedPicture(InputBytes bytes, const std::string& extension) {
+    if (const PictureLoader load = LoaderFor(extension)) decoder_ = load(std::move(bytes));
+}
+
+LoadedPicture::LoadedPicture(const std::string& path, const std::string& extension) {
+    if (const PictureLoader load = LoaderFor(extension)) decoder_ = load(ReadFileContents(path));
+}
+
+void LoadedPicture::Draw(int frame, Bitmap& sourcebitmap, std::int64_t maxPixels, PictureNotes* notes,
+                         ImportReduction* reduce) {
+    drawPicture(*decoder_, frame, sourcebitmap, maxPixels, notes, reduce);
 }
 
 }  // namespace greyport

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,36 @@ struct ImportReduction {
     std::function<void(int width, int height)> sized = {};
     RowsDrawn drawing = {};
 };
+//
+// frame (from 1) chooses the frame of an animated GIF or WebP, drawn as the
+// animation shows it; one past the picture's frames is refused in words
+// with their count.
 ImportOutcome ImportPicture(const std::string& path, const std::string& extension, Bitmap& sourcebitmap,
                             std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr,
-                            ImportReduction* reduce = nullptr);
+                            ImportReduction* reduce = nullptr, int frame = 1);
 
 // The same for a file already in memory.
 ImportOutcome ImportPictureBytes(FileBytes bytes, const std::string& extension, Bitmap& sourcebitmap,
                                  std::int64_t maxPixels = kMaxPicturePixels, PictureNotes* notes = nullptr,
-                                 ImportReduction* reduce = nullptr);
+                                 ImportReduction* reduce = nullptr, int frame = 1);
+
+// A picture file loaded once, its frames then drawn one after another as
+// ImportPicture draws one: in order, each costs only its own part.
+class LoadedPicture {
+public:
+    // Loads the bytes by their (lower-cased) extension; a failure is an
+    // Error with the user's message. An extension the import does not know
+    // loads nothing: known() is false and nothing may be drawn.
+    LoadedPicture(InputBytes bytes, const std::string& extension);
+    // The same for the file at path, read only when the extension is known.
+    LoadedPicture(const std::string& path, const std::string& extension);
+
+    bool known() const { return decoder_ != nullptr; }
+    int frames() const { return decoder_->frameCount(); }
+    void Draw(int frame, Bitmap& sourcebitmap, std::int64_t maxPixels, PictureNotes* notes, ImportReduction* reduce);
+
+private:
+    std::unique_ptr<PictureDecoder> decoder_;
+};
 
 }  // namespace greyport

@@ -62,6 +62,12 @@ public:
     virtual int reduce(int /*factor*/) { return 1; }
     // Whether reduce can reduce at all.
     virtual bool reducible() const { return false; }
+    // The frames of an animation; 1 for a still picture.
+    virtual int frameCount() const { return 1; }
+    // From the next draw on, draws frame index (from 0, below frameCount())
+    // as the animation shows it. A reader that composes frames keeps what it
+    // composed, so frames drawn in order each cost only their own part.
+    virtual void chooseFrame(int /*index*/) {}
 
 private:
     // The reader's own part: its pixels and its errors.

@@ -19,6 +19,7 @@ public:
 
     std::uint8_t* ScanLine(int y) { return target_.ScanLine(y); }
     std::uint8_t matchColour(Colour c) const { return target_.matchColour(c); }
+    std::uint8_t matchGrey(int grey) const { return target_.matchGrey(grey); }
 
 private:
     Bitmap& target_;

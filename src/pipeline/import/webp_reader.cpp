@@ -12,6 +12,7 @@
 #include <webp/demux.h>
 
 #include "pipeline/import/exif_orientation.h"
+#include "pipeline/import/frame_budget.h"
 #include "pipeline/import/grey_rows.h"
 #include "platform/error.h"
 #include "platform/releasable_buffer.h"
@@ -75,6 +76,11 @@ struct DemuxDelete {
 };
 using Demux = std::unique_ptr<WebPDemuxer, DemuxDelete>;
 
+struct AnimDecoderDelete {
+    void operator()(WebPAnimDecoder* decoder) const { WebPAnimDecoderDelete(decoder); }
+};
+using AnimDecoder = std::unique_ptr<WebPAnimDecoder, AnimDecoderDelete>;
+
 struct IDecoderDelete {
     void operator()(WebPIDecoder* decoder) const { WebPIDelete(decoder); }
 };
@@ -96,14 +102,18 @@ public:
             checkLosslessBudget(bytes_.span().data(), bytes_.span().size(),
                                 std::int64_t{features_.width} * features_.height, width(), height());
         orientation_ = orientationTag();
+        frames_ = frameCountOf();
     }
 
     int width() const override { return features_.width; }
     int height() const override { return features_.height; }
     PictureNotes notes() const override { return {.orientation = orientation_, .texts = {}, .damagedRow = {}}; }
+    int frameCount() const override { return frames_; }
+    void chooseFrame(int index) override { frame_ = index; }
 
 private:
     void draw(PictureTarget& picture) override {
+        if (frame_ > 0) return drawComposed(picture);
         const WebPData data{bytes_.span().data(), bytes_.span().size()};
         // Animations are read for their first frame only; a cut file gives
         // what it holds.
@@ -120,6 +130,56 @@ private:
         const int orientation = ExifOrientation({chunk.chunk.bytes, chunk.chunk.size});
         WebPDemuxReleaseChunkIterator(&chunk);
         return orientation;
+    }
+
+    // The frames a cut file still holds whole; a still picture is one.
+    int frameCountOf() const {
+        if (!features_.has_animation) return 1;
+        const WebPData data{bytes_.span().data(), bytes_.span().size()};
+        const Demux demux(WebPDemuxPartial(&data, nullptr));
+        if (!demux) return 1;
+        int whole = 0;
+        WebPIterator frame{};
+        for (bool more = WebPDemuxGetFrame(demux.get(), 1, &frame) != 0; more; more = WebPDemuxNextFrame(&frame) != 0)
+            whole += frame.complete;
+        WebPDemuxReleaseIterator(&frame);
+        return std::max(whole, 1);
+    }
+
+    // A later frame of an animation as libwebp's animation decoder composes
+    // it on the canvas, drawn over white where it is transparent. The
+    // decoder keeps two RGBA canvases, 8 bytes a pixel, so the canvas is
+    // held to the lossless budget. Frames taken in order go on from the
+    // last one decoded; each frame decoded costs the whole canvas.
+    void drawComposed(PictureTarget& picture) {
+        const std::int64_t canvas = std::int64_t{width()} * height();
+        if (canvas > kMaxLosslessPixels) RefusePictureSize(width(), height());
+        if (!animation_ || frame_ < decoded_) startAnimation();
+        while (decoded_ <= frame_) {
+            composed_ += canvas;
+            if (composed_ > kMaxComposedPixels) RefuseComposedFrames(decoded_ + 1);
+            int timestamp = 0;
+            if (!WebPAnimDecoderGetNext(animation_.get(), &rgba_, &timestamp)) Fail(VP8_STATUS_BITSTREAM_ERROR);
+            ++decoded_;
+        }
+        const std::size_t stride = static_cast<std::size_t>(width()) * 4;
+        for (int y = 0; y < height(); ++y)
+            picture.PutGreys(y, 0, width(), [&](std::uint8_t* greys) {
+                GreysOfRgbaOverWhite(rgba_ + stride * static_cast<std::size_t>(y), 1, greys,
+                                     static_cast<std::size_t>(width()));
+            });
+    }
+
+    void startAnimation() {
+        WebPAnimDecoderOptions options;
+        if (!WebPAnimDecoderOptionsInit(&options)) Fail(VP8_STATUS_INVALID_PARAM);
+        options.color_mode = MODE_RGBA;
+        options.use_threads = 0;
+        const WebPData data{bytes_.span().data(), bytes_.span().size()};
+        animation_.reset(WebPAnimDecoderNew(&data, &options));
+        if (!animation_) Fail(VP8_STATUS_BITSTREAM_ERROR);
+        decoded_ = 0;
+        composed_ = 0;
     }
 
     Frame firstFrame(WebPDemuxer* demux) const {
@@ -189,6 +249,14 @@ private:
     InputBytes bytes_;
     WebPBitstreamFeatures features_{};
     int orientation_ = 1;
+    int frames_ = 1;
+    int frame_ = 0;
+    // The animation decoder and the frames it decoded, the last one's canvas
+    // its own, and the pixels that cost.
+    AnimDecoder animation_;
+    int decoded_ = 0;
+    std::uint8_t* rgba_ = nullptr;
+    std::int64_t composed_ = 0;
 };
 
 }  // namespace
