@@ -26,9 +26,12 @@ struct ExportRequest {
     ScreenGreys greys = {};
 };
 
-// One `calibration` run: the calibration add-in written to output.
+// One `calibration` run: the calibration add-in written to output, the
+// finer one around fine's greys, or the check add-in of check's greys.
 struct CalibrationRequest {
     std::string output;
+    std::optional<ScreenGreys> fine;
+    std::optional<ScreenGreys> check;
 };
 
 }  // namespace greyport

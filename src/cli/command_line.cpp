@@ -14,6 +14,7 @@
 #include "conversion/calibration_addin.h"
 #include "conversion/error_text.h"
 #include "conversion/picture_files.h"
+#include "conversion/screen_greys_text.h"
 #include "conversion/setting_rows.h"
 #include "platform/paths.h"
 
@@ -106,21 +107,25 @@ void addExportOptions(CLI::App& exporter, ExportRequest& request) {
         ->check(CLI::Range(1, 16))
         ->type_name("K");
     exporter.add_option("--icon", request.icon, "Also write the 40 x 32 icon to this PNG");
-    // The picture as the organiser of those greys shows it: the row of
-    // convert's option, read the same way.
-    const SettingRow& greys = RowOf("--greys");
-    exporter
-        .add_option_function<std::string>(
-            "--greys",
-            [&greys, &request](const std::string& value) {
-                PictureCommand read;
-                ReadOption(greys, value, read);
-                request.greys = read.render.tone.greys;
-            },
-            "Show the picture in the greys that levels 1 and 2 look like on your organiser's screen, 1-254, as "
-            "read off the calibration add-in (A below B). Default: 85,170")
-        ->check(refusalOf(greys))
-        ->type_name(std::string(greys.valueName));
+    // The picture as the organiser of those greys shows it: the rows of
+    // convert's options, read the same way, the later given winning.
+    for (const std::string_view option : {"--greys", "--patches"}) {
+        const SettingRow& row = RowOf(option);
+        exporter
+            .add_option_function<std::string>(
+                std::string(option),
+                [&row, &request](const std::string& value) {
+                    PictureCommand read;
+                    ReadOption(row, value, read);
+                    request.greys = read.render.tone.greys;
+                },
+                option == "--greys" ? "Show the picture in the greys that levels 1 and 2 look like on your organiser's "
+                                      "screen, 1-254, as read off the calibration add-in (A below B). Default: 85,170"
+                                    : "Show the picture in the greys of these patches of the calibration add-in, as "
+                                      "convert's --patches gives them")
+            ->check(refusalOf(row))
+            ->type_name(std::string(row.valueName));
+    }
 }
 
 // The text in lines of at most width characters, broken at spaces.
@@ -137,14 +142,37 @@ std::string wrapped(const std::string& text, std::size_t width) {
     return lines + line;
 }
 
+// An option of calibration that takes the screen's greys as --greys does.
+CLI::Option* addGreysOption(CLI::App& calibration, const std::string& name, std::optional<ScreenGreys>& greys,
+                            const std::string& help) {
+    const SettingRow& row = RowOf("--greys");
+    return calibration
+        .add_option_function<std::string>(
+            name,
+            [&row, &greys](const std::string& value) {
+                PictureCommand read;
+                ReadOption(row, value, read);
+                greys = read.render.tone.greys;
+            },
+            help)
+        ->check(refusalOf(row))
+        ->type_name(std::string(row.valueName));
+}
+
 void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request) {
     calibration.add_option("-o,--output", request.output, "The add-in to write (.adn)")->required();
+    CLI::Option* fine = addGreysOption(calibration, "--fine", request.fine,
+                                       "Write the finer add-in around these greys");
+    CLI::Option* check = addGreysOption(calibration, "--check", request.check,
+                                        "Write the check add-in of these greys");
+    fine->excludes(check);
     calibration.footer(
         "\n" + wrapped(CalibrationReadingText() +
-                           " Give the two greys to convert as its screen greys (greyport-cli convert --help tells "
-                           "how): every dither but none, pattern and random then aims at them, and the preview "
-                           "shows them.",
-                       79));
+                           " Give convert the two patch numbers, or the greys they stand for, as its screen "
+                           "greys (greyport-cli convert --help tells how): every dither but none, pattern and "
+                           "random then aims at them, and the preview shows them.",
+                       79) +
+        "\n\n" + wrapped(FineCalibrationReadingText(), 79) + "\n\n" + wrapped(CheckReadingText(), 79));
 }
 
 constexpr const char* kExamples = R"(
@@ -155,6 +183,8 @@ Commands, with an example each:
   inspect      greyport-cli inspect --run photo.adn
   export       greyport-cli export photo.adn -o photo.png --scale 2 --icon photo-icon.png
   calibration  greyport-cli calibration -o greys.adn
+               greyport-cli calibration --fine 103,194 -o fine.adn
+               greyport-cli calibration --check 101,196 -o check.adn
 )";
 
 // A request the parser cannot refuse on its own: -o naming one file for
@@ -222,6 +252,11 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
 int RefuseCommandLine(const std::string& message, std::string_view command) {
     std::cerr << UsageRefusalText(kProgram, message, command);
     return kExitUsage;
+}
+
+void WarnOfCloseGreys(const ScreenGreys& greys) {
+    if (const std::string warning = CloseGreysWarning(greys); !warning.empty())
+        std::cerr << ProgramWarningText(kProgram, warning);
 }
 
 bool OutputIsFolder(const std::string& output) {

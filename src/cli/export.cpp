@@ -32,6 +32,7 @@ int RunExport(const ExportRequest& request) {
         if (const std::string refusal = refusalFor(request, *output); !refusal.empty())
             return RefuseCommandLine(refusal, "export");
     }
+    WarnOfCloseGreys(request.greys);
     const std::string* writing = nullptr;
     try {
         const StoredAddin addin = StoredAddin::Read(request.file);

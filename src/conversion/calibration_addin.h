@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pipeline/calibration_picture.h"
@@ -14,6 +16,10 @@ namespace greyport {
 // lists it.
 inline constexpr const char* kCalibrationTitle = "Greys";
 inline constexpr const char* kCalibrationDescription = "Calibration: find matching patch";
+inline constexpr const char* kFineCalibrationTitle = "Greys 2";
+inline constexpr const char* kFineCalibrationDescription = "Finer: each patch shows its grey";
+inline constexpr const char* kCheckTitle = "Greys 3";
+inline constexpr const char* kCheckDescription = "Check: yours left, even right";
 
 // The bytes of the calibration add-in: an ordinary picture add-in whose
 // screen is the calibration picture (DrawCalibration) and whose icon is
@@ -25,6 +31,26 @@ std::vector<std::uint8_t> CalibrationAddin();
 // every front end shows alike.
 std::string CalibrationReadingText();
 
+// The finer calibration add-in around the greys given (FineCalibration):
+// patches 2 greys apart, each labelled with its grey.
+std::vector<std::uint8_t> FineCalibrationAddin(const ScreenGreys& around);
+
+// How a person reads the finer calibration add-in, in the same words
+// everywhere.
+std::string FineCalibrationReadingText();
+
+// The check add-in's screen: the check picture (CheckLayout) dithered by
+// Floyd-Steinberg aimed at yours on the left half and at the even greys
+// 85,170 on the right, each half as a whole conversion of that picture
+// would give it.
+Bitmap CheckScreen(const ScreenGreys& yours);
+
+// The bytes of the check add-in of CheckScreen.
+std::vector<std::uint8_t> CheckAddin(const ScreenGreys& yours);
+
+// How a person reads the check add-in, in the same words everywhere.
+std::string CheckReadingText();
+
 // The screen's greys the two patch numbers read off the add-in stand for,
 // the first on the level-1 field, the second on the level-2 field: none when
 // a number is no patch's (1 .. kCalibrationPatches) or the first grey is not
@@ -35,6 +61,18 @@ std::optional<ScreenGreys> GreysOfPatches(int level1Patch, int level2Patch);
 // range 1 to 16", or the first grey not below the second); empty when they
 // do.
 std::string PatchesRefusal(int level1Patch, int level2Patch);
+
+// The patch numbers of the coarse add-in that stand for greys exactly, the
+// first on the level-1 field; none when either grey is no patch's.
+std::optional<std::array<int, 2>> PatchesOfGreys(const ScreenGreys& greys);
+
+// Reads "N,M", two patch numbers of the coarse add-in, into the greys they
+// stand for: the refusal in words (not two whole numbers, one no patch's,
+// or greys out of order), or empty.
+std::string ReadPatches(std::string_view text, ScreenGreys& greys);
+
+// The patch numbers as --patches writes them: "N,M".
+std::string PatchesText(const std::array<int, 2>& patches);
 
 // The patch on the field of level (1 or 2) whose grey is nearest to grey,
 // the darker on a tie: where a front end starts its choice for greys given.

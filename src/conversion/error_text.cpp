@@ -113,6 +113,10 @@ std::string UsageRefusalText(std::string_view program, const std::string& messag
     return name + ": " + TerminalText(ErrorBoxText(message)) + "\nTry '" + help + " --help' for more information.\n";
 }
 
+std::string ProgramWarningText(std::string_view program, const std::string& warning) {
+    return std::string(program) + ": warning: " + TerminalText(warning) + "\n";
+}
+
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output) {
     return first + " and " + second + " would both write " + output;
 }

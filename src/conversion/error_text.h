@@ -174,4 +174,8 @@ inline constexpr int kExitUsage = 2;
 //   Try 'greyport-cli convert --help' for more information.
 std::string UsageRefusalText(std::string_view program, const std::string& message, std::string_view command = {});
 
+// A warning a command-line program prints about its command line before it
+// carries it out: "greyport-cli: warning: " and the warning, one line.
+std::string ProgramWarningText(std::string_view program, const std::string& warning);
+
 }  // namespace greyport

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "conversion/addin_text_rule.h"
+#include "conversion/calibration_addin.h"
 #include "conversion/crop_text.h"
 #include "conversion/screen_greys_text.h"
 
@@ -94,6 +95,11 @@ void addText(const std::optional<std::string>& text, std::string_view option, Wo
 }
 
 std::string flagText(bool set) { return set ? "on" : ""; }
+
+// The patch numbers the command's greys were given as, where they were.
+std::optional<std::array<int, 2>> patchesOf(const PictureCommand& c) {
+    return c.greysByPatches ? PatchesOfGreys(c.render.tone.greys) : std::nullopt;
+}
 
 bool linearAllowed(const RenderSettings& s) { return ChoiceOf(s.sampling.resample).linearLight; }
 bool serpentineAllowed(const RenderSettings& s) { return ChoiceOf(s.tone.dither).serpentine; }
@@ -250,14 +256,42 @@ std::vector<SettingRow> makeRows() {
                  "calibration add-in (A below B): every dither but none, pattern and random aims at them, and the "
                  "preview shows them. Default: " +
                  ScreenGreysText(fresh.tone.greys),
-         .read = [](std::string_view v, PictureCommand& c) { return ReadScreenGreys(v, c.render.tone.greys); },
+         .read =
+             [](std::string_view v, PictureCommand& c) {
+                 c.greysByPatches = false;
+                 return ReadScreenGreys(v, c.render.tone.greys);
+             },
          .write =
              [](const PictureCommand& c, const PictureCommand& d, Words& w) {
-                 addValue(c.render.tone.greys != d.render.tone.greys, "--greys", ScreenGreysText(c.render.tone.greys),
-                          w);
+                 addValue(c.render.tone.greys != d.render.tone.greys && !patchesOf(c), "--greys",
+                          ScreenGreysText(c.render.tone.greys), w);
              },
          .valueText = [](const RenderSettings& s) { return ScreenGreysText(s.tone.greys); },
          .caption = "Screen greys",
+         .remembered = true},
+        // The same greys as the calibration add-in numbers its patches, so
+        // that the numbers read off it need no arithmetic; written back as
+        // patches where they were given so.
+        {.option = "--patches",
+         .valueName = "N,M",
+         .help = "The screen's greys as --greys gives them, by the numbers, 1-" +
+                 std::to_string(kCalibrationPatches) +
+                 ", of the calibration add-in's patches that blend into its top and bottom halves: patch N is grey " +
+                 std::to_string(CalibrationGrey(1, 0)) + " + " + std::to_string(kCalibrationStep) +
+                 " x N on the top half, " + std::to_string(CalibrationGrey(2, 0)) + " + " +
+                 std::to_string(kCalibrationStep) + " x N on the bottom half",
+         .read =
+             [](std::string_view v, PictureCommand& c) {
+                 std::string refusal = ReadPatches(v, c.render.tone.greys);
+                 if (refusal.empty()) c.greysByPatches = true;
+                 return refusal;
+             },
+         .write =
+             [](const PictureCommand& c, const PictureCommand& d, Words& w) {
+                 const auto patches = patchesOf(c);
+                 addValue(c.render.tone.greys != d.render.tone.greys && patches, "--patches",
+                          patches ? PatchesText(*patches) : std::string(), w);
+             },
          .remembered = true},
         {.option = "--brightness",
          .valueName = "N",
