@@ -24,9 +24,9 @@ std::string refusalFor(const std::string& output) {
 }
 
 std::vector<std::uint8_t> addinFor(const CalibrationRequest& request) {
-    if (request.fine) return FineCalibrationAddin(*request.fine);
-    if (request.check) return CheckAddin(*request.check);
-    return CalibrationAddin();
+    if (request.fine) return CalibrationAddinOf(CalibrationKind::Fine, *request.fine);
+    if (request.check) return CalibrationAddinOf(CalibrationKind::Check, *request.check);
+    return CalibrationAddinOf(CalibrationKind::Coarse, {});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "addin/addin_file.h"
 #include "conversion/screen_greys_text.h"
@@ -74,6 +75,24 @@ std::vector<std::uint8_t> CheckAddin(const ScreenGreys& yours) {
     return addinOf(kCheckTitle, kCheckDescription, CheckScreen(yours));
 }
 
+std::vector<std::uint8_t> CalibrationAddinOf(CalibrationKind kind, const ScreenGreys& greys) {
+    switch (kind) {
+    case CalibrationKind::Coarse: return CalibrationAddin();
+    case CalibrationKind::Fine: return FineCalibrationAddin(greys);
+    case CalibrationKind::Check: return CheckAddin(greys);
+    }
+    throw std::logic_error("no calibration add-in of that kind");
+}
+
+std::string CalibrationFileName(CalibrationKind kind) {
+    switch (kind) {
+    case CalibrationKind::Coarse: return "greys.adn";
+    case CalibrationKind::Fine: return "greys-fine.adn";
+    case CalibrationKind::Check: return "greys-check.adn";
+    }
+    throw std::logic_error("no calibration add-in of that kind");
+}
+
 std::string FineCalibrationReadingText() {
     return "The finer calibration add-in is made around the screen's greys found with the first: on each half its " +
            std::to_string(kCalibrationPatches) + " patches lie " + std::to_string(kFineCalibrationStep) +
@@ -105,7 +124,7 @@ std::string CalibrationReadingText() {
 std::optional<ScreenGreys> GreysOfPatches(int level1Patch, int level2Patch) {
     for (const int number : {level1Patch, level2Patch})
         if (number < 1 || number > kCalibrationPatches) return std::nullopt;
-    const ScreenGreys greys{CalibrationGrey(1, level1Patch), CalibrationGrey(2, level2Patch)};
+    const ScreenGreys greys{CalibrationGrey(1, level1Patch), CalibrationGrey(2, level2Patch), true};
     if (greys.level1 >= greys.level2) return std::nullopt;
     return greys;
 }

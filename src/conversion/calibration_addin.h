@@ -21,6 +21,27 @@ inline constexpr const char* kFineCalibrationDescription = "Finer: each patch sh
 inline constexpr const char* kCheckTitle = "Greys 3";
 inline constexpr const char* kCheckDescription = "Check: yours left, even right";
 
+// What a front end's calibration offers besides the coarse add-in, in the
+// same words everywhere: the finer add-in around the patches chosen, and
+// the check add-in of the greys chosen.
+inline constexpr const char* kFinerCalibrationCaption = "Finer, around the patches chosen";
+inline constexpr const char* kCheckAddinCaption = "Check add-in of these greys";
+// Beside each patch number, the grey it stands for, which may be given
+// instead.
+inline constexpr const char* kPatchGreyCaption = "grey";
+
+// The three add-ins of finding the screen's greys, in the order a person
+// makes them.
+enum class CalibrationKind { Coarse, Fine, Check };
+
+// The add-in of a kind: the coarse one, the finer one around greys, or the
+// check add-in of greys.
+std::vector<std::uint8_t> CalibrationAddinOf(CalibrationKind kind, const ScreenGreys& greys);
+
+// The name a front end proposes for the add-in of a kind: "greys.adn",
+// "greys-fine.adn", "greys-check.adn".
+std::string CalibrationFileName(CalibrationKind kind);
+
 // The bytes of the calibration add-in: an ordinary picture add-in whose
 // screen is the calibration picture (DrawCalibration) and whose icon is
 // drawn from it as every add-in's is. The numbers its patches carry give
@@ -52,7 +73,8 @@ std::vector<std::uint8_t> CheckAddin(const ScreenGreys& yours);
 std::string CheckReadingText();
 
 // The screen's greys the two patch numbers read off the add-in stand for,
-// the first on the level-1 field, the second on the level-2 field: none when
+// given by them (byPatches), the first on the level-1 field, the second on
+// the level-2 field: none when
 // a number is no patch's (1 .. kCalibrationPatches) or the first grey is not
 // below the second.
 std::optional<ScreenGreys> GreysOfPatches(int level1Patch, int level2Patch);

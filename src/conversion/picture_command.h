@@ -21,7 +21,6 @@ struct PictureCommand {
     ReducedEdits edits = {};  // made in their fixed order, before the layout
     bool autoLevels = false;  // brightness and contrast chosen from the picture's layout
     bool autoOrient = true;   // photos turned upright by their EXIF orientation (--no-auto-orient: not)
-    bool greysByPatches = false;  // the screen's greys given as patch numbers (--patches), and so written
     std::optional<std::string> title = {};
     std::optional<std::string> description = {};
     std::set<std::string, std::less<>> given = {};

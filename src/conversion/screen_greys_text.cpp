@@ -53,4 +53,9 @@ std::string CloseGreysWarning(const ScreenGreys& greys) {
            ", so no dither can make four distinct greys of them";
 }
 
+std::string CloseGreysNotice(const ScreenGreys& greys) {
+    const std::string warning = CloseGreysWarning(greys);
+    return warning.empty() ? warning : "Warning: " + warning + ".";
+}
+
 }  // namespace greyport

@@ -32,4 +32,8 @@ inline constexpr int kLeastGreyGap = 24;
 // than 24: ..."); empty when none do.
 std::string CloseGreysWarning(const ScreenGreys& greys);
 
+// The same as a window or a page shows it beside the greys: "Warning: "
+// before it and "." after; empty when none.
+std::string CloseGreysNotice(const ScreenGreys& greys);
+
 }  // namespace greyport

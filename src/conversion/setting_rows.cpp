@@ -98,7 +98,12 @@ std::string flagText(bool set) { return set ? "on" : ""; }
 
 // The patch numbers the command's greys were given as, where they were.
 std::optional<std::array<int, 2>> patchesOf(const PictureCommand& c) {
-    return c.greysByPatches ? PatchesOfGreys(c.render.tone.greys) : std::nullopt;
+    return c.render.tone.greys.byPatches ? PatchesOfGreys(c.render.tone.greys) : std::nullopt;
+}
+
+// Whatever way each was given.
+bool greysDiffer(const PictureCommand& c, const PictureCommand& d) {
+    return GreysOfLevels(c.render.tone.greys) != GreysOfLevels(d.render.tone.greys);
 }
 
 bool linearAllowed(const RenderSettings& s) { return ChoiceOf(s.sampling.resample).linearLight; }
@@ -256,14 +261,10 @@ std::vector<SettingRow> makeRows() {
                  "calibration add-in (A below B): every dither but none, pattern and random aims at them, and the "
                  "preview shows them. Default: " +
                  ScreenGreysText(fresh.tone.greys),
-         .read =
-             [](std::string_view v, PictureCommand& c) {
-                 c.greysByPatches = false;
-                 return ReadScreenGreys(v, c.render.tone.greys);
-             },
+         .read = [](std::string_view v, PictureCommand& c) { return ReadScreenGreys(v, c.render.tone.greys); },
          .write =
              [](const PictureCommand& c, const PictureCommand& d, Words& w) {
-                 addValue(c.render.tone.greys != d.render.tone.greys && !patchesOf(c), "--greys",
+                 addValue(greysDiffer(c, d) && !patchesOf(c), "--greys",
                           ScreenGreysText(c.render.tone.greys), w);
              },
          .valueText = [](const RenderSettings& s) { return ScreenGreysText(s.tone.greys); },
@@ -280,16 +281,11 @@ std::vector<SettingRow> makeRows() {
                  std::to_string(CalibrationGrey(1, 0)) + " + " + std::to_string(kCalibrationStep) +
                  " x N on the top half, " + std::to_string(CalibrationGrey(2, 0)) + " + " +
                  std::to_string(kCalibrationStep) + " x N on the bottom half",
-         .read =
-             [](std::string_view v, PictureCommand& c) {
-                 std::string refusal = ReadPatches(v, c.render.tone.greys);
-                 if (refusal.empty()) c.greysByPatches = true;
-                 return refusal;
-             },
+         .read = [](std::string_view v, PictureCommand& c) { return ReadPatches(v, c.render.tone.greys); },
          .write =
              [](const PictureCommand& c, const PictureCommand& d, Words& w) {
                  const auto patches = patchesOf(c);
-                 addValue(c.render.tone.greys != d.render.tone.greys && patches, "--patches",
+                 addValue(greysDiffer(c, d) && patches, "--patches",
                           patches ? PatchesText(*patches) : std::string(), w);
              },
          .remembered = true},

@@ -2,23 +2,26 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <string>
 
-#include "conversion/calibration_addin.h"
 #include "conversion/screen_greys_text.h"
 
 namespace greyport {
 
 namespace {
 
-QSpinBox* makePatchBox(QWidget* parent, const char* name, const char* accessible, int value) {
+constexpr int kLowestGrey = 1, kHighestGrey = 254;
+
+QSpinBox* makeBox(QWidget* parent, const char* name, const char* accessible, int highest, int value) {
     auto* box = new QSpinBox(parent);
-    box->setRange(1, kCalibrationPatches);
+    box->setRange(highest == kCalibrationPatches ? 1 : kLowestGrey, highest);
     box->setValue(value);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(QString::fromUtf8(accessible));
@@ -31,43 +34,108 @@ QLabel* makeText(QWidget* parent, const std::string& text) {
     return label;
 }
 
+// A patch's number and the grey beside it on one line.
+QHBoxLayout* patchLine(QWidget* parent, QSpinBox* patch, QSpinBox* grey) {
+    auto* line = new QHBoxLayout;
+    line->addWidget(patch);
+    line->addWidget(new QLabel(QString::fromLatin1(kPatchGreyCaption), parent));
+    line->addWidget(grey);
+    line->addStretch();
+    return line;
+}
+
 }  // namespace
 
-ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys) : QDialog(parent) {
+ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys, Save save)
+    : QDialog(parent), byPatches_(greys.byPatches), save_(std::move(save)) {
     setObjectName(QStringLiteral("screengreysdialog"));
     setWindowTitle(QStringLiteral("Screen Greys"));
-    level1box_ = makePatchBox(this, "level1patchbox", "Patch on the top half", NearestPatch(1, greys.level1));
-    level2box_ = makePatchBox(this, "level2patchbox", "Patch on the bottom half", NearestPatch(2, greys.level2));
+    level1box_ = makeBox(this, "level1patchbox", "Patch on the top half", kCalibrationPatches, NearestPatch(1, greys.level1));
+    level2box_ =
+        makeBox(this, "level2patchbox", "Patch on the bottom half", kCalibrationPatches, NearestPatch(2, greys.level2));
+    level1greybox_ = makeBox(this, "level1greybox", "Grey of level 1", kHighestGrey, greys.level1);
+    level2greybox_ = makeBox(this, "level2greybox", "Grey of level 2", kHighestGrey, greys.level2);
     greyslabel_ = new QLabel(this);
     greyslabel_->setObjectName(QStringLiteral("screengreyslabel"));
+    warninglabel_ = makeText(this, "");
+    warninglabel_->setObjectName(QStringLiteral("closegreyslabel"));
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Patch on the &top half (level 1):"), level1box_);
-    form->addRow(QStringLiteral("Patch on the &bottom half (level 2):"), level2box_);
+    form->addRow(QStringLiteral("Patch on the &top half (level 1):"), patchLine(this, level1box_, level1greybox_));
+    form->addRow(QStringLiteral("Patch on the &bottom half (level 2):"), patchLine(this, level2box_, level2greybox_));
     form->addRow(QStringLiteral("Screen greys:"), greyslabel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeText(this, CalibrationReadingText()));
     layout->addLayout(form);
+    layout->addWidget(warninglabel_);
     layout->addWidget(makeText(this, std::string(kFixedDithersNote)));
+    addButtons();
     layout->addWidget(buttons_);
     for (QSpinBox* box : {level1box_, level2box_})
-        QObject::connect(box, &QSpinBox::valueChanged, this, [this] { showGreys(); });
+        QObject::connect(box, &QSpinBox::valueChanged, this, [this] { patchesChanged(); });
+    for (QSpinBox* box : {level1greybox_, level2greybox_})
+        QObject::connect(box, &QSpinBox::valueChanged, this, [this] { greysChanged(); });
     QObject::connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     QObject::connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showGreys();
 }
 
+// The finer and the check add-in of the greys chosen, beside OK.
+void ScreenGreysDialog::addButtons() {
+    finerbutton_ = buttons_->addButton(QString::fromLatin1(kFinerCalibrationCaption) + QStringLiteral("\u2026"),
+                                       QDialogButtonBox::ActionRole);
+    finerbutton_->setObjectName(QStringLiteral("finercalibrationbutton"));
+    finerbutton_->setToolTip(QString::fromStdString(FineCalibrationReadingText()));
+    checkbutton_ = buttons_->addButton(QString::fromLatin1(kCheckAddinCaption) + QStringLiteral("\u2026"),
+                                       QDialogButtonBox::ActionRole);
+    checkbutton_->setObjectName(QStringLiteral("checkaddinbutton"));
+    checkbutton_->setToolTip(QString::fromStdString(CheckReadingText()));
+    for (const auto& [button, kind] : {std::pair{finerbutton_, CalibrationKind::Fine},
+                                       std::pair{checkbutton_, CalibrationKind::Check}})
+        QObject::connect(button, &QPushButton::clicked, this, [this, kind = kind] {
+            if (const std::optional<ScreenGreys> chosen = greys(); chosen && save_) save_(kind, *chosen);
+        });
+}
+
 std::optional<ScreenGreys> ScreenGreysDialog::greys() const {
-    return GreysOfPatches(level1box_->value(), level2box_->value());
+    if (byPatches_) return GreysOfPatches(level1box_->value(), level2box_->value());
+    ScreenGreys read;
+    if (!ReadScreenGreys(ScreenGreysText({level1greybox_->value(), level2greybox_->value()}), read).empty())
+        return std::nullopt;
+    return read;
+}
+
+// The greys beside the numbers follow them.
+void ScreenGreysDialog::patchesChanged() {
+    byPatches_ = true;
+    const QSignalBlocker block1(level1greybox_), block2(level2greybox_);
+    level1greybox_->setValue(CalibrationGrey(1, level1box_->value()));
+    level2greybox_->setValue(CalibrationGrey(2, level2box_->value()));
+    showGreys();
+}
+
+// The numbers follow the greys, to the patch nearest each.
+void ScreenGreysDialog::greysChanged() {
+    byPatches_ = false;
+    const QSignalBlocker block1(level1box_), block2(level2box_);
+    level1box_->setValue(NearestPatch(1, level1greybox_->value()));
+    level2box_->setValue(NearestPatch(2, level2greybox_->value()));
+    showGreys();
 }
 
 // The greys as the command line writes them, or the refusal of the pair.
 void ScreenGreysDialog::showGreys() {
     const std::optional<ScreenGreys> chosen = greys();
+    ScreenGreys unused;
     const std::string text =
-        chosen ? ScreenGreysText(*chosen) : PatchesRefusal(level1box_->value(), level2box_->value());
+        chosen      ? ScreenGreysText(*chosen)
+        : byPatches_ ? PatchesRefusal(level1box_->value(), level2box_->value())
+                     : ReadScreenGreys(ScreenGreysText({level1greybox_->value(), level2greybox_->value()}), unused);
     greyslabel_->setText(QString::fromStdString(text));
+    warninglabel_->setText(QString::fromStdString(chosen ? CloseGreysNotice(*chosen) : std::string()));
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(chosen.has_value());
+    finerbutton_->setEnabled(chosen.has_value());
+    checkbutton_->setEnabled(chosen.has_value());
 }
 
 }  // namespace greyport

@@ -97,7 +97,9 @@ void SettingsPanel::showScreenGreys(const ScreenGreys& greys) {
 // The dialog is window-modal and answers later, so the window's own event
 // loop goes on (and a test can answer it).
 void SettingsPanel::askScreenGreys() {
-    auto* dialog = new ScreenGreysDialog(window(), greys_);
+    auto* dialog = new ScreenGreysDialog(window(), greys_, [this](CalibrationKind kind, const ScreenGreys& greys) {
+        if (saveCalibration) saveCalibration(kind, greys);
+    });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const std::optional<ScreenGreys> chosen = dialog->greys();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "conversion/calibration_addin.h"
 #include "conversion/setting_rows.h"
 #include "conversion/settings.h"
 
@@ -33,6 +34,9 @@ public:
     // Called when the user changes a setting here (never for showSettings or
     // apply), with the row of the setting changed.
     std::function<void(const SettingRow&)> changed;
+    // Called when the person asks the greys' dialog for the finer or the
+    // check add-in of the greys chosen there.
+    std::function<void(CalibrationKind, const ScreenGreys&)> saveCalibration;
 
     // Sets the modes the lists show on the settings.
     void readModes(RenderSettings& settings) const;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "conversion/error_text.h"
+#include "conversion/screen_greys_text.h"
 #include "conversion/setting_rows.h"
 #include "platform/current_folder.h"
 #include "platform/standard_streams.h"
@@ -138,7 +139,11 @@ std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& argum
     WindowCommandLine commandLine(remembered);
     if (!commandLine.parse(arguments)) return usageError(commandLine.errorText().toStdString());
     if (const std::optional<int> status = commandLine.answer()) return *status;
-    return WindowOpening{commandLine.start(), commandLine.picture()};
+    const PictureCommand& start = commandLine.start();
+    if (start.given.contains("--greys") || start.given.contains("--patches"))
+        if (const std::string warning = CloseGreysWarning(start.render.tone.greys); !warning.empty())
+            WriteTo(StandardStream::Error, ProgramWarningText("greyport", warning));
+    return WindowOpening{start, commandLine.picture()};
 }
 
 }  // namespace greyport

@@ -153,9 +153,9 @@ TEST(GreysOfPatches, GivesTheGreysOfTwoPatchesInOrder) {
         std::optional<ScreenGreys> expected;
     };
     const Case cases[] = {
-        {8, 8, ScreenGreys{85, 170}},
-        {11, 12, ScreenGreys{103, 194}},
-        {1, 16, ScreenGreys{43, 218}},
+        {8, 8, ScreenGreys{85, 170, true}},
+        {11, 12, ScreenGreys{103, 194, true}},
+        {1, 16, ScreenGreys{43, 218, true}},
         {16, 1, std::nullopt},  // 133 is not below 128
         {0, 8, std::nullopt},
         {8, 17, std::nullopt},
@@ -172,8 +172,8 @@ TEST(ReadPatches, ReadsTwoPatchNumbersAsTheirGreys) {
         std::string refusal;
     };
     const Case cases[] = {
-        {"11,12", {103, 194}, ""},
-        {"8,8", {85, 170}, ""},
+        {"11,12", {103, 194, true}, ""},
+        {"8,8", {85, 170, true}, ""},
         {"17,8", {}, "Value 17 not in range 1 to 16"},
         {"16,1", {}, "the grey of level 1 (133) must be darker than that of level 2 (128)"},
         {"11", {}, "takes N,M: the numbers of the calibration add-in's patches that blend into its top and bottom "

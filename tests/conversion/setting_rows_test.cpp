@@ -144,11 +144,11 @@ TEST(SettingRows, WriteTheScreensGreysAsTheyWereGiven) {
         ScreenGreys greys;
         std::vector<std::string> written;
     } cases[] = {
-        {{"--patches", "11,12"}, {103, 194}, {"--patches", "11,12"}},
+        {{"--patches", "11,12"}, {103, 194, true}, {"--patches", "11,12"}},
         {{"--greys", "103,194"}, {103, 194}, {"--greys", "103,194"}},
-        {{"--greys", "90,180", "--patches", "11,12"}, {103, 194}, {"--patches", "11,12"}},
+        {{"--greys", "90,180", "--patches", "11,12"}, {103, 194, true}, {"--patches", "11,12"}},
         {{"--patches", "11,12", "--greys", "103,194"}, {103, 194}, {"--greys", "103,194"}},
-        {{"--patches", "8,8"}, {85, 170}, {}},
+        {{"--patches", "8,8"}, {85, 170, true}, {}},
     };
     for (const auto& c : cases) {
         PictureCommand command;
@@ -158,8 +158,7 @@ TEST(SettingRows, WriteTheScreensGreysAsTheyWereGiven) {
     }
     // Greys no patch stands for are written as greys, however they came.
     PictureCommand command;
-    command.greysByPatches = true;
-    command.render.tone.greys = {100, 190};
+    command.render.tone.greys = {100, 190, true};
     EXPECT_EQ(OptionWords(command, {}), (std::vector<std::string>{"--greys", "100,190"}));
 }
 
