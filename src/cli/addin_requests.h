@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversion/settings.h"
+#include "raster/screen_look.h"
 
 namespace greyport {
 
@@ -24,6 +25,10 @@ struct ExportRequest {
     int scale = 1;
     std::optional<std::string> icon;
     ScreenGreys greys = {};
+    // The picture as the organiser's panel shows it, in colour, rather than
+    // in its greys alone.
+    bool screenLook = false;
+    ScreenLook look = {};
 };
 
 // One `calibration` run: the calibration add-in written to output, the

@@ -15,6 +15,7 @@
 #include "conversion/error_text.h"
 #include "conversion/picture_files.h"
 #include "conversion/screen_greys_text.h"
+#include "conversion/screen_look_text.h"
 #include "conversion/setting_rows.h"
 #include "platform/paths.h"
 
@@ -100,6 +101,33 @@ void addInspectOptions(CLI::App& inspect, InspectRequest& request) {
                      "planes, alternates them two to one and returns within its 1600 cycles");
 }
 
+// A colour of the panel's look, read as RRGGBB.
+void addLookColour(CLI::App& exporter, const std::string& name, Colour& colour, const std::string& help) {
+    exporter
+        .add_option_function<std::string>(
+            name, [&colour](const std::string& value) { ReadLookColour(value, colour); },
+            help + ". Default: " + LookColourText(colour))
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                Colour scratch;
+                return ReadLookColour(value, scratch);
+            },
+            ""))
+        ->type_name("RRGGBB");
+}
+
+void addLookOptions(CLI::App& exporter, ExportRequest& request) {
+    exporter
+        .add_option_function<std::string>(
+            "--look", [&request](const std::string& value) { request.screenLook = value == "screen"; },
+            "How the picture looks: plain (its greys) or screen (as the organiser's panel shows it: its tinted "
+            "ground, its dark pixels' colour and, from --scale 3 up, the gaps between pixels). Default: plain")
+        ->check(CLI::IsMember({"plain", "screen"}))
+        ->type_name("LOOK");
+    addLookColour(exporter, "--tint", request.look.tint, "With --look screen: the colour of the panel's ground");
+    addLookColour(exporter, "--ink", request.look.ink, "With --look screen: the colour of its dark pixels");
+}
+
 void addExportOptions(CLI::App& exporter, ExportRequest& request) {
     exporter.add_option("FILE", request.file, "The add-in file (.adn)")->required();
     exporter.add_option("-o,--output", request.output, "The PNG to write the picture to")->required();
@@ -126,6 +154,7 @@ void addExportOptions(CLI::App& exporter, ExportRequest& request) {
             ->check(refusalOf(row))
             ->type_name(std::string(row.valueName));
     }
+    addLookOptions(exporter, request);
 }
 
 // The text in lines of at most width characters, broken at spaces.

@@ -37,7 +37,10 @@ int RunExport(const ExportRequest& request) {
     try {
         const StoredAddin addin = StoredAddin::Read(request.file);
         writing = &request.output;
-        WriteOutput(request.output, addin.PreviewPng(request.scale, request.greys), OutputKind::Picture);
+        WriteOutput(request.output,
+                    request.screenLook ? addin.LookPng(request.scale, request.greys, request.look)
+                                       : addin.PreviewPng(request.scale, request.greys),
+                    OutputKind::Picture);
         writing = request.icon ? &*request.icon : nullptr;
         if (request.icon) WriteOutput(*request.icon, addin.IconPng(), OutputKind::Picture);
     } catch (...) {

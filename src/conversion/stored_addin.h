@@ -8,6 +8,7 @@
 
 #include "pipeline/render_settings.h"
 #include "raster/bitmap.h"
+#include "raster/screen_look.h"
 
 namespace greyport {
 
@@ -57,6 +58,9 @@ public:
     // screen and icon it saved.
     std::vector<std::uint8_t> PreviewPng(int scale = 1, const ScreenGreys& greys = {}) const;
     std::vector<std::uint8_t> IconPng() const;
+    // The screen as the organiser's panel of those greys shows it
+    // (ScreenLookPicture), scale times as large, as a colour PNG file.
+    std::vector<std::uint8_t> LookPng(int scale, const ScreenGreys& greys, const ScreenLook& look) const;
     // Write them to path the same safe way as an add-in; IoError on failure.
     void SavePreviewPng(const std::string& path, int scale = 1, const ScreenGreys& greys = {}) const;
     void SaveIconPng(const std::string& path) const;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -146,6 +148,43 @@ TEST_F(ScreenGreysTest, PatchesGiveTheGreysTheyStandFor) {
     const CliRun refused = RunCli({"export", path("greys.adn"), "-o", path("x.png"), "--patches", "0,8"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--patches: Value 0 not in range 1 to 16"), std::string::npos) << refused.err;
+}
+
+// --look screen writes the picture as the panel shows it: with a white
+// ground and black ink it is the greys' picture but for the gaps, which
+// from --scale 3 on show each pixel's grey halfway to white.
+TEST_F(ScreenGreysTest, ExportWritesTheScreenLook) {
+    ASSERT_EQ(RunCli({"calibration", "-o", path("greys.adn")}).status, 0);
+    const std::vector<std::string> blackOnWhite = {"--tint", "ffffff", "--ink", "000000", "--greys", "101,196"};
+    const struct {
+        std::vector<std::string> options;
+        int scale, x, y;  // a pixel of the level-1 field at the top left
+        std::array<int, 3> colour;
+    } cases[] = {
+        {blackOnWhite, 3, 0, 0, {101, 101, 101}},
+        {blackOnWhite, 3, 2, 0, {178, 178, 178}},  // the gap right of the first pixel
+        {blackOnWhite, 3, 1, 2, {178, 178, 178}},  // and below it
+        {blackOnWhite, 2, 1, 1, {101, 101, 101}},  // no gaps below zoom 3
+        {{}, 1, 0, 0, {80, 89, 84}},               // 85 between the default ink and tint
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"export", path("greys.adn"), "-o", path("look.png"), "--look", "screen",
+                                      "--scale", std::to_string(c.scale)};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const PngPixels png = ReadPng(path("look.png"));
+        ASSERT_EQ(png.width, 240 * c.scale);
+        ASSERT_EQ(png.rgb.size(), 3u * 240 * 120 * static_cast<unsigned>(c.scale * c.scale));
+        EXPECT_EQ(png.colourAt(c.x, c.y), c.colour) << c.scale << ": " << c.x << ", " << c.y;
+    }
+    const CliRun refused =
+        RunCli({"export", path("greys.adn"), "-o", path("x.png"), "--look", "screen", "--tint", "12345"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--tint: takes RRGGBB: a colour as six hexadecimal digits, red, green and blue, such "
+                               "as B4BEA4"),
+              std::string::npos)
+        << refused.err;
 }
 
 // Greys too close for four distinct levels are taken, with a warning that

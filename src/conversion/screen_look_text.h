@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "raster/screen_look.h"
+
+namespace greyport {
+
+// What the Screen Look of the preview is, as the window's menu and the
+// page's toggle tell it.
+inline constexpr std::string_view kScreenLookTip =
+    "Show the preview as the organiser's panel shows it: its tinted ground, its dark pixels' colour, the "
+    "screen's greys and, from zoom 3 up, the gaps between its pixels";
+
+// A look's colour as a command line writes it: six hexadecimal digits,
+// red, green and blue, "B4BEA4".
+std::string LookColourText(Colour colour);
+
+// Reads "RRGGBB" (either case) into colour: the refusal in words, or empty.
+std::string ReadLookColour(std::string_view text, Colour& colour);
+
+}  // namespace greyport
