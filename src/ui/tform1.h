@@ -97,6 +97,7 @@ public:
     // The preview 1, 2 or 3 times the organiser's size.
     void setZoom(int zoom);
     void showPanel(bool shown);
+    void showScreenLook(bool shown);
     // A turn or flip of the picture, recorded for the command line, then
     // the picture laid out and rendered again.
     void editPicture(PictureEdit edit);
@@ -240,6 +241,7 @@ private:
     // chooser starts in; before one, the folder the last run left.
     QString lastPicture_;
     QString pictureFolder_;
+    ScreenLook look_;  // the colours of View > Screen Look, as the last run left them
     // Puts the plain title back a few seconds after a save was reported in it.
     QTimer* savedTitle_ = nullptr;
     // The picture's state; its conversion holds the four grey images and the

@@ -47,6 +47,7 @@ void TForm1::runCommand(WindowCommand command) {
     case WindowCommand::ClearCrop: return clearCrop();
     case WindowCommand::SettingsPanel: return showPanel(menus_->panelChecked());
     case WindowCommand::CompareDithers: return compareDithers();
+    case WindowCommand::ScreenLook: return showScreenLook(menus_->screenLookChecked());
     case WindowCommand::Zoom1: return setZoom(1);
     case WindowCommand::Zoom2: return setZoom(2);
     case WindowCommand::Zoom3: return setZoom(3);
@@ -77,6 +78,16 @@ void TForm1::recall(const WindowMemory& memory) {
         menus_->checkPanel(true);
         showPanel(true);
     }
+    look_ = memory.look;
+    if (memory.screenLook) {
+        menus_->checkScreenLook(true);
+        showScreenLook(true);
+    }
+}
+
+// The preview as the organiser's panel shows it, or as its greys alone.
+void TForm1::showScreenLook(bool shown) {
+    screen->setLook(shown ? std::optional<ScreenLook>(look_) : std::nullopt);
 }
 
 WindowMemory TForm1::memory() const {
@@ -86,6 +97,8 @@ WindowMemory TForm1::memory() const {
         memory.settings << QString::fromStdString(word);
     memory.zoom = screen->scale();
     memory.panelShown = menus_->panelChecked();
+    memory.screenLook = menus_->screenLookChecked();
+    memory.look = look_;
     memory.pictureFolder = lastPicture_.isEmpty() ? pictureFolder_ : QFileInfo(lastPicture_).absolutePath();
     return memory;
 }

@@ -29,6 +29,7 @@ enum class WindowCommand {
     ClearCrop,
     SettingsPanel,
     CompareDithers,
+    ScreenLook,
     Zoom1,
     Zoom2,
     Zoom3,

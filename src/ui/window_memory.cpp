@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conversion/remembered_settings.h"
+#include "conversion/screen_look_text.h"
 #include "ui/settings_store.h"
 
 namespace greyport {
@@ -14,6 +15,9 @@ const QString kSettings = QStringLiteral("window/settings");
 const QString kZoom = QStringLiteral("window/zoom");
 const QString kPanel = QStringLiteral("window/panelShown");
 const QString kFolder = QStringLiteral("window/pictureFolder");
+const QString kScreenLook = QStringLiteral("window/screenLook");
+const QString kLookTint = QStringLiteral("window/lookTint");
+const QString kLookInk = QStringLiteral("window/lookInk");
 constexpr int kLargestZoom = 3;
 
 }  // namespace
@@ -27,6 +31,11 @@ WindowMemory RecallWindow() {
     memory.zoom = zoom >= 1 && zoom <= kLargestZoom ? zoom : 1;
     memory.panelShown = store->value(kPanel, false).toBool();
     memory.pictureFolder = store->value(kFolder).toString();
+    memory.screenLook = store->value(kScreenLook, false).toBool();
+    // A colour that does not read (an edited store) keeps the default.
+    for (const auto& [key, colour] : {std::pair{&kLookTint, &memory.look.tint}, std::pair{&kLookInk, &memory.look.ink}})
+        ReadLookColour(store->value(*key, QString::fromStdString(LookColourText(*colour))).toString().toStdString(),
+                       *colour);
     return memory;
 }
 
@@ -36,6 +45,9 @@ void KeepWindow(const WindowMemory& memory) {
     store->setValue(kZoom, memory.zoom);
     store->setValue(kPanel, memory.panelShown);
     store->setValue(kFolder, memory.pictureFolder);
+    store->setValue(kScreenLook, memory.screenLook);
+    store->setValue(kLookTint, QString::fromStdString(LookColourText(memory.look.tint)));
+    store->setValue(kLookInk, QString::fromStdString(LookColourText(memory.look.ink)));
 }
 
 PictureCommand RememberedStart(const WindowMemory& memory) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "conversion/picture_command.h"
+#include "raster/screen_look.h"
 
 namespace greyport {
 
@@ -18,6 +19,9 @@ struct WindowMemory {
     int zoom = 1;
     bool panelShown = false;
     QString pictureFolder;
+    // The preview in the Screen Look, and its colours.
+    bool screenLook = false;
+    ScreenLook look = {};
 };
 
 WindowMemory RecallWindow();
