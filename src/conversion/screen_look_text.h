@@ -7,6 +7,14 @@
 
 namespace greyport {
 
+// The page's toggle of the Screen Look (the window's menu item is the same
+// words with its key's letter marked).
+inline constexpr std::string_view kScreenLookCaption = "Screen Look";
+
+// The names of its two colours beside their fields on the page.
+inline constexpr std::string_view kLookTintCaption = "Ground";
+inline constexpr std::string_view kLookInkCaption = "Dark pixels";
+
 // What the Screen Look of the preview is, as the window's menu and the
 // page's toggle tell it.
 inline constexpr std::string_view kScreenLookTip =

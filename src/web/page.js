@@ -49,9 +49,12 @@ function settings() {
 const showScreenGreys = busyWith(async (greys) => {
   screenGreys = greys;
   $('greysvalue').value = greys;
-  const { level1, level2 } = await worker.ask('patchesOfGreys', { greys });
+  const { level1, level2, grey1, grey2, warning } = await worker.ask('patchesOfGreys', { greys });
   $('level1patch').value = level1;
   $('level2patch').value = level2;
+  $('level1grey').value = grey1;
+  $('level2grey').value = grey2;
+  $('greyswarning').value = warning;
 });
 
 function showSettings(values) {
@@ -189,17 +192,62 @@ function showBusy(text) {
 }
 
 // Each grey pixel becomes a 2 x 2 square on the preview's canvas; the
-// icon's canvas has the icon's own size.
-function paint(canvas, view, scale) {
+// icon's canvas has the icon's own size. In a look ({colours, gaps,
+// leastGapZoom} of the Screen Look) each grey is its colour, and from the
+// look's least zoom up the last column and row of each square its gap's.
+function paint(canvas, view, scale, look = null) {
   const context = canvas.getContext('2d');
   const image = context.createImageData(view.width * scale, view.height * scale);
   const out = new Uint32Array(image.data.buffer);
+  const gapped = look && scale >= look.leastGapZoom;
   for (let y = 0; y < image.height; ++y)
     for (let x = 0; x < image.width; ++x) {
       const grey = view.greys[Math.floor(y / scale) * view.width + Math.floor(x / scale)];
-      out[y * image.width + x] = 0xff000000 | (grey << 16) | (grey << 8) | grey;
+      if (!look) out[y * image.width + x] = 0xff000000 | (grey << 16) | (grey << 8) | grey;
+      else if (gapped && (x % scale === scale - 1 || y % scale === scale - 1)) out[y * image.width + x] = look.gaps[grey];
+      else out[y * image.width + x] = look.colours[grey];
     }
   context.putImageData(image, 0, 0);
+}
+
+// The Screen Look's colours while it is on, null while it is off; the
+// screen last shown, to paint again when the look changes.
+let screenLook = null;
+let screenShown = null;
+// Where the Screen Look and its colours are kept between visits.
+const kKeptLook = 'greyport.screenLook';
+
+function paintScreen() {
+  if (screenShown) paint($('screen'), screenShown, 2, screenLook);
+}
+
+// The look as its toggle and colour fields say, painted at once and kept.
+const showScreenLook = busyWith(async () => {
+  const colour = (id) => $(id).value.slice(1);
+  const look = { on: $('screenlook').checked, tint: colour('looktint'), ink: colour('lookink') };
+  const answer = look.on ? await worker.ask('screenLook', look) : null;
+  screenLook = answer && !answer.refusal ? answer : null;
+  paintScreen();
+  try {
+    localStorage.setItem(kKeptLook, JSON.stringify(look));
+  } catch {
+    // Not kept: the page forgets it, as it forgets the settings.
+  }
+});
+
+// The look of the last visit, or off in the default colours.
+function recallScreenLook(defaults) {
+  let kept = {};
+  try {
+    kept = JSON.parse(localStorage.getItem(kKeptLook)) || {};
+  } catch {
+    kept = {};
+  }
+  const hex = /^[0-9a-fA-F]{6}$/;
+  $('screenlook').checked = kept.on === true;
+  $('looktint').value = `#${hex.test(kept.tint) ? kept.tint : defaults.tint}`;
+  $('lookink').value = `#${hex.test(kept.ink) ? kept.ink : defaults.ink}`;
+  return showScreenLook();
 }
 
 // Shows what a step of the worker gave back: the new views, or its failure,
@@ -221,7 +269,8 @@ function shown(answer, withSettings = false) {
     return;
   }
   if (!answer.screen) return;
-  paint($('screen'), answer.screen, 2);
+  screenShown = answer.screen;
+  paintScreen();
   paint($('ico'), answer.ico, 1);
   refreshGallery();
 }
@@ -402,12 +451,31 @@ async function save() {
   else download(answer.addin, baseName(destination), 'application/x-organiser-addin');
 }
 
-// Two patch numbers read off the calibration add-in become the screen's
-// greys, rendered with, kept and a step to undo; numbers that give none
-// are refused in words and change nothing.
+// Two patch numbers read off the calibration add-in, or the two greys
+// beside them, become the screen's greys, rendered with, kept and a step to
+// undo, the other pair following; numbers that give none are refused in
+// words and change nothing. Greys too close are taken with a warning.
 async function choosePatches() {
   const patches = { level1: Number($('level1patch').value), level2: Number($('level2patch').value) };
-  const { greys, refusal } = await worker.ask('greysOfPatches', patches);
+  const answer = await worker.ask('greysOfPatches', patches);
+  if (answer.refusal === undefined) {
+    $('level1grey').value = answer.grey1;
+    $('level2grey').value = answer.grey2;
+  }
+  await takeGreys(answer);
+}
+
+async function chooseGreys() {
+  const answer = await worker.ask('greysOfFields', {
+    level1: Number($('level1grey').value), level2: Number($('level2grey').value),
+  });
+  $('level1patch').value = answer.level1;
+  $('level2patch').value = answer.level2;
+  await takeGreys(answer);
+}
+
+async function takeGreys({ greys, refusal, warning }) {
+  $('greyswarning').value = warning || '';
   if (refusal !== undefined) {
     $('greysvalue').value = refusal;
     return;
@@ -423,6 +491,12 @@ async function choosePatches() {
 async function saveCalibration() {
   const { addin } = await worker.ask('calibration');
   if (addin) download(addin, 'greys.adn', 'application/x-organiser-addin');
+}
+
+// The finer add-in around the greys chosen ("fine"), or their check add-in.
+async function saveCalibrationOf(kind) {
+  const { addin, name } = await worker.ask('calibrationAddin', { kind, greys: screenGreys });
+  if (addin) download(addin, name, 'application/x-organiser-addin');
 }
 
 // A step that may take long (an edit, or undoing or redoing one) tells its
@@ -543,7 +617,11 @@ function attachHandlers() {
   attachCropDrag();
   $('savebutton').addEventListener('click', busyWith(save));
   for (const patch of ['level1patch', 'level2patch']) $(patch).addEventListener('change', busyWith(choosePatches));
+  for (const grey of ['level1grey', 'level2grey']) $(grey).addEventListener('change', busyWith(chooseGreys));
   $('calibrationbutton').addEventListener('click', busyWith(saveCalibration));
+  $('finerbutton').addEventListener('click', busyWith(() => saveCalibrationOf('fine')));
+  $('checkbutton').addEventListener('click', busyWith(() => saveCalibrationOf('check')));
+  for (const field of ['screenlook', 'looktint', 'lookink']) $(field).addEventListener('change', showScreenLook);
   $('titleedit').addEventListener('input', withoutControlCharacters);
   $('descripedit').addEventListener('input', withoutControlCharacters);
   document.addEventListener('keydown', (event) => {
@@ -579,11 +657,22 @@ function attachOpeners() {
 // How to read the calibration add-in, as the button's tip, and what the
 // greys change.
 async function buildScreenGreys() {
-  const { reading, note, patches } = await worker.ask('calibration');
+  const offered = await worker.ask('calibration');
+  const { reading, note, patches } = offered;
   for (const patch of ['level1patch', 'level2patch']) $(patch).max = patches;
   $('calibrationbutton').title = reading;
   $('screengreys').title = reading;
   $('greysnote').textContent = note;
+  for (const caption of document.querySelectorAll('.greycaption')) caption.textContent = offered.greyCaption;
+  $('finerbutton').textContent = offered.finerCaption;
+  $('finerbutton').title = offered.finerReading;
+  $('checkbutton').textContent = offered.checkCaption;
+  $('checkbutton').title = offered.checkReading;
+  $('screenlookcaption').textContent = offered.lookCaption;
+  $('screenlook').parentElement.title = offered.lookTip;
+  $('looktintcaption').textContent = offered.tintCaption;
+  $('lookinkcaption').textContent = offered.inkCaption;
+  await recallScreenLook(offered);
 }
 
 async function start() {
