@@ -11,7 +11,10 @@ namespace greyport {
 // words with its key's letter marked).
 inline constexpr std::string_view kScreenLookCaption = "Screen Look";
 
-// The names of its two colours beside their fields on the page.
+// The window's dialog of its two colours.
+inline constexpr std::string_view kScreenLookColoursCaption = "Screen Look Colours";
+
+// The names of its two colours beside their fields.
 inline constexpr std::string_view kLookTintCaption = "Ground";
 inline constexpr std::string_view kLookInkCaption = "Dark pixels";
 

@@ -98,6 +98,7 @@ public:
     void setZoom(int zoom);
     void showPanel(bool shown);
     void showScreenLook(bool shown);
+    void askScreenLookColours();
     // A turn or flip of the picture, recorded for the command line, then
     // the picture laid out and rendered again.
     void editPicture(PictureEdit edit);

@@ -30,6 +30,7 @@ enum class WindowCommand {
     SettingsPanel,
     CompareDithers,
     ScreenLook,
+    ScreenLookColours,
     Zoom1,
     Zoom2,
     Zoom3,

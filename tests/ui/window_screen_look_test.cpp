@@ -4,7 +4,9 @@
 // same with it on as off.
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +113,33 @@ private slots:
         QVERIFY(!contentsOf(dir_.filePath(QStringLiteral("off.adn"))).isEmpty());
         QCOMPARE(contentsOf(dir_.filePath(QStringLiteral("on.adn"))), contentsOf(dir_.filePath(QStringLiteral("off.adn"))));
         QCOMPARE(lines.at(1), lines.at(0));
+    }
+
+    // The colours chosen in the dialog paint the preview and are kept; a
+    // dialog cancelled changes nothing.
+    void theColoursAreChosenInTheirDialog() {
+        WindowFixture w;
+        lookAction(*w.form)->trigger();
+        const auto chooseGround = [&](const QColor& colour, bool ok) {
+            w.form->findChild<QAction*>(QStringLiteral("screenlookcoloursaction"))->trigger();
+            auto* dialog = w.form->findChild<QDialog*>(QStringLiteral("screenlookdialog"));
+            QVERIFY(dialog);
+            dialog->findChild<QPushButton*>(QStringLiteral("looktintbutton"))->click();
+            auto* chooser = dialog->findChild<QColorDialog*>();
+            QVERIFY(chooser);
+            chooser->setCurrentColor(colour);
+            chooser->accept();
+            QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("looktintbutton"))->text(),
+                     colour.name().mid(1).toUpper());
+            ok ? dialog->accept() : dialog->reject();
+            QCoreApplication::processEvents();
+        };
+        chooseGround(QColor(250, 240, 230), true);
+        QCOMPARE(w.form->memory().look.tint, (Colour{250, 240, 230}));
+        QCOMPARE(w.form->memory().look.ink, ScreenLook().ink);
+        QCOMPARE(w.controls.screen->look()->tint, (Colour{250, 240, 230}));
+        chooseGround(QColor(1, 2, 3), false);
+        QCOMPARE(w.form->memory().look.tint, (Colour{250, 240, 230}));
     }
 
     void theLookIsKeptForTheNextRun() {
