@@ -171,30 +171,62 @@ std::string wrapped(const std::string& text, std::size_t width) {
     return lines + line;
 }
 
-// An option of calibration that takes the screen's greys as --greys does.
-CLI::Option* addGreysOption(CLI::App& calibration, const std::string& name, std::optional<ScreenGreys>& greys,
-                            const std::string& help) {
+// What calibration's options said, resolved into its request once all are
+// read (calibrationRefusal): whether --fine or --check was given, the greys
+// given as its value, and those given by --greys or --patches.
+struct CalibrationWords {
+    bool fine = false;
+    bool check = false;
+    std::optional<ScreenGreys> named;
+    std::optional<ScreenGreys> given;
+    std::string givenBy;
+};
+
+// The greys written as --greys reads them.
+ScreenGreys greysOf(const std::string& value) {
+    PictureCommand read;
+    ReadOption(RowOf("--greys"), value, read);
+    return read.render.tone.greys;
+}
+
+// --fine or --check, with the greys as its value or, without one, from
+// --greys or --patches.
+CLI::Option* addKindOption(CLI::App& calibration, const std::string& name, bool& kind, CalibrationWords& words,
+                           const std::string& help) {
     const SettingRow& row = RowOf("--greys");
     return calibration
         .add_option_function<std::string>(
             name,
-            [&row, &greys](const std::string& value) {
-                PictureCommand read;
-                ReadOption(row, value, read);
-                greys = read.render.tone.greys;
+            [&kind, &words](const std::string& value) {
+                kind = true;
+                if (!value.empty()) words.named = greysOf(value);
             },
             help)
+        ->expected(0, 1)
         ->check(refusalOf(row))
-        ->type_name(std::string(row.valueName));
+        ->type_name("[A,B]");
 }
 
-void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request) {
+void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request, CalibrationWords& words) {
     calibration.add_option("-o,--output", request.output, "The add-in to write (.adn)")->required();
-    CLI::Option* fine = addGreysOption(calibration, "--fine", request.fine,
-                                       "Write the finer add-in around these greys");
-    CLI::Option* check = addGreysOption(calibration, "--check", request.check,
-                                        "Write the check add-in of these greys");
+    CLI::Option* fine = addKindOption(calibration, "--fine", words.fine, words, "Write the finer add-in around the greys");
+    CLI::Option* check = addKindOption(calibration, "--check", words.check, words, "Write the check add-in of the greys");
     fine->excludes(check);
+    for (const std::string_view option : {"--greys", "--patches"}) {
+        const SettingRow& row = RowOf(option);
+        calibration
+            .add_option_function<std::string>(
+                std::string(option),
+                [&row, &words, option](const std::string& value) {
+                    PictureCommand read;
+                    ReadOption(row, value, read);
+                    words.given = read.render.tone.greys;
+                    words.givenBy = std::string(option);
+                },
+                option == "--greys" ? "The greys for --fine or --check" : "The same, as the patches chosen")
+            ->check(refusalOf(row))
+            ->type_name(std::string(row.valueName));
+    }
     calibration.footer(
         "\n" + wrapped(CalibrationReadingText() +
                            " Give convert the two patch numbers, or the greys they stand for, as its screen "
@@ -202,6 +234,17 @@ void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request) {
                            "random then aims at them, and the preview shows them.",
                        79) +
         "\n\n" + wrapped(FineCalibrationReadingText(), 79) + "\n\n" + wrapped(CheckReadingText(), 79));
+}
+
+// Why the greys of the finer or check add-in cannot be told; empty when
+// they can, and are put in the request.
+std::string calibrationRefusal(const CalibrationWords& words, CalibrationRequest& request) {
+    if (!words.fine && !words.check) return words.given ? CalibrationGreysUnusedText(words.givenBy) : std::string();
+    const std::string_view option = words.fine ? "--fine" : "--check";
+    if (words.named && words.given) return CalibrationGreysTwiceText(option, words.givenBy);
+    if (!words.named && !words.given) return CalibrationGreysMissingText(option);
+    (words.fine ? request.fine : request.check) = words.named ? *words.named : *words.given;
+    return {};
 }
 
 constexpr const char* kExamples = R"(
@@ -212,7 +255,7 @@ Commands, with an example each:
   inspect      greyport-cli inspect --run photo.adn
   export       greyport-cli export photo.adn -o photo.png --scale 2 --icon photo-icon.png
   calibration  greyport-cli calibration -o greys.adn
-               greyport-cli calibration --fine 103,194 -o fine.adn
+               greyport-cli calibration --fine --patches 11,12 -o fine.adn
                greyport-cli calibration --check 101,196 -o check.adn
 )";
 
@@ -312,9 +355,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     CLI::App* exporter = app.add_subcommand("export", "Write an add-in's picture, and its icon, as PNG");
     addExportOptions(*exporter, exportRequest);
     CalibrationRequest calibrationRequest;
+    CalibrationWords calibrationWords;
     CLI::App* calibration = app.add_subcommand(
         "calibration", "Write an add-in to read your organiser's own greys off its screen");
-    addCalibrationOptions(*calibration, calibrationRequest);
+    addCalibrationOptions(*calibration, calibrationRequest, calibrationWords);
     // Set last, so the commands' own help does not repeat it.
     app.footer(kExamples);
 
@@ -330,7 +374,11 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
-    if (calibration->parsed()) return calibrationRequest;
+    if (calibration->parsed()) {
+        if (const std::string refusal = calibrationRefusal(calibrationWords, calibrationRequest); !refusal.empty())
+            return RefuseCommandLine(refusal, "calibration");
+        return calibrationRequest;
+    }
     for (const std::string& refusal : {refuseOutputForInputs(request), refuseFileAsOutputFolder(request),
                                        refuseAddinNamedAsPicture(request), CommandRefusal(request.command)})
         if (!refusal.empty()) return RefuseCommandLine(refusal, "convert");

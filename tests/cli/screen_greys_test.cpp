@@ -112,7 +112,9 @@ TEST_F(ScreenGreysTest, CalibrationWritesTheFinerAndTheCheckAddin) {
         std::vector<std::uint8_t> addin;
     } cases[] = {
         {{"--fine", "103,194"}, FineCalibrationAddin({103, 194})},
+        {{"--fine", "--patches", "11,12"}, FineCalibrationAddin({103, 194})},
         {{"--check", "101,196"}, CheckAddin({101, 196})},
+        {{"--greys", "101,196", "--check"}, CheckAddin({101, 196})},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{"calibration", "-o", path("made.adn")};
@@ -122,11 +124,26 @@ TEST_F(ScreenGreysTest, CalibrationWritesTheFinerAndTheCheckAddin) {
         EXPECT_EQ(run.out + run.err, "");
         EXPECT_EQ(test::ReadFile(path("made.adn")), c.addin) << c.options[0];
     }
-    const CliRun refused = RunCli({"calibration", "-o", path("made.adn"), "--check", "101,90"});
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.err.find("the grey of level 1 (101) must be darker than that of level 2 (90)"),
-              std::string::npos)
-        << refused.err;
+    const struct {
+        std::vector<std::string> options;
+        std::string refusal;
+    } refusals[] = {
+        {{"--check", "101,90"}, "--check: the grey of level 1 (101) must be darker than that of level 2 (90)"},
+        {{"--fine"}, "--fine needs the greys of the patches chosen: --fine A,B, or --fine with --patches N,M or "
+                     "--greys A,B."},
+        {{"--patches", "11,12"}, "--patches gives the greys of --fine or --check, and neither is given."},
+        {{"--check", "101,196", "--patches", "11,12"},
+         "--check is given its greys twice: as its own value and by --patches."},
+    };
+    for (const auto& r : refusals) {
+        std::vector<std::string> args{"calibration", "-o", path("refused.adn")};
+        args.insert(args.end(), r.options.begin(), r.options.end());
+        const CliRun refused = RunCli(args);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, "greyport-cli: " + r.refusal +
+                                   "\nTry 'greyport-cli calibration --help' for more information.\n");
+        EXPECT_FALSE(std::filesystem::exists(path("refused.adn")));
+    }
 }
 
 // Patch numbers stand for the greys of the coarse add-in's patches, in
