@@ -140,10 +140,10 @@ std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& argum
     if (!commandLine.parse(arguments)) return usageError(commandLine.errorText().toStdString());
     if (const std::optional<int> status = commandLine.answer()) return *status;
     const PictureCommand& start = commandLine.start();
-    if (start.given.contains("--greys") || start.given.contains("--patches"))
-        if (const std::string warning = CloseGreysWarning(start.render.tone.greys); !warning.empty())
-            WriteTo(StandardStream::Error, ProgramWarningText("greyport", warning));
-    return WindowOpening{start, commandLine.picture()};
+    const bool greysGiven = start.given.contains("--greys") || start.given.contains("--patches");
+    const std::string warning = greysGiven ? CloseGreysWarning(start.render.tone.greys) : std::string();
+    return WindowOpening{start, commandLine.picture(),
+                         warning.empty() ? warning : ProgramWarningText("greyport", warning)};
 }
 
 }  // namespace greyport

@@ -194,6 +194,7 @@ private slots:
     // gives them back as patches.
     void theCommandLinesPatchesAreTheirGreys() {
         const auto parsed = ParseWindowCommandLine({"greyport", "--patches", "11,12"});
+        QCOMPARE(std::get<WindowOpening>(parsed).warning, std::string());
         WindowFixture w(std::get<WindowOpening>(parsed).start);
         QCOMPARE(panelGreys(*w.form), QStringLiteral("103,194"));
         w.drop({picture_});
@@ -205,8 +206,14 @@ private slots:
         QCOMPARE(d.grey2->value(), 194);
     }
 
-    // Greys too close are taken, with the warning naming the levels.
+    // Greys too close are taken, with the warning naming the levels: on
+    // standard error from the command line, in the dialog from it.
     void greysTooCloseAreTakenWithAWarning() {
+        const auto parsed = ParseWindowCommandLine({"greyport", "--greys", "30,45"});
+        QCOMPARE(std::get<WindowOpening>(parsed).warning,
+                 std::string("greyport: warning: the screen's greys lie too close: levels 1 and 2 (30 and 45) are 15 "
+                             "greys apart, fewer than 24, so no dither can make four distinct greys of them\n"));
+        QCOMPARE(std::get<WindowOpening>(parsed).start.render.tone.greys, (ScreenGreys{30, 45}));
         WindowFixture w;
         GreysDialog d(*w.form);
         QCOMPARE(d.warning->text(), QString());
