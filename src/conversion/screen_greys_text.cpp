@@ -6,10 +6,6 @@ namespace greyport {
 
 namespace {
 
-// Black and white are the screen's own ends; the greys between lie strictly
-// inside them.
-constexpr int kLowestGrey = 1, kHighestGrey = 254;
-
 bool readWhole(std::string_view text, int& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
@@ -28,9 +24,9 @@ std::string ReadScreenGreys(std::string_view text, ScreenGreys& greys) {
         !readWhole(text.substr(comma + 1), read.level2))
         return "takes A,B: the greys of levels 1 and 2, two whole numbers such as 85,170";
     for (const int grey : {read.level1, read.level2})
-        if (grey < kLowestGrey || grey > kHighestGrey)
-            return "Value " + std::to_string(grey) + " not in range " + std::to_string(kLowestGrey) + " to " +
-                   std::to_string(kHighestGrey);
+        if (grey < kLowestScreenGrey || grey > kHighestScreenGrey)
+            return "Value " + std::to_string(grey) + " not in range " + std::to_string(kLowestScreenGrey) + " to " +
+                   std::to_string(kHighestScreenGrey);
     if (read.level1 >= read.level2)
         return "the grey of level 1 (" + std::to_string(read.level1) + ") must be darker than that of level 2 (" +
                std::to_string(read.level2) + ")";

@@ -12,6 +12,10 @@ inline constexpr std::string_view kFixedDithersNote =
     "Every dither but None, Pattern and Random aims at these greys, and the preview shows them. None, Pattern (the "
     "default) and Random keep their fixed tables and ignore them.";
 
+// Black and white are the screen's own ends; the greys of levels 1 and 2
+// lie strictly inside them.
+inline constexpr int kLowestScreenGrey = 1, kHighestScreenGrey = 254;
+
 // The screen's greys as the command lines write them: "A,B", the greys of
 // levels 1 and 2.
 std::string ScreenGreysText(const ScreenGreys& greys);

@@ -17,11 +17,9 @@ namespace greyport {
 
 namespace {
 
-constexpr int kLowestGrey = 1, kHighestGrey = 254;
-
-QSpinBox* makeBox(QWidget* parent, const char* name, const char* accessible, int highest, int value) {
+QSpinBox* makeBox(QWidget* parent, const char* name, const char* accessible, int lowest, int highest, int value) {
     auto* box = new QSpinBox(parent);
-    box->setRange(highest == kCalibrationPatches ? 1 : kLowestGrey, highest);
+    box->setRange(lowest, highest);
     box->setValue(value);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(QString::fromUtf8(accessible));
@@ -50,11 +48,14 @@ ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys, 
     : QDialog(parent), byPatches_(greys.byPatches), save_(std::move(save)) {
     setObjectName(QStringLiteral("screengreysdialog"));
     setWindowTitle(QStringLiteral("Screen Greys"));
-    level1box_ = makeBox(this, "level1patchbox", "Patch on the top half", kCalibrationPatches, NearestPatch(1, greys.level1));
-    level2box_ =
-        makeBox(this, "level2patchbox", "Patch on the bottom half", kCalibrationPatches, NearestPatch(2, greys.level2));
-    level1greybox_ = makeBox(this, "level1greybox", "Grey of level 1", kHighestGrey, greys.level1);
-    level2greybox_ = makeBox(this, "level2greybox", "Grey of level 2", kHighestGrey, greys.level2);
+    level1box_ = makeBox(this, "level1patchbox", "Patch on the top half", 1, kCalibrationPatches,
+                         NearestPatch(1, greys.level1));
+    level2box_ = makeBox(this, "level2patchbox", "Patch on the bottom half", 1, kCalibrationPatches,
+                         NearestPatch(2, greys.level2));
+    level1greybox_ =
+        makeBox(this, "level1greybox", "Grey of level 1", kLowestScreenGrey, kHighestScreenGrey, greys.level1);
+    level2greybox_ =
+        makeBox(this, "level2greybox", "Grey of level 2", kLowestScreenGrey, kHighestScreenGrey, greys.level2);
     greyslabel_ = new QLabel(this);
     greyslabel_->setObjectName(QStringLiteral("screengreyslabel"));
     warninglabel_ = makeText(this, "");

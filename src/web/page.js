@@ -664,6 +664,7 @@ async function buildScreenGreys() {
   $('screengreys').title = reading;
   $('greysnote').textContent = note;
   for (const caption of document.querySelectorAll('.greycaption')) caption.textContent = offered.greyCaption;
+  for (const grey of ['level1grey', 'level2grey']) Object.assign($(grey), { min: offered.lowestGrey, max: offered.highestGrey });
   $('finerbutton').textContent = offered.finerCaption;
   $('finerbutton').title = offered.finerReading;
   $('checkbutton').textContent = offered.checkCaption;

@@ -24,6 +24,8 @@ val CalibrationForPage() {
     calibration.set("note", std::string(kFixedDithersNote));
     calibration.set("patches", kCalibrationPatches);
     calibration.set("greyCaption", std::string(kPatchGreyCaption));
+    calibration.set("lowestGrey", kLowestScreenGrey);
+    calibration.set("highestGrey", kHighestScreenGrey);
     calibration.set("finerCaption", std::string(kFinerCalibrationCaption));
     calibration.set("finerReading", FineCalibrationReadingText());
     calibration.set("checkCaption", std::string(kCheckAddinCaption));
