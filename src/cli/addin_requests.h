@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "conversion/picture_command.h"
+#include "conversion/settings.h"
+#include "raster/screen_look.h"
 
 namespace greyport {
 
@@ -25,11 +27,18 @@ struct ExportRequest {
     int scale = 1;
     std::optional<std::string> icon;
     PictureCommand screen = {};
+    // The picture as the organiser's panel shows it, in colour, rather than
+    // in its greys alone.
+    bool screenLook = false;
+    ScreenLook look = {};
 };
 
-// One `calibration` run: the calibration add-in written to output.
+// One `calibration` run: the calibration add-in written to output, the
+// finer one around fine's greys, or the check add-in of check's greys.
 struct CalibrationRequest {
     std::string output;
+    std::optional<ScreenGreys> fine;
+    std::optional<ScreenGreys> check;
 };
 
 }  // namespace greyport

@@ -23,13 +23,21 @@ std::string refusalFor(const std::string& output) {
     return {};
 }
 
+std::vector<std::uint8_t> addinFor(const CalibrationRequest& request) {
+    if (request.fine) return CalibrationAddinOf(CalibrationKind::Fine, *request.fine);
+    if (request.check) return CalibrationAddinOf(CalibrationKind::Check, *request.check);
+    return CalibrationAddinOf(CalibrationKind::Coarse, {});
+}
+
 }  // namespace
 
 int RunCalibration(const CalibrationRequest& request) {
     if (const std::string refusal = refusalFor(request.output); !refusal.empty())
         return RefuseCommandLine(refusal, "calibration");
+    for (const std::optional<ScreenGreys>& greys : {request.fine, request.check})
+        if (greys) WarnOfCloseGreys(*greys);
     try {
-        WriteOutput(request.output, CalibrationAddin(), OutputKind::Addin);
+        WriteOutput(request.output, addinFor(request), OutputKind::Addin);
     } catch (...) {
         std::cerr << TerminalText(WriteFailureText(request.output, std::current_exception())) << "\n";
         return kExitSomeFailed;

@@ -16,6 +16,7 @@
 #include "conversion/picture_files.h"
 #include "conversion/picture_frames.h"
 #include "conversion/screen_greys_text.h"
+#include "conversion/screen_look_text.h"
 #include "conversion/setting_rows.h"
 #include "conversion/standard_input.h"
 #include "platform/paths.h"
@@ -112,6 +113,33 @@ void addInspectOptions(CLI::App& inspect, InspectRequest& request) {
                      "planes, alternates them two to one and returns within its 1600 cycles");
 }
 
+// A colour of the panel's look, read as RRGGBB.
+void addLookColour(CLI::App& exporter, const std::string& name, Colour& colour, const std::string& help) {
+    exporter
+        .add_option_function<std::string>(
+            name, [&colour](const std::string& value) { ReadLookColour(value, colour); },
+            help + ". Default: " + LookColourText(colour))
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                Colour scratch;
+                return ReadLookColour(value, scratch);
+            },
+            ""))
+        ->type_name("RRGGBB");
+}
+
+void addLookOptions(CLI::App& exporter, ExportRequest& request) {
+    exporter
+        .add_option_function<std::string>(
+            "--look", [&request](const std::string& value) { request.screenLook = value == "screen"; },
+            "How the picture looks: plain (its greys) or screen (as the organiser's panel shows it: its tinted "
+            "ground, its dark pixels' colour and, from --scale 3 up, the gaps between pixels). Default: plain")
+        ->check(CLI::IsMember({"plain", "screen"}))
+        ->type_name("LOOK");
+    addLookColour(exporter, "--tint", request.look.tint, "With --look screen: the colour of the panel's ground");
+    addLookColour(exporter, "--ink", request.look.ink, "With --look screen: the colour of its dark pixels");
+}
+
 void addExportOptions(CLI::App& exporter, ExportRequest& request) {
     exporter.add_option("FILE", request.file, "The add-in file (.adn); - reads it from standard input")->required();
     exporter
@@ -133,6 +161,7 @@ void addExportOptions(CLI::App& exporter, ExportRequest& request) {
                     row.shownHelp)
                 ->check(refusalOf(row))
                 ->type_name(std::string(row.valueName));
+    addLookOptions(exporter, request);
 }
 
 // The text in lines of at most width characters, broken at spaces.
@@ -149,14 +178,79 @@ std::string wrapped(const std::string& text, std::size_t width) {
     return lines + line;
 }
 
-void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request) {
+// What calibration's options said, resolved into its request once all are
+// read (calibrationRefusal): whether --fine or --check was given, the greys
+// given as its value, and those given by --greys or --patches.
+struct CalibrationWords {
+    bool fine = false;
+    bool check = false;
+    std::optional<ScreenGreys> named;
+    std::optional<ScreenGreys> given;
+    std::string givenBy;
+};
+
+// The greys written as --greys reads them.
+ScreenGreys greysOf(const std::string& value) {
+    PictureCommand read;
+    ReadOption(RowOf("--greys"), value, read);
+    return read.render.tone.greys;
+}
+
+// --fine or --check, with the greys as its value or, without one, from
+// --greys or --patches.
+CLI::Option* addKindOption(CLI::App& calibration, const std::string& name, bool& kind, CalibrationWords& words,
+                           const std::string& help) {
+    const SettingRow& row = RowOf("--greys");
+    return calibration
+        .add_option_function<std::string>(
+            name,
+            [&kind, &words](const std::string& value) {
+                kind = true;
+                if (!value.empty()) words.named = greysOf(value);
+            },
+            help)
+        ->expected(0, 1)
+        ->check(refusalOf(row))
+        ->type_name("[A,B]");
+}
+
+void addCalibrationOptions(CLI::App& calibration, CalibrationRequest& request, CalibrationWords& words) {
     calibration.add_option("-o,--output", request.output, "The add-in to write (.adn)")->required();
+    CLI::Option* fine = addKindOption(calibration, "--fine", words.fine, words, "Write the finer add-in around the greys");
+    CLI::Option* check = addKindOption(calibration, "--check", words.check, words, "Write the check add-in of the greys");
+    fine->excludes(check);
+    for (const std::string_view option : {"--greys", "--patches"}) {
+        const SettingRow& row = RowOf(option);
+        calibration
+            .add_option_function<std::string>(
+                std::string(option),
+                [&row, &words, option](const std::string& value) {
+                    PictureCommand read;
+                    ReadOption(row, value, read);
+                    words.given = read.render.tone.greys;
+                    words.givenBy = std::string(option);
+                },
+                option == "--greys" ? "The greys for --fine or --check" : "The same, as the patches chosen")
+            ->check(refusalOf(row))
+            ->type_name(std::string(row.valueName));
+    }
     calibration.footer(
         "\n" + wrapped(CalibrationReadingText() +
-                           " Give the two greys to convert as its screen greys (greyport-cli convert --help tells "
-                           "how): every dither but " +
+                           " Give convert the two patch numbers, or the greys they stand for, as its screen "
+                           "greys (greyport-cli convert --help tells how): every dither but " +
                            FixedDitherNames() + " then aims at them, and the preview shows them.",
-                       79));
+                       79) +
+        "\n\n" + wrapped(FineCalibrationReadingText(), 79) + "\n\n" + wrapped(CheckReadingText(), 79));
+}
+// Why the greys of the finer or check add-in cannot be told; empty when
+// they can, and are put in the request.
+std::string calibrationRefusal(const CalibrationWords& words, CalibrationRequest& request) {
+    if (!words.fine && !words.check) return words.given ? CalibrationGreysUnusedText(words.givenBy) : std::string();
+    const std::string_view option = words.fine ? "--fine" : "--check";
+    if (words.named && words.given) return CalibrationGreysTwiceText(option, words.givenBy);
+    if (!words.named && !words.given) return CalibrationGreysMissingText(option);
+    (words.fine ? request.fine : request.check) = words.named ? *words.named : *words.given;
+    return {};
 }
 
 constexpr const char* kExamples = R"(
@@ -169,6 +263,8 @@ Commands, with an example each:
   inspect      greyport-cli inspect --run photo.adn
   export       greyport-cli export photo.adn -o photo.png --scale 2 --icon photo-icon.png
   calibration  greyport-cli calibration -o greys.adn
+               greyport-cli calibration --fine --patches 11,12 -o fine.adn
+               greyport-cli calibration --check 101,196 -o check.adn
 )";
 
 // Standard input and output as INPUT and -o take them: one picture read,
@@ -252,6 +348,11 @@ int RefuseCommandLine(const std::string& message, std::string_view command) {
     return kExitUsage;
 }
 
+void WarnOfCloseGreys(const ScreenGreys& greys) {
+    if (const std::string warning = CloseGreysWarning(greys); !warning.empty())
+        std::cerr << ProgramWarningText(kProgram, warning);
+}
+
 bool OutputIsFolder(const std::string& output) {
     return output.ends_with('/') || IsFolder(output);
 }
@@ -276,9 +377,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     CLI::App* exporter = app.add_subcommand("export", "Write an add-in's picture, and its icon, as PNG");
     addExportOptions(*exporter, exportRequest);
     CalibrationRequest calibrationRequest;
+    CalibrationWords calibrationWords;
     CLI::App* calibration = app.add_subcommand(
         "calibration", "Write an add-in to read your organiser's own greys off its screen");
-    addCalibrationOptions(*calibration, calibrationRequest);
+    addCalibrationOptions(*calibration, calibrationRequest, calibrationWords);
     // Set last, so the commands' own help does not repeat it.
     app.footer(kExamples);
 
@@ -294,7 +396,11 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (inspect->parsed()) return inspectRequest;
     if (exporter->parsed()) return exportRequest;
-    if (calibration->parsed()) return calibrationRequest;
+    if (calibration->parsed()) {
+        if (const std::string refusal = calibrationRefusal(calibrationWords, calibrationRequest); !refusal.empty())
+            return RefuseCommandLine(refusal, "calibration");
+        return calibrationRequest;
+    }
     for (const std::string& refusal : {refuseOutputForInputs(request), refuseStandardStreams(request),
                                        refuseFileAsOutputFolder(request),
                                        refuseAddinNamedAsPicture(request), CommandRefusal(request.command)})

@@ -26,6 +26,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv);
 // when given; returns kExitUsage.
 int RefuseCommandLine(const std::string& message, std::string_view command = {});
 
+// Prints on standard error the warning of the screen's greys when they lie
+// too close for four distinct levels (CloseGreysWarning); nothing when not.
+void WarnOfCloseGreys(const ScreenGreys& greys);
+
 // Whether -o names a folder to hold the add-ins: one that exists, or any
 // path ending in "/".
 bool OutputIsFolder(const std::string& output);

@@ -36,6 +36,7 @@ int RunConvert(const ConvertRequest& request) {
         return RefuseCommandLine(FailureText(std::current_exception()), "convert");
     }
     const std::vector<PictureJob>& jobs = plan.jobs;
+    WarnOfCloseGreys(request.command.render.tone.greys);
 
     const std::unique_ptr<ProgressLine> progress = progressFor(request, jobs.size());
     std::size_t failed = 0;

@@ -45,12 +45,15 @@ int RunExport(const ExportRequest& request) {
         if (const std::string refusal = refusalFor(request, option, *output); !refusal.empty())
             return RefuseCommandLine(refusal, "export");
     }
+    WarnOfCloseGreys(request.screen.render.tone.greys);
     const std::string* writing = nullptr;
     try {
         const StoredAddin addin = request.file == kStandardStreamName ? StoredAddin(ReadStandardInputBytes())
                                                                        : StoredAddin::Read(request.file);
         writing = &request.output;
-        const std::vector<std::uint8_t> png = addin.PreviewPng(request.scale, request.screen.render);
+        const std::vector<std::uint8_t> png =
+            request.screenLook ? addin.LookPng(request.scale, request.screen.render.tone.greys, request.look)
+                               : addin.PreviewPng(request.scale, request.screen.render);
         if (request.output == kStandardStreamName)
             WriteTo(StandardStream::Output, {reinterpret_cast<const char*>(png.data()), png.size()});
         else

@@ -132,6 +132,24 @@ std::string UsageRefusalText(std::string_view program, const std::string& messag
     return name + ": " + TerminalText(ErrorBoxText(message)) + "\nTry '" + help + " --help' for more information.\n";
 }
 
+std::string CalibrationGreysMissingText(std::string_view option) {
+    const std::string name(option);
+    return name + " needs the greys of the patches chosen: " + name + " A,B, or " + name +
+           " with --patches N,M or --greys A,B";
+}
+
+std::string CalibrationGreysUnusedText(std::string_view by) {
+    return std::string(by) + " gives the greys of --fine or --check, and neither is given";
+}
+
+std::string CalibrationGreysTwiceText(std::string_view option, std::string_view by) {
+    return std::string(option) + " is given its greys twice: as its own value and by " + std::string(by);
+}
+
+std::string ProgramWarningText(std::string_view program, const std::string& warning) {
+    return std::string(program) + ": warning: " + TerminalText(warning) + "\n";
+}
+
 std::string BothWriteText(const std::string& first, const std::string& second, const std::string& output) {
     return first + " and " + second + " would both write " + output;
 }

@@ -235,4 +235,15 @@ inline constexpr int kExitUsage = 2;
 //   Try 'greyport-cli convert --help' for more information.
 std::string UsageRefusalText(std::string_view program, const std::string& message, std::string_view command = {});
 
+// Why greyport-cli calibration is refused the greys of its finer or check
+// add-in (option "--fine" or "--check", by "--greys" or "--patches"):
+// none given; given for neither of the two; given twice.
+std::string CalibrationGreysMissingText(std::string_view option);
+std::string CalibrationGreysUnusedText(std::string_view by);
+std::string CalibrationGreysTwiceText(std::string_view option, std::string_view by);
+
+// A warning a command-line program prints about its command line before it
+// carries it out: "greyport-cli: warning: " and the warning, one line.
+std::string ProgramWarningText(std::string_view program, const std::string& warning);
+
 }  // namespace greyport

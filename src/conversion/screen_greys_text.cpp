@@ -64,4 +64,24 @@ std::string ReadScreenGreys(std::string_view text, ScreenGreys& greys) {
     return {};
 }
 
+std::string CloseGreysWarning(const ScreenGreys& greys) {
+    const LevelGreys shown = GreysOfLevels(greys);
+    std::string pairs;
+    for (std::size_t level = 0; level + 1 < shown.size(); ++level) {
+        const int gap = shown[level + 1] - shown[level];
+        if (gap >= kLeastGreyGap) continue;
+        pairs += (pairs.empty() ? "levels " : ", levels ") + std::to_string(level) + " and " +
+                 std::to_string(level + 1) + " (" + std::to_string(shown[level]) + " and " +
+                 std::to_string(shown[level + 1]) + ") are " + std::to_string(gap) + " greys apart";
+    }
+    if (pairs.empty()) return {};
+    return "the screen's greys lie too close: " + pairs + ", fewer than " + std::to_string(kLeastGreyGap) +
+           ", so no dither can make four distinct greys of them";
+}
+
+std::string CloseGreysNotice(const ScreenGreys& greys) {
+    const std::string warning = CloseGreysWarning(greys);
+    return warning.empty() ? warning : "Warning: " + warning + ".";
+}
+
 }  // namespace greyport

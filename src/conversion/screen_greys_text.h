@@ -27,4 +27,20 @@ std::string ScreenGreysText(const ScreenGreys& greys);
 // out of 1 to 254, or A not below B), or empty.
 std::string ReadScreenGreys(std::string_view text, ScreenGreys& greys);
 
+// Levels fewer greys apart than this, black and white counted as levels 0
+// and 3, are taken with a warning: under a tenth of the way from black to
+// white, a little over a quarter of the even step of 85, two neighbouring
+// levels read as one at arm's length, and no dither can then make the four
+// distinct greys a picture is spread over.
+inline constexpr int kLeastGreyGap = 24;
+
+// The warning for greys whose neighbouring levels lie too close, naming
+// each such pair ("levels 1 and 2 (103 and 120) are 17 greys apart, fewer
+// than 24: ..."); empty when none do.
+std::string CloseGreysWarning(const ScreenGreys& greys);
+
+// The same as a window or a page shows it beside the greys: "Warning: "
+// before it and "." after; empty when none.
+std::string CloseGreysNotice(const ScreenGreys& greys);
+
 }  // namespace greyport

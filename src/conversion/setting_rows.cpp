@@ -5,9 +5,11 @@
 #include <stdexcept>
 
 #include "conversion/addin_text_rule.h"
+#include "conversion/calibration_addin.h"
 #include "conversion/crop_text.h"
 #include "conversion/picture_frames.h"
 #include "conversion/screen_greys_text.h"
+#include "pipeline/calibration_picture.h"
 
 namespace greyport {
 
@@ -95,6 +97,16 @@ void addText(const std::optional<std::string>& text, std::string_view option, Wo
 }
 
 std::string flagText(bool set) { return set ? "on" : ""; }
+
+// The patch numbers the command's greys were given as, where they were.
+std::optional<std::array<int, 2>> patchesOf(const PictureCommand& c) {
+    return c.render.tone.greys.byPatches ? PatchesOfGreys(c.render.tone.greys) : std::nullopt;
+}
+
+// Whatever way each was given.
+bool greysDiffer(const PictureCommand& c, const PictureCommand& d) {
+    return GreysOfLevels(c.render.tone.greys) != GreysOfLevels(d.render.tone.greys);
+}
 
 bool linearAllowed(const RenderSettings& s) { return ChoiceOf(s.sampling.resample).linearLight; }
 bool serpentineAllowed(const RenderSettings& s) { return ChoiceOf(s.tone.dither).serpentine; }
@@ -271,8 +283,8 @@ std::vector<SettingRow> makeRows() {
          .read = [](std::string_view v, PictureCommand& c) { return ReadScreenGreys(v, c.render.tone.greys); },
          .write =
              [](const PictureCommand& c, const PictureCommand& d, Words& w) {
-                 addValue(c.render.tone.greys != d.render.tone.greys, "--greys", ScreenGreysText(c.render.tone.greys),
-                          w);
+                 addValue(greysDiffer(c, d) && !patchesOf(c), "--greys",
+                          ScreenGreysText(c.render.tone.greys), w);
              },
          .valueText = [](const RenderSettings& s) { return ScreenGreysText(s.tone.greys); },
          .caption = "Screen greys",
@@ -283,6 +295,27 @@ std::vector<SettingRow> makeRows() {
                       rangeText(kLowestScreenGrey, kHighestScreenGrey) +
                       ", as read off the calibration add-in (A below B). Default: " +
                       ScreenGreysText(fresh.tone.greys)},
+        // The same greys as the calibration add-in numbers its patches, so
+        // that the numbers read off it need no arithmetic; written back as
+        // patches where they were given so.
+        {.option = "--patches",
+         .valueName = "N,M",
+         .help = "The screen's greys as --greys gives them, by the numbers, 1-" +
+                 std::to_string(kCalibrationPatches) +
+                 ", of the calibration add-in's patches that blend into its top and bottom halves: patch N is grey " +
+                 std::to_string(CalibrationGrey(1, 0)) + " + " + std::to_string(kCalibrationStep) +
+                 " x N on the top half, " + std::to_string(CalibrationGrey(2, 0)) + " + " +
+                 std::to_string(kCalibrationStep) + " x N on the bottom half",
+         .read = [](std::string_view v, PictureCommand& c) { return ReadPatches(v, c.render.tone.greys); },
+         .write =
+             [](const PictureCommand& c, const PictureCommand& d, Words& w) {
+                 const auto patches = patchesOf(c);
+                 addValue(greysDiffer(c, d) && patches, "--patches",
+                          patches ? PatchesText(*patches) : std::string(), w);
+             },
+         .remembered = true,
+         .shownHelp = "Show the picture in the greys of these patches of the calibration add-in, as convert's "
+                      "--patches gives them"},
         {.option = "--brightness",
          .valueName = "N",
          .help = rangeText(kLowestTone, kHighestTone) + ": the grey that becomes middle grey; higher is darker. Default: " +

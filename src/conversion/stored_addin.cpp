@@ -5,6 +5,7 @@
 #include "addin/addin_layout.h"
 #include "addin/addin_reader.h"
 #include "addin/viewer_code.h"
+#include "vocabulary/grey_images.h"
 #include "platform/file_input.h"
 #include "platform/replace_file.h"
 #include "raster/bitmap_png.h"
@@ -61,6 +62,17 @@ std::vector<std::uint8_t> StoredAddin::IconPng() const { return BitmapAsPng(ico_
 
 std::vector<std::uint8_t> StoredAddin::PreviewPng(int scale, const RenderSettings& screen) const {
     return PreviewPng(scale, screen.tone.greys);
+}
+
+std::vector<std::uint8_t> StoredAddin::LookPng(int scale, const ScreenGreys& greys, const ScreenLook& look) const {
+    Bitmap levels = Bitmap::ForOverwrite(screen_.width(), screen_.height(), PixelFormat::pf8bit,
+                                         ScreenPalette(GreysOfLevels(greys)));
+    for (int y = 0; y < levels.height(); ++y) {
+        const std::uint8_t* from = screen_.ScanLine(y);
+        std::uint8_t* row = levels.ScanLine(y);
+        for (int x = 0; x < levels.width(); ++x) row[x] = static_cast<std::uint8_t>(from[x] / 85u);
+    }
+    return BitmapAsColourPng(ScreenLookPicture(levels, look, scale));
 }
 
 void StoredAddin::SavePreviewPng(const std::string& path, int scale, const ScreenGreys& greys) const {

@@ -22,8 +22,9 @@ constexpr int kRowPitch = 29, kFirstNumberRow = 3, kNumberToPatch = 7;
 constexpr int kBandHeight = kScreenHeight / 2;
 
 // Digits 3 pixels wide and 5 high, a row a 3-bit number, the left pixel
-// the highest bit.
+// the highest bit; then the comma.
 constexpr int kDigitWidth = 3, kDigitHeight = 5;
+constexpr std::array<std::uint8_t, kDigitHeight> kComma = {0, 0, 0, 2, 2};
 constexpr std::array<std::array<std::uint8_t, kDigitHeight>, 10> kDigits = {{
     {7, 5, 5, 5, 7},  // 0
     {2, 6, 2, 2, 7},  // 1
@@ -44,18 +45,8 @@ void fill(Bitmap& screen, const Rect& r, int level) {
         std::fill(screen.ScanLine(y) + r.left, screen.ScanLine(y) + r.right, static_cast<std::uint8_t>(level));
 }
 
-// The number centred on centreX, its top row at top.
-void drawNumber(Bitmap& screen, int number, int centreX, int top, int level) {
-    const std::string digits = std::to_string(number);
-    const int width = static_cast<int>(digits.size()) * (kDigitWidth + 1) - 1;
-    int left = centreX - width / 2;
-    for (const char digit : digits) {
-        const auto& rows = kDigits[static_cast<std::size_t>(digit - '0')];
-        for (int dy = 0; dy < kDigitHeight; ++dy)
-            for (int dx = 0; dx < kDigitWidth; ++dx)
-                if (rows[static_cast<std::size_t>(dy)] & (4 >> dx)) screen.setPixel(left + dx, top + dy, level);
-        left += kDigitWidth + 1;
-    }
+const std::array<std::uint8_t, kDigitHeight>& glyphOf(char c) {
+    return c == ',' ? kComma : kDigits[static_cast<std::size_t>(c - '0')];
 }
 
 // Exactly `grey` of the patch's 255 pixels white: those whose places in
@@ -78,9 +69,31 @@ void drawPatch(Bitmap& screen, const Rect& r, int grey) {
 
 }  // namespace
 
-int CalibrationGrey(int level, int number) {
-    return 85 * level + kCalibrationStep * (number - kCalibrationPatches / 2);
+void DrawSmallText(Bitmap& screen, std::string_view text, int centreX, int top, int level) {
+    const int width = static_cast<int>(text.size()) * (kDigitWidth + 1) - 1;
+    int left = centreX - width / 2;
+    for (const char c : text) {
+        const auto& rows = glyphOf(c);
+        for (int dy = 0; dy < kDigitHeight; ++dy)
+            for (int dx = 0; dx < kDigitWidth; ++dx)
+                if (rows[static_cast<std::size_t>(dy)] & (4 >> dx)) screen.setPixel(left + dx, top + dy, level);
+        left += kDigitWidth + 1;
+    }
 }
+
+CalibrationSteps FineCalibration(const ScreenGreys& around) {
+    constexpr int kBelow = kFineCalibrationStep * (kCalibrationPatches / 2 - 1);
+    constexpr int kAbove = kFineCalibrationStep * (kCalibrationPatches / 2);
+    const auto inside = [](int grey) { return std::clamp(grey, 1 + kBelow, 254 - kAbove); };
+    return {{inside(around.level1), inside(around.level2)}, kFineCalibrationStep, true};
+}
+
+int PatchGrey(const CalibrationSteps& steps, int level, int number) {
+    const int middle = level == 1 ? steps.middle.level1 : steps.middle.level2;
+    return middle + steps.step * (number - kCalibrationPatches / 2);
+}
+
+int CalibrationGrey(int level, int number) { return PatchGrey(kCoarseCalibration, level, number); }
 
 Rect CalibrationPatchRect(int level, int number) {
     const int column = (number - 1) % kPerRow, row = (number - 1) / kPerRow;
@@ -89,15 +102,17 @@ Rect CalibrationPatchRect(int level, int number) {
     return {left, top, left + kPatchWidth, top + kPatchHeight};
 }
 
-void DrawCalibration(Bitmap& screen) {
+void DrawCalibration(Bitmap& screen, const CalibrationSteps& steps) {
     for (const int level : {1, 2}) {
         fill(screen, {0, bandTop(level), kScreenWidth, bandTop(level) + kBandHeight}, level);
         // Light numbers on the darker field, dark ones on the lighter.
         const int ink = level == 1 ? kWhiteLevel : kBlackLevel;
         for (int number = 1; number <= kCalibrationPatches; ++number) {
             const Rect patch = CalibrationPatchRect(level, number);
-            drawPatch(screen, patch, CalibrationGrey(level, number));
-            drawNumber(screen, number, patch.left + kPatchWidth / 2, patch.top - kNumberToPatch, ink);
+            const int grey = PatchGrey(steps, level, number);
+            drawPatch(screen, patch, grey);
+            DrawSmallText(screen, std::to_string(steps.labelledByGrey ? grey : number), patch.left + kPatchWidth / 2,
+                          patch.top - kNumberToPatch, ink);
         }
     }
 }

@@ -29,4 +29,15 @@ std::vector<std::uint8_t> BitmapAsPng(const Bitmap& image, int scale) {
     return WithGreyportMark(EncodeGreyPng(static_cast<int>(width), static_cast<int>(height), greys));
 }
 
+std::vector<std::uint8_t> BitmapAsColourPng(const Bitmap& image) {
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 3);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Colour c = image.colourOf(image.pixel(x, y));
+            rgb.insert(rgb.end(), {c.r, c.g, c.b});
+        }
+    return WithGreyportMark(EncodeColourPng(image.width(), image.height(), rgb));
+}
+
 }  // namespace greyport

@@ -13,4 +13,8 @@ namespace greyport {
 // white. scale is 1 or more. The file carries Greyport's mark (png_mark.h).
 std::vector<std::uint8_t> BitmapAsPng(const Bitmap& image, int scale = 1);
 
+// A colour PNG file of a bitmap: every pixel the colour of its palette
+// entry, at its own size. It carries Greyport's mark too.
+std::vector<std::uint8_t> BitmapAsColourPng(const Bitmap& image);
+
 }  // namespace greyport

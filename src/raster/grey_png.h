@@ -11,4 +11,7 @@ namespace greyport {
 // same bytes. Throws Error when the encoder refuses.
 std::vector<std::uint8_t> EncodeGreyPng(int width, int height, std::span<const std::uint8_t> greys);
 
+// The same for a colour picture: three bytes a pixel, red, green, blue.
+std::vector<std::uint8_t> EncodeColourPng(int width, int height, std::span<const std::uint8_t> rgb);
+
 }  // namespace greyport

@@ -13,7 +13,8 @@ void BitmapView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawImage(QRect(0, 0, scale_ * bitmap_->width(), scale_ * bitmap_->height()), ToQImage(*bitmap_));
+    const QRect shown(0, 0, scale_ * bitmap_->width(), scale_ * bitmap_->height());
+    painter.drawImage(shown, ToQImage(look_ ? ScreenLookPicture(*bitmap_, *look_, scale_) : *bitmap_));
 }
 
 }  // namespace greyport

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "raster/bitmap.h"
+#include "raster/screen_look.h"
 
 namespace greyport {
 
@@ -20,6 +23,13 @@ public:
         update();
     }
     int scale() const { return scale_; }
+    // Drawn as the organiser's panel shows it (ScreenLookPicture), or as
+    // its palette's greys for none; the bitmap is then a screen image.
+    void setLook(const std::optional<ScreenLook>& look) {
+        look_ = look;
+        update();
+    }
+    const std::optional<ScreenLook>& look() const { return look_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +41,7 @@ protected:
 private:
     const Bitmap* bitmap_ = nullptr;
     int scale_ = 1;
+    std::optional<ScreenLook> look_;
 };
 
 }  // namespace greyport

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "conversion/calibration_addin.h"
 #include "conversion/output_files.h"
 #include "platform/replace_file.h"
 #include "ui/file_choosers.h"
@@ -12,14 +11,16 @@
 
 namespace greyport {
 
-void SaveCalibrationAddin(QWidget* parent, MessagePresenter& presenter, const QString& folder) {
-    const QString chosen = ChooseAddinDestination(parent, QDir(folder).filePath(QStringLiteral("greys.adn")));
+void SaveCalibrationAddin(QWidget* parent, MessagePresenter& presenter, const QString& folder, CalibrationKind kind,
+                          const ScreenGreys& greys) {
+    const QString chosen =
+        ChooseAddinDestination(parent, QDir(folder).filePath(QString::fromStdString(CalibrationFileName(kind))));
     if (chosen.isEmpty()) return;
     RunGuarded(presenter, [&] {
         const std::string path = chosen.toStdString();
         const std::string question = ReplaceQuestion(path);
         if (!question.empty() && !presenter.askToReplace(QString::fromStdString(question))) return;
-        ReplaceFile(path, CalibrationAddin());
+        ReplaceFile(path, CalibrationAddinOf(kind, greys));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/interrupt_cleanup.h"
+#include "platform/standard_streams.h"
 #include "ui/app_setup.h"
 #include "ui/display_check.h"
 #include "ui/settings_store.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     if (const int* status = std::get_if<int>(&parsed)) return *status;
 
     const greyport::WindowOpening& opening = std::get<greyport::WindowOpening>(parsed);
+    if (!opening.warning.empty()) greyport::WriteTo(greyport::StandardStream::Error, opening.warning);
     greyport::TForm1 form1(opening.start, memory);
     form1.show();
     form1.keepMemoryIn(store);

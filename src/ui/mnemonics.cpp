@@ -20,7 +20,7 @@ constexpr std::string_view kCaptions[] = {
     "&Invert", "&Rotate", "Rotate the &Other Way", "Flip &Horizontally", "Flip &Vertically", "&Auto Levels",
     "Crop &Closer", "Crop &Wider", "Whole &Picture",
     // View
-    "Settings &Panel", "&Compare Dithers\u2026", "Zoom &1\u00d7", "Zoom &2\u00d7", "Zoom &3\u00d7",
+    "Settings &Panel", "&Compare Dithers\u2026", "Screen &Look", "Screen Look C&olours\u2026", "Zoom &1\u00d7", "Zoom &2\u00d7", "Zoom &3\u00d7",
     // Help
     "&Keys", "&About Greyport",
     // The settings panel, beside the menu bar; its button for the screen's

@@ -96,13 +96,23 @@ void SettingsPanel::addAsked(const SettingRow& row, QFormLayout* form) {
     asked_.push_back({&row, shown, {}});
 }
 
+// The words a command line gives the asked setting with, through whichever
+// of its dialog's options writes it; none at its default.
+std::vector<std::string> SettingsPanel::wordsOf(const Asked& asked) {
+    std::vector<std::string> words;
+    for (const std::string_view option : ValueDialogFor(*asked.row).options)
+        RowOf(option).write(asked.given, PictureCommand{}, words);
+    return words;
+}
+
 void SettingsPanel::ask(const SettingRow& row) {
     const auto asked = std::find_if(asked_.begin(), asked_.end(), [&row](const Asked& a) { return a.row == &row; });
-    ValueDialogFor(row).ask(window(), asked->value, [this, &row](const std::string& value) {
+    ValueDialogFor(row).ask(window(), asked->given, saveCalibration, [this, &row](const PictureCommand& given) {
         Asked& chosen = *std::find_if(asked_.begin(), asked_.end(), [&row](const Asked& a) { return a.row == &row; });
-        if (value == chosen.value) return;
-        chosen.value = value;
-        chosen.shown->setText(QString::fromStdString(value));
+        const std::vector<std::string> before = wordsOf(chosen);
+        chosen.given = given;
+        if (wordsOf(chosen) == before) return;
+        chosen.shown->setText(QString::fromStdString(row.valueText(given.render)));
         if (renderEnabled_ && changed) changed(row);
     });
 }
@@ -172,7 +182,12 @@ void SettingsPanel::readFlags(RenderSettings& settings) const {
 
 void SettingsPanel::readAsked(RenderSettings& settings) const {
     PictureCommand command{.render = settings};
-    for (const Asked& asked : asked_) ReadOption(*asked.row, asked.value, command);
+    // Each value option and its value, as a command line gives them.
+    for (const Asked& asked : asked_) {
+        ReadOption(*asked.row, DefaultText(*asked.row), command);
+        const std::vector<std::string> words = wordsOf(asked);
+        for (std::size_t i = 0; i + 1 < words.size(); i += 2) ReadOption(RowOf(words[i]), words[i + 1], command);
+    }
     settings = command.render;
 }
 
@@ -191,8 +206,8 @@ void SettingsPanel::showSettings(const RenderSettings& settings) {
         box->setChecked(!row->valueText(settings).empty());
     }
     for (Asked& asked : asked_) {
-        asked.value = asked.row->valueText(settings);
-        asked.shown->setText(QString::fromStdString(asked.value));
+        asked.given.render = settings;
+        asked.shown->setText(QString::fromStdString(asked.row->valueText(settings)));
     }
     updateAllowed();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "conversion/calibration_addin.h"
 #include "conversion/setting_rows.h"
 #include "conversion/settings.h"
 
@@ -35,6 +36,9 @@ public:
     // Called when the user changes a setting here (never for showSettings or
     // apply), with the row of the setting changed.
     std::function<void(const SettingRow&)> changed;
+    // Called when the person asks the greys' dialog for the finer or the
+    // check add-in of the greys chosen there.
+    std::function<void(CalibrationKind, const ScreenGreys&)> saveCalibration;
 
     // Sets the modes the lists show on the settings.
     void readModes(RenderSettings& settings) const;
@@ -66,13 +70,14 @@ private:
     void addList(const SettingRow& row, QFormLayout* form);
     void addAsked(const SettingRow& row, QFormLayout* form);
 
-    // A setting its dialog asks for: its value as the row's option takes
-    // it, and the label that shows it.
+    // A setting its dialog asks for: the settings it was last given with,
+    // and the label that shows its value.
     struct Asked {
         const SettingRow* row;
         QLabel* shown;
-        std::string value;
+        PictureCommand given;
     };
+    static std::vector<std::string> wordsOf(const Asked& asked);
 
     std::vector<std::pair<const SettingRow*, QComboBox*>> lists_;
     std::vector<std::pair<const SettingRow*, QCheckBox*>> flags_;

@@ -101,6 +101,8 @@ public:
     // The preview 1, 2 or 3 times the organiser's size.
     void setZoom(int zoom);
     void showPanel(bool visible);
+    void showScreenLook(bool shown);
+    void askScreenLookColours();
     // A turn or flip of the picture, recorded for the command line, then
     // the picture laid out and rendered again.
     void editPicture(PictureEdit edit);
@@ -250,6 +252,7 @@ private:
     // The folder the open chooser starts in until a picture is asked for:
     // the one the last run left.
     QString pictureFolder_;
+    ScreenLook look_;  // the colours of View > Screen Look, as the last run left them
     // Puts the plain title back a few seconds after a save was reported in it.
     QTimer* savedTitle_ = nullptr;
     // The picture's state; its conversion holds the four grey images and the

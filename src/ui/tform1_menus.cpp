@@ -13,6 +13,7 @@
 #include "ui/calibration_save.h"
 #include "ui/dither_gallery.h"
 #include "ui/preview_zoom.h"
+#include "ui/screen_look_dialog.h"
 #include "ui/settings_panel.h"
 #include "ui/settings_store.h"
 #include "ui/tform1.h"
@@ -48,6 +49,8 @@ void TForm1::runCommand(WindowCommand command) {
     case WindowCommand::ClearCrop: return clearCrop();
     case WindowCommand::SettingsPanel: return showPanel(menus_->panelChecked());
     case WindowCommand::CompareDithers: return compareDithers();
+    case WindowCommand::ScreenLook: return showScreenLook(menus_->screenLookChecked());
+    case WindowCommand::ScreenLookColours: return askScreenLookColours();
     case WindowCommand::Zoom1: return setZoom(1);
     case WindowCommand::Zoom2: return setZoom(2);
     case WindowCommand::Zoom3: return setZoom(3);
@@ -80,6 +83,28 @@ void TForm1::recall(const WindowMemory& memory) {
         menus_->checkPanel(true);
         showPanel(true);
     }
+    look_ = memory.look;
+    if (memory.screenLook) {
+        menus_->checkScreenLook(true);
+        showScreenLook(true);
+    }
+}
+
+// The preview as the organiser's panel shows it, or as its greys alone.
+void TForm1::showScreenLook(bool shown) {
+    screen->setLook(shown ? std::optional<ScreenLook>(look_) : std::nullopt);
+}
+
+// The dialog is window-modal and answers later; the colours show at once
+// where the look is on.
+void TForm1::askScreenLookColours() {
+    auto* dialog = new ScreenLookDialog(this, look_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        look_ = dialog->look();
+        showScreenLook(menus_->screenLookChecked());
+    });
+    dialog->open();
 }
 
 WindowMemory TForm1::memory() const {
@@ -94,6 +119,8 @@ WindowMemory TForm1::memory() const {
     const QString asked = QString::fromStdString(session_->openingPath());
     memory.pictureFolder = asked.isEmpty() ? pictureFolder_ : QFileInfo(asked).absolutePath();
     memory.recentPictures = menus_->recentPictures();
+    memory.screenLook = menus_->screenLookChecked();
+    memory.look = look_;
     return memory;
 }
 

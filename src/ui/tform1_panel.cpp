@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "ui/calibration_save.h"
 #include "ui/settings_panel.h"
 #include "ui/tform1.h"
 
@@ -100,6 +101,9 @@ void TForm1::attachPanel() {
     // A mode picked that has a radio button checks it, and its described
     // handler renders; otherwise the handler of what the setting changes
     // does. Either way once.
+    panel_->saveCalibration = [this](CalibrationKind kind, const ScreenGreys& greys) {
+        SaveCalibrationAddin(this, *presenter_, memory().pictureFolder, kind, greys);
+    };
     panel_->changed = [this](const SettingRow& row) {
         RenderSettings listed;
         panel_->readModes(listed);

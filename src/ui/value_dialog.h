@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
+#include <vector>
+
+#include "conversion/calibration_addin.h"
+#include "conversion/picture_command.h"
 
 class QWidget;
 
@@ -11,14 +14,20 @@ namespace greyport {
 struct SettingRow;
 
 // The dialog of its own for a setting that no list, check box or slider
-// shows: the caption of the button that opens it, and
-// how it asks. It opens window-modal at the value in force, as the row's
-// option takes it, and calls chosen with the value given, never on Cancel;
-// the window's own event loop goes on meanwhile (and a test can answer it).
+// shows: the caption of the button that opens it, the options that give
+// the setting (its row's first; the screen's greys are given as greys or as
+// the calibration add-in's patches, and written back as they were given),
+// and how it asks. It opens window-modal at the settings in force and calls
+// chosen with them changed as the person chose, never on Cancel; the
+// window's own event loop goes on meanwhile (and a test can answer it).
+// save writes a calibration add-in the dialog offers.
 struct ValueDialog {
+    using SaveCalibration = std::function<void(CalibrationKind, const ScreenGreys&)>;
+
     std::string_view button;
-    void (*ask)(QWidget* parent, const std::string& current, std::function<void(const std::string&)> chosen) =
-        nullptr;
+    std::vector<std::string_view> options;
+    void (*ask)(QWidget* parent, const PictureCommand& current, const SaveCalibration& save,
+                std::function<void(const PictureCommand&)> chosen) = nullptr;
 };
 
 // The dialog of a row's setting; std::logic_error for a row that has none.

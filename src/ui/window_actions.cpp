@@ -3,6 +3,7 @@
 #include <array>
 
 #include "conversion/remembered_settings.h"
+#include "conversion/screen_look_text.h"
 
 namespace greyport {
 
@@ -48,6 +49,9 @@ constexpr std::array kActions = {
                  "Show or hide the further settings: sampling, every dither, turning photos upright"},
     WindowAction{CompareDithers, View, "comparedithersaction", "Compare Dithers\u2026", "Ctrl+D",
                  "See the picture under every dither side by side, and pick one", true},
+    WindowAction{ScreenLook, View, "screenlookaction", "Screen Look", "", kScreenLookTip},
+    WindowAction{ScreenLookColours, View, "screenlookcoloursaction", "Screen Look Colours\u2026", "",
+                 "Set the two colours of the Screen Look: the panel's ground and its dark pixels"},
     WindowAction{Zoom1, View, "zoom1action", "Zoom 1\u00d7", "Ctrl+1", "The preview at the organiser's size", false, 1},
     WindowAction{Zoom2, View, "zoom2action", "Zoom 2\u00d7", "Ctrl+2", "The preview twice as large", false, 2},
     WindowAction{Zoom3, View, "zoom3action", "Zoom 3\u00d7", "Ctrl+3", "The preview three times as large", false, 3},

@@ -29,6 +29,8 @@ enum class WindowCommand {
     ClearCrop,
     SettingsPanel,
     CompareDithers,
+    ScreenLook,
+    ScreenLookColours,
     Zoom1,
     Zoom2,
     Zoom3,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "conversion/error_text.h"
+#include "conversion/screen_greys_text.h"
 #include "conversion/setting_rows.h"
 #include "platform/current_folder.h"
 #include "platform/standard_streams.h"
@@ -138,7 +139,11 @@ std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& argum
     WindowCommandLine commandLine(remembered);
     if (!commandLine.parse(arguments)) return usageError(commandLine.errorText().toStdString());
     if (const std::optional<int> status = commandLine.answer()) return *status;
-    return WindowOpening{commandLine.start(), commandLine.picture()};
+    const PictureCommand& start = commandLine.start();
+    const bool greysGiven = start.given.contains("--greys") || start.given.contains("--patches");
+    const std::string warning = greysGiven ? CloseGreysWarning(start.render.tone.greys) : std::string();
+    return WindowOpening{start, commandLine.picture(),
+                         warning.empty() ? warning : ProgramWarningText("greyport", warning)};
 }
 
 }  // namespace greyport

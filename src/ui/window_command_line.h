@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <variant>
 
 #include <QString>
@@ -17,6 +18,9 @@ namespace greyport {
 struct WindowOpening {
     PictureCommand start;
     QString picture;
+    // What to say on standard error before the window opens: the warning
+    // of screen's greys given too close (CloseGreysWarning); empty for none.
+    std::string warning;
 };
 
 // The opening, or, once --help, --version or a usage error has been

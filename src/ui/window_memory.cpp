@@ -7,22 +7,29 @@
 
 #include "conversion/remembered_settings.h"
 #include "ui/recent_files.h"
+#include "conversion/screen_look_text.h"
 #include "ui/settings_store.h"
 
 namespace greyport {
 
 namespace {
 
-const std::array<StoreKey, 5> kKeys{{{"window", "settings"},
+const std::array<StoreKey, 8> kKeys{{{"window", "settings"},
                                      {"window", "zoom"},
                                      {"window", "panelShown"},
                                      {"window", "pictureFolder"},
-                                     {"General", "recentPictures"}}};
+                                     {"General", "recentPictures"},
+                                     {"window", "screenLook"},
+                                     {"window", "lookTint"},
+                                     {"window", "lookInk"}}};
 const StoreKey& kSettings = kKeys[0];
 const StoreKey& kZoom = kKeys[1];
 const StoreKey& kPanel = kKeys[2];
 const StoreKey& kFolder = kKeys[3];
 const StoreKey& kRecent = kKeys[4];
+const StoreKey& kScreenLook = kKeys[5];
+const StoreKey& kLookTint = kKeys[6];
+const StoreKey& kLookInk = kKeys[7];
 constexpr int kLargestZoom = 3;
 
 QStringList listOf(const std::optional<std::vector<std::string>>& words) {
@@ -53,6 +60,10 @@ WindowMemory RecallWindow(const SettingsStore& store) {
     memory.pictureFolder = QString::fromStdString(text.word(kFolder).value_or(""));
     memory.recentPictures = listOf(text.words(kRecent)).mid(0, RecentFiles::kRecentPictures);
     memory.recentPictures.removeAll(QString());
+    memory.screenLook = text.word(kScreenLook) == "true";
+    // A colour that does not read (an edited store) keeps the default.
+    for (const auto& [key, colour] : {std::pair{&kLookTint, &memory.look.tint}, std::pair{&kLookInk, &memory.look.ink}})
+        if (const std::optional<std::string> word = text.word(*key)) ReadLookColour(*word, *colour);
     return memory;
 }
 
@@ -63,6 +74,9 @@ void KeepWindow(SettingsStore& store, const WindowMemory& memory) {
     text.setWord(kPanel, memory.panelShown ? "true" : "false");
     text.setWord(kFolder, memory.pictureFolder.toStdString());
     text.setWords(kRecent, wordsOf(memory.recentPictures));
+    text.setWord(kScreenLook, memory.screenLook ? "true" : "false");
+    text.setWord(kLookTint, LookColourText(memory.look.tint));
+    text.setWord(kLookInk, LookColourText(memory.look.ink));
     store.Keep();
 }
 

@@ -7,6 +7,7 @@
 
 #include "conversion/picture_command.h"
 #include "conversion/settings_store_text.h"
+#include "raster/screen_look.h"
 
 namespace greyport {
 
@@ -24,6 +25,9 @@ struct WindowMemory {
     bool panelShown = false;
     QString pictureFolder;
     QStringList recentPictures;
+    // The preview in the Screen Look, and its colours.
+    bool screenLook = false;
+    ScreenLook look = {};
 
     bool operator==(const WindowMemory&) const = default;
 };

@@ -60,7 +60,8 @@ QAction* WindowMenus::makeAction(const WindowAction& row) {
         action->setCheckable(true);
         action->setChecked(row.zoom == 1);
     }
-    if (row.command == WindowCommand::SettingsPanel) action->setCheckable(true);
+    if (row.command == WindowCommand::SettingsPanel || row.command == WindowCommand::ScreenLook)
+        action->setCheckable(true);
     window_.addAction(action);
     QObject::connect(action, &QAction::triggered, &window_, [this, command = row.command] { run_(command); });
     actions_[row.command] = action;
@@ -111,6 +112,10 @@ void WindowMenus::checkZoom(int zoom) {
 void WindowMenus::checkPanel(bool shown) { actions_.at(WindowCommand::SettingsPanel)->setChecked(shown); }
 
 bool WindowMenus::panelChecked() const { return checked(WindowCommand::SettingsPanel); }
+
+void WindowMenus::checkScreenLook(bool shown) { actions_.at(WindowCommand::ScreenLook)->setChecked(shown); }
+
+bool WindowMenus::screenLookChecked() const { return checked(WindowCommand::ScreenLook); }
 
 bool WindowMenus::checked(WindowCommand command) const { return actions_.at(command)->isChecked(); }
 

@@ -40,6 +40,8 @@ public:
     void checkZoom(int zoom);
     void checkPanel(bool shown);
     bool panelChecked() const;
+    void checkScreenLook(bool shown);
+    bool screenLookChecked() const;
     bool checked(WindowCommand command) const;
 
     // The keys of the table, then what the mouse does beyond the usual.

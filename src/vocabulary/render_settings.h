@@ -44,9 +44,13 @@ enum class Resample { Nearest, Area };
 // the time and a level-2 pixel one third, which a slow liquid-crystal screen
 // turns into greys of its own. 85 and 170, evenly spaced, unless measured.
 // Valid when 0 < level1 < level2 < 255.
+// byPatches: given as the numbers of the calibration add-in's patches rather
+// than as greys, which a command line written back keeps; the greys are
+// the same either way.
 struct ScreenGreys {
     int level1 = 85;
     int level2 = 170;
+    bool byPatches = false;
     friend bool operator==(const ScreenGreys&, const ScreenGreys&) = default;
 };
 

@@ -40,4 +40,7 @@ EMSCRIPTEN_BINDINGS(greyport) {
     emscripten::function("calibration", &greyport::CalibrationForPage);
     emscripten::function("greysOfPatches", &greyport::GreysOfPatchesForPage);
     emscripten::function("patchesOfGreys", &greyport::PatchesOfGreysForPage);
+    emscripten::function("greysOfFields", &greyport::GreysOfFieldsForPage);
+    emscripten::function("calibrationAddin", &greyport::CalibrationAddinForPage);
+    emscripten::function("screenLook", &greyport::ScreenLookForPage);
 }

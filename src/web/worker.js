@@ -34,6 +34,9 @@ const requests = {
   calibration: () => core.calibration(),
   greysOfPatches: ({ level1, level2 }) => core.greysOfPatches(level1, level2),
   patchesOfGreys: ({ greys }) => core.patchesOfGreys(greys),
+  greysOfFields: ({ level1, level2 }) => core.greysOfFields(level1, level2),
+  calibrationAddin: ({ kind, greys }) => core.calibrationAddin(kind, greys),
+  screenLook: ({ tint, ink }) => core.screenLook(tint, ink),
   // The words for a stop of a worker before this one.
   stoppedText: ({ reason, picture }) => ({ text: core.stoppedText(reason, picture) }),
   open({ name, bytes, autoOrient, texts }) {

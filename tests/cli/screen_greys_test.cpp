@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli/run_cli.h"
@@ -121,6 +124,136 @@ TEST_F(ScreenGreysTest, PreviewsShowTheGreysGivenAndTheDithersAimAtThem) {
 
         ASSERT_EQ(RunCli({"export", path("other.adn"), "-o", path("exported.png"), "--greys", "100,190"}).status, 0);
         EXPECT_EQ(ReadPng(path("exported.png")).greys, ReadPng(path("other.png")).greys);
+    }
+}
+
+// The finer add-in around the greys given and the check add-in of them.
+TEST_F(ScreenGreysTest, CalibrationWritesTheFinerAndTheCheckAddin) {
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::uint8_t> addin;
+    } cases[] = {
+        {{"--fine", "103,194"}, FineCalibrationAddin({103, 194})},
+        {{"--fine", "--patches", "11,12"}, FineCalibrationAddin({103, 194})},
+        {{"--check", "101,196"}, CheckAddin({101, 196})},
+        {{"--greys", "101,196", "--check"}, CheckAddin({101, 196})},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"calibration", "-o", path("made.adn")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out + run.err, "");
+        EXPECT_EQ(test::ReadFile(path("made.adn")), c.addin) << c.options[0];
+    }
+    const struct {
+        std::vector<std::string> options;
+        std::string refusal;
+    } refusals[] = {
+        {{"--check", "101,90"}, "--check: the grey of level 1 (101) must be darker than that of level 2 (90)"},
+        {{"--fine"}, "--fine needs the greys of the patches chosen: --fine A,B, or --fine with --patches N,M or "
+                     "--greys A,B."},
+        {{"--patches", "11,12"}, "--patches gives the greys of --fine or --check, and neither is given."},
+        {{"--check", "101,196", "--patches", "11,12"},
+         "--check is given its greys twice: as its own value and by --patches."},
+    };
+    for (const auto& r : refusals) {
+        std::vector<std::string> args{"calibration", "-o", path("refused.adn")};
+        args.insert(args.end(), r.options.begin(), r.options.end());
+        const CliRun refused = RunCli(args);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, "greyport-cli: " + r.refusal +
+                                   "\nTry 'greyport-cli calibration --help' for more information.\n");
+        EXPECT_FALSE(std::filesystem::exists(path("refused.adn")));
+    }
+}
+
+// Patch numbers stand for the greys of the coarse add-in's patches, in
+// convert's add-in and preview and in export's picture alike.
+TEST_F(ScreenGreysTest, PatchesGiveTheGreysTheyStandFor) {
+    test::WriteGradientBmp(path("ramp.bmp"), 240, 120);
+    for (const auto& [option, value, name] :
+         {std::tuple{"--greys", "103,194", "greys"}, std::tuple{"--patches", "11,12", "patches"}}) {
+        const std::string addin = path(std::string(name) + ".adn");
+        ASSERT_EQ(RunCli({"convert", "--dither", "floyd-steinberg", option, value, "--preview", "-o", addin,
+                          path("ramp.bmp")})
+                      .status,
+                  0);
+        ASSERT_EQ(RunCli({"export", addin, "-o", path(std::string(name) + "-export.png"), option, value}).status, 0);
+    }
+    EXPECT_EQ(test::ReadFile(path("patches.adn")), test::ReadFile(path("greys.adn")));
+    EXPECT_EQ(greysOf(path("patches.png")), (std::set<int>{0, 103, 194, 255}));
+    EXPECT_EQ(test::ReadFile(path("patches-export.png")), test::ReadFile(path("greys-export.png")));
+    const CliRun refused = RunCli({"export", path("greys.adn"), "-o", path("x.png"), "--patches", "0,8"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--patches: Value 0 not in range 1 to 16"), std::string::npos) << refused.err;
+}
+
+// --look screen writes the picture as the panel shows it: with a white
+// ground and black ink it is the greys' picture but for the gaps, which
+// from --scale 3 on show each pixel's grey halfway to white.
+TEST_F(ScreenGreysTest, ExportWritesTheScreenLook) {
+    ASSERT_EQ(RunCli({"calibration", "-o", path("greys.adn")}).status, 0);
+    const std::vector<std::string> blackOnWhite = {"--tint", "ffffff", "--ink", "000000", "--greys", "101,196"};
+    const struct {
+        std::vector<std::string> options;
+        int scale, x, y;  // a pixel of the level-1 field at the top left
+        std::array<int, 3> colour;
+    } cases[] = {
+        {blackOnWhite, 3, 0, 0, {101, 101, 101}},
+        {blackOnWhite, 3, 2, 0, {178, 178, 178}},  // the gap right of the first pixel
+        {blackOnWhite, 3, 1, 2, {178, 178, 178}},  // and below it
+        {blackOnWhite, 2, 1, 1, {101, 101, 101}},  // no gaps below zoom 3
+        {{}, 1, 0, 0, {80, 89, 84}},               // 85 between the default ink and tint
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"export", path("greys.adn"), "-o", path("look.png"), "--look", "screen",
+                                      "--scale", std::to_string(c.scale)};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const PngPixels png = ReadPng(path("look.png"));
+        ASSERT_EQ(png.width, 240 * c.scale);
+        ASSERT_EQ(png.rgb.size(), 3u * 240 * 120 * static_cast<unsigned>(c.scale * c.scale));
+        EXPECT_EQ(png.colourAt(c.x, c.y), c.colour) << c.scale << ": " << c.x << ", " << c.y;
+    }
+    const CliRun refused =
+        RunCli({"export", path("greys.adn"), "-o", path("x.png"), "--look", "screen", "--tint", "12345"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--tint: takes RRGGBB: a colour as six hexadecimal digits, red, green and blue, such "
+                               "as B4BEA4"),
+              std::string::npos)
+        << refused.err;
+}
+
+// Greys too close for four distinct levels are taken, with a warning that
+// names the levels; greys far enough apart are taken without a word.
+TEST_F(ScreenGreysTest, GreysTooCloseAreTakenWithAWarning) {
+    test::WriteGradientBmp(path("ramp.bmp"), 40, 30);
+    const struct {
+        std::vector<std::string> args;
+        std::string warning;
+    } cases[] = {
+        {{"convert", "-q", "--greys", "100,120", "-o", path("a.adn"), path("ramp.bmp")},
+         "greyport-cli: warning: the screen's greys lie too close: levels 1 and 2 (100 and 120) are 20 greys apart, "
+         "fewer than 24, so no dither can make four distinct greys of them\n"},
+        {{"convert", "-q", "--greys", "10,240", "-o", path("a.adn"), path("ramp.bmp")},
+         "greyport-cli: warning: the screen's greys lie too close: levels 0 and 1 (0 and 10) are 10 greys apart, "
+         "levels 2 and 3 (240 and 255) are 15 greys apart, fewer than 24, so no dither can make four distinct "
+         "greys of them\n"},
+        {{"convert", "-q", "--greys", "24,231", "-o", path("a.adn"), path("ramp.bmp")}, ""},
+        {{"export", path("a.adn"), "-o", path("a.png"), "--patches", "16,16"}, ""},
+        {{"export", path("a.adn"), "-o", path("a.png"), "--greys", "120,140"},
+         "greyport-cli: warning: the screen's greys lie too close: levels 1 and 2 (120 and 140) are 20 greys apart, "
+         "fewer than 24, so no dither can make four distinct greys of them\n"},
+        {{"calibration", "--check", "30,45", "-o", path("check.adn")},
+         "greyport-cli: warning: the screen's greys lie too close: levels 1 and 2 (30 and 45) are 15 greys apart, "
+         "fewer than 24, so no dither can make four distinct greys of them\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 0) << c.args[3];
+        EXPECT_EQ(run.err, c.warning) << c.args[3];
     }
 }
 

@@ -100,20 +100,95 @@ TEST_F(CalibrationAddinTest, IsAnAddinTheOrganisersViewerShows) {
     EXPECT_TRUE(run.drawsPlanes && run.alternates && run.returnsCleanly) << ::testing::PrintToString(run.problems);
 }
 
+// The finer add-in around the greys found: patch 8 at each grey, the patches
+// 2 greys apart, moved in only where the last ones would leave 1 .. 254.
+TEST(FineCalibrationAddin, EachPatchHoldsItsGreyInWhiteDotsInStepsOfTwo) {
+    struct Case {
+        ScreenGreys around;
+        int first1, first2;  // the greys of patch 1 on the top and bottom halves
+    };
+    const Case cases[] = {{{103, 194}, 89, 180}, {{85, 170}, 71, 156}, {{5, 250}, 1, 224}, {{15, 238}, 1, 224}};
+    for (const Case& c : cases) {
+        const StoredAddin addin(FineCalibrationAddin(c.around));
+        for (const int field : {1, 2})
+            for (int number = 1; number <= kCalibrationPatches; ++number) {
+                const Rect r = CalibrationPatchRect(field, number);
+                int white = 0, black = 0;
+                for (int y = r.top; y < r.bottom; ++y)
+                    for (int x = r.left; x < r.right; ++x) {
+                        const int level = addin.screen().ScanLine(y)[x] / 85;
+                        white += level == 3;
+                        black += level == 0;
+                    }
+                EXPECT_EQ(white + black, 255) << "patch " << number << " of level " << field << " holds a grey level";
+                EXPECT_EQ(white, (field == 1 ? c.first1 : c.first2) + 2 * (number - 1))
+                    << "patch " << number << " of level " << field << " around " << c.around.level1 << ","
+                    << c.around.level2;
+                for (int x = r.left - 1; x <= r.right; ++x)
+                    for (const int y : {r.top - 1, r.bottom}) EXPECT_EQ(addin.screen().ScanLine(y)[x] / 85, field);
+            }
+    }
+}
+
+// The grey 119 above the last patch of the top half, white on level 1: the
+// grey to give, read off the screen.
+TEST(FineCalibrationAddin, LabelsEachPatchWithItsGrey) {
+    const StoredAddin addin(FineCalibrationAddin({103, 194}));
+    const std::vector<std::string> expected = {".#...#..###", "##..##..#.#", ".#...#..###", ".#...#....#",
+                                               "###.###.###"};
+    const Rect patch = CalibrationPatchRect(1, 16);
+    std::vector<std::string> drawn;
+    for (int y = patch.top - 7; y < patch.top - 2; ++y) {
+        std::string row;
+        for (int x = patch.left + 2; x < patch.left + 13; ++x) row += addin.screen().ScanLine(y)[x] == 255 ? '#' : '.';
+        drawn.push_back(row);
+    }
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(addin.title(), "Greys 2");
+    EXPECT_EQ(addin.description(), "Finer: each patch shows its grey");
+}
+
 TEST(GreysOfPatches, GivesTheGreysOfTwoPatchesInOrder) {
     struct Case {
         int first, second;
         std::optional<ScreenGreys> expected;
     };
     const Case cases[] = {
-        {8, 8, ScreenGreys{85, 170}},
-        {11, 12, ScreenGreys{103, 194}},
-        {1, 16, ScreenGreys{43, 218}},
+        {8, 8, ScreenGreys{85, 170, true}},
+        {11, 12, ScreenGreys{103, 194, true}},
+        {1, 16, ScreenGreys{43, 218, true}},
         {16, 1, std::nullopt},  // 133 is not below 128
         {0, 8, std::nullopt},
         {8, 17, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(GreysOfPatches(c.first, c.second), c.expected) << c.first << ", " << c.second;
+}
+
+// --patches reads the coarse add-in's numbers, and writes back only greys
+// that are exactly two patches'.
+TEST(ReadPatches, ReadsTwoPatchNumbersAsTheirGreys) {
+    struct Case {
+        const char* text;
+        ScreenGreys greys;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"11,12", {103, 194, true}, ""},
+        {"8,8", {85, 170, true}, ""},
+        {"17,8", {}, "Value 17 not in range 1 to 16"},
+        {"16,1", {}, "the grey of level 1 (133) must be darker than that of level 2 (128)"},
+        {"11", {}, "takes N,M: the numbers of the calibration add-in's patches that blend into its top and bottom "
+                   "halves, two whole numbers such as 11,12"},
+        {"11,x", {}, "takes N,M: the numbers of the calibration add-in's patches that blend into its top and bottom "
+                     "halves, two whole numbers such as 11,12"},
+    };
+    for (const Case& c : cases) {
+        ScreenGreys greys;
+        EXPECT_EQ(ReadPatches(c.text, greys), c.refusal) << c.text;
+        EXPECT_EQ(greys, c.greys) << c.text;
+    }
+    EXPECT_EQ(PatchesOfGreys({103, 194}), (std::array<int, 2>{11, 12}));
+    EXPECT_EQ(PatchesOfGreys({104, 194}), std::nullopt);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(RememberedSettings, AreTheModesTheirFlagsTurningUprightAndTheScreensGreys) 
     for (const SettingRow& row : SettingRows())
         if (row.remembered) remembered.emplace_back(row.option);
     EXPECT_EQ(remembered, (Words{"--auto-orient", "--no-auto-orient", "--stretch", "--resample", "--linear", "--dither",
-                                 "--serpentine", "--greys"}));
+                                 "--serpentine", "--greys", "--patches"}));
 }
 
 TEST(RememberedSettings, ReadBackWhatWasKeptAndNoMore) {

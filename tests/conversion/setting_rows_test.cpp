@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--greys", "85, 170"},
                     "--greys: takes A,B: the greys of levels 1 and 2, two whole numbers such as 85,170"},
         RefusalCase{{"--greys", "85"}, "--greys: takes A,B: the greys of levels 1 and 2, two whole numbers such as 85,170"},
+        RefusalCase{{"--patches", "17,8"}, "--patches: Value 17 not in range 1 to 16"},
+        RefusalCase{{"--patches", "16,1"},
+                    "--patches: the grey of level 1 (133) must be darker than that of level 2 (128)"},
         RefusalCase{{"--contrast", "128", "--auto-levels"},
                     "--auto-levels chooses the brightness and contrast itself, so it cannot be given with "
                     "--brightness or --contrast"}),
@@ -158,6 +161,33 @@ TEST(SettingRows, WriteWhatReadsBackTheSame) {
     EXPECT_EQ(OptionWords(command, defaults),
               (std::vector<std::string>{"--no-auto-orient", "--rotate", "2", "--flip", "v", "--crop", "0,0,9,9",
                                         "--stretch", "4:5", "--dither", "bayer8", "--contrast", "40"}));
+}
+
+// The screen's greys given as patches or as greys are written back as they
+// were given, the later of the two winning, and either reads back as the
+// same greys.
+TEST(SettingRows, WriteTheScreensGreysAsTheyWereGiven) {
+    const struct {
+        std::vector<std::string> words;
+        ScreenGreys greys;
+        std::vector<std::string> written;
+    } cases[] = {
+        {{"--patches", "11,12"}, {103, 194, true}, {"--patches", "11,12"}},
+        {{"--greys", "103,194"}, {103, 194}, {"--greys", "103,194"}},
+        {{"--greys", "90,180", "--patches", "11,12"}, {103, 194, true}, {"--patches", "11,12"}},
+        {{"--patches", "11,12", "--greys", "103,194"}, {103, 194}, {"--greys", "103,194"}},
+        {{"--patches", "8,8"}, {85, 170, true}, {}},
+    };
+    for (const auto& c : cases) {
+        PictureCommand command;
+        ASSERT_EQ(readAll(c.words, command), "") << c.words.back();
+        EXPECT_EQ(command.render.tone.greys, c.greys) << c.words.back();
+        EXPECT_EQ(OptionWords(command, {}), c.written) << c.words.back();
+    }
+    // Greys no patch stands for are written as greys, however they came.
+    PictureCommand command;
+    command.render.tone.greys = {100, 190, true};
+    EXPECT_EQ(OptionWords(command, {}), (std::vector<std::string>{"--greys", "100,190"}));
 }
 
 // Photos are turned upright unless --no-auto-orient says not to; the

@@ -21,6 +21,7 @@
 #include "ui/app_setup.h"
 #include "ui/screen_greys_dialog.h"
 #include "ui/settings_store.h"
+#include "ui/window_command_line.h"
 #include "ui/window_memory.h"
 #include "window_fixture.h"
 
@@ -46,14 +47,24 @@ struct GreysDialog {
         if (dialog == nullptr) return;
         level1 = dialog->findChild<QSpinBox*>(QStringLiteral("level1patchbox"));
         level2 = dialog->findChild<QSpinBox*>(QStringLiteral("level2patchbox"));
+        grey1 = dialog->findChild<QSpinBox*>(QStringLiteral("level1greybox"));
+        grey2 = dialog->findChild<QSpinBox*>(QStringLiteral("level2greybox"));
         greys = dialog->findChild<QLabel*>(QStringLiteral("screengreyslabel"));
+        warning = dialog->findChild<QLabel*>(QStringLiteral("closegreyslabel"));
         ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        finer = dialog->findChild<QPushButton*>(QStringLiteral("finercalibrationbutton"));
+        check = dialog->findChild<QPushButton*>(QStringLiteral("checkaddinbutton"));
     }
     ScreenGreysDialog* dialog = nullptr;
     QSpinBox* level1 = nullptr;
     QSpinBox* level2 = nullptr;
+    QSpinBox* grey1 = nullptr;
+    QSpinBox* grey2 = nullptr;
     QLabel* greys = nullptr;
+    QLabel* warning = nullptr;
     QPushButton* ok = nullptr;
+    QPushButton* finer = nullptr;
+    QPushButton* check = nullptr;
 };
 
 // Runs open, which opens a save chooser, and answers it with the file.
@@ -113,7 +124,7 @@ private slots:
         QCOMPARE(shown.at(1).r, 103);
         QCOMPARE(shown.at(2).r, 194);
         const QString line = CopiedCommandLine(*w.form);
-        QVERIFY2(line.contains(QStringLiteral("--greys 103,194")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("--patches 11,12")), qPrintable(line));
         const QString differs = CompareWithCopiedLinePreview(*w.form, dir_.filePath(QStringLiteral("photo")));
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
 
@@ -148,6 +159,96 @@ private slots:
         GreysDialog d(*again.form);
         QCOMPARE(d.level1->value(), 5);
         QCOMPARE(d.level2->value(), 10);
+    }
+
+    // The greys beside the patch numbers follow them and the numbers follow
+    // the greys; the copied line gives them as they were set last, and
+    // either way makes the window's add-in.
+    void patchesAndGreysShowEachOtherAndTheLineGivesTheOneSet() {
+        WindowFixture w;
+        w.drop({picture_});
+        auto* ditherbox = w.form->findChild<QComboBox*>(QStringLiteral("ditherbox"));
+        ditherbox->setCurrentIndex(ditherbox->findText(QStringLiteral("Floyd\u2013Steinberg")));
+        GreysDialog d(*w.form);
+        QVERIFY(d.grey1 && d.grey2 && d.warning);
+        QCOMPARE(d.grey1->value(), 85);
+        d.level1->setValue(11);
+        d.level2->setValue(12);
+        QCOMPARE(d.grey1->value(), 103);
+        QCOMPARE(d.grey2->value(), 194);
+        d.grey1->setValue(101);
+        QCOMPARE(d.level1->value(), 11);  // 103 the nearest patch's grey
+        QCOMPARE(d.greys->text(), QStringLiteral("101,194"));
+        d.ok->click();
+        QCOMPARE(panelGreys(*w.form), QStringLiteral("101,194"));
+        const QString line = CopiedCommandLine(*w.form);
+        QVERIFY2(line.contains(QStringLiteral("--greys 101,194")), qPrintable(line));
+        QVERIFY2(!line.contains(QStringLiteral("--patches")), qPrintable(line));
+        const QString differs = CompareWithCopiedLinePreview(*w.form, dir_.filePath(QStringLiteral("photo")));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    // greyport takes the patches as greyport-cli does, and the copied line
+    // gives them back as patches.
+    void theCommandLinesPatchesAreTheirGreys() {
+        const auto parsed = ParseWindowCommandLine({"greyport", "--patches", "11,12"});
+        QCOMPARE(std::get<WindowOpening>(parsed).warning, std::string());
+        WindowFixture w(std::get<WindowOpening>(parsed).start);
+        QCOMPARE(panelGreys(*w.form), QStringLiteral("103,194"));
+        w.drop({picture_});
+        QCOMPARE(w.form->conversion().screen().palette().at(1).r, 103);
+        const QString line = CopiedCommandLine(*w.form);
+        QVERIFY2(line.contains(QStringLiteral("--patches 11,12")), qPrintable(line));
+        GreysDialog d(*w.form);
+        QCOMPARE(d.level1->value(), 11);
+        QCOMPARE(d.grey2->value(), 194);
+    }
+
+    // Greys too close are taken, with the warning naming the levels: on
+    // standard error from the command line, in the dialog from it.
+    void greysTooCloseAreTakenWithAWarning() {
+        const auto parsed = ParseWindowCommandLine({"greyport", "--greys", "30,45"});
+        QCOMPARE(std::get<WindowOpening>(parsed).warning,
+                 std::string("greyport: warning: the screen's greys lie too close: levels 1 and 2 (30 and 45) are 15 "
+                             "greys apart, fewer than 24, so no dither can make four distinct greys of them\n"));
+        QCOMPARE(std::get<WindowOpening>(parsed).start.render.tone.greys, (ScreenGreys{30, 45}));
+        WindowFixture w;
+        GreysDialog d(*w.form);
+        QCOMPARE(d.warning->text(), QString());
+        d.grey1->setValue(160);
+        QCOMPARE(d.warning->text(),
+                 QStringLiteral("Warning: the screen's greys lie too close: levels 1 and 2 (160 and 170) are 10 greys "
+                                "apart, fewer than 24, so no dither can make four distinct greys of them."));
+        QVERIFY(d.ok->isEnabled());
+        d.ok->click();
+        QCOMPARE(panelGreys(*w.form), QStringLiteral("160,170"));
+    }
+
+    // The dialog's buttons save the finer add-in around the greys chosen and
+    // the check add-in of them, as the command line makes them.
+    void dialogSavesTheFinerAndTheCheckAddin() {
+        WindowFixture w;
+        GreysDialog d(*w.form);
+        d.level1->setValue(11);
+        d.level2->setValue(12);
+        const struct {
+            QPushButton* button;
+            const char* name;
+            std::vector<std::uint8_t> expected;
+        } cases[] = {{d.finer, "fine.adn", FineCalibrationAddin({103, 194})},
+                     {d.check, "check.adn", CheckAddin({103, 194})}};
+        for (const auto& c : cases) {
+            QVERIFY(c.button && c.button->isEnabled());
+            const QString chosen = dir_.filePath(QString::fromLatin1(c.name));
+            answerChooser([&] { c.button->click(); }, chosen);
+            QCOMPARE(contentsOf(chosen), QByteArray(reinterpret_cast<const char*>(c.expected.data()),
+                                                    static_cast<qsizetype>(c.expected.size())));
+        }
+        QVERIFY(w.boxes->errors.isEmpty());
+        d.level1->setValue(16);
+        d.level2->setValue(1);
+        QVERIFY(!d.finer->isEnabled());
+        QVERIFY(!d.check->isEnabled());
     }
 
     void makeCalibrationAddinSavesTheCommandLinesAddin() {

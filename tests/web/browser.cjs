@@ -75,9 +75,9 @@ function cliConvert(picture, args, { preview = false, previewScale = 2 } = {}) {
 }
 
 // greyport-cli calibration: the calibration add-in's bytes.
-function cliCalibration(folder) {
+function cliCalibration(folder, options = []) {
   const out = path.join(fs.mkdtempSync(path.join(folder, 'cli-calibration-')), 'greys.adn');
-  execFileSync(cliPath, ['calibration', '-o', out],
+  execFileSync(cliPath, ['calibration', '-o', out, ...options],
                { env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' }, stdio: ['ignore', 'pipe', 'pipe'] });
   return fs.readFileSync(out);
 }

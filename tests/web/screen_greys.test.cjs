@@ -86,3 +86,100 @@ test('the calibration button downloads the add-in greyport-cli writes', async ()
   assert.ok(saved.bytes.equals(cliCalibration(folder)), 'the calibration add-ins differ');
   await page.close();
 });
+
+// Numbers typed into fields as a user does, each taken as the field is
+// left: the browser's own change, waited for before the next field.
+async function enter(page, fields) {
+  for (const [field, value] of Object.entries(fields)) {
+    await page.fill(`#${field}`, String(value));
+    await page.locator(`#${field}`).blur();
+    await settled(page);
+  }
+}
+
+async function chooseGreys(page, level1, level2) {
+  await enter(page, { level1grey: level1, level2grey: level2 });
+}
+
+test('the greys beside the patches follow them, and greys typed set the nearest patches', async () => {
+  const page = await openPage(browser);
+  await open(page, picture);
+  await set(page, { dither: 'floyd-steinberg', stretch: 'fit' });
+  await enter(page, { level1patch: 11, level2patch: 12 });
+  assert.deepEqual([await page.inputValue('#level1grey'), await page.inputValue('#level2grey')], ['103', '194']);
+  await chooseGreys(page, 101, 196);
+  assert.deepEqual(await shownGreys(page), { value: '101,196', patches: ['11', '12'] });
+  const cli = cliConvert(picture, ['--stretch', 'fit', '--dither', 'floyd-steinberg', '--greys', '101,196']);
+  const saved = await downloaded(page, () => page.click('#savebutton'));
+  assert.ok(saved.bytes.equals(cli.addin), 'the add-ins differ');
+  await page.close();
+});
+
+test('greys too close are taken with a warning that names the levels', async () => {
+  const page = await openPage(browser);
+  assert.equal(await page.textContent('#greyswarning'), '');
+  await chooseGreys(page, 85, 100);
+  assert.equal(await page.textContent('#greysvalue'), '85,100');
+  assert.equal(await page.textContent('#greyswarning'),
+               "Warning: the screen's greys lie too close: levels 1 and 2 (85 and 100) are 15 greys apart, " +
+               'fewer than 24, so no dither can make four distinct greys of them.');
+  await chooseGreys(page, 85, 170);
+  assert.equal(await page.textContent('#greyswarning'), '');
+  await page.close();
+});
+
+test('the finer and the check buttons download the add-ins greyport-cli writes for the greys chosen', async () => {
+  const page = await openPage(browser);
+  await enter(page, { level1patch: 11, level2patch: 12 });
+  for (const [button, name, options] of [['#finerbutton', 'greys-fine.adn', ['--fine', '103,194']],
+                                         ['#checkbutton', 'greys-check.adn', ['--check', '103,194']]]) {
+    assert.equal(await page.textContent(button),
+                 button === '#finerbutton' ? 'Finer, around the patches chosen' : 'Check add-in of these greys');
+    const saved = await downloaded(page, () => page.click(button));
+    assert.equal(saved.name, name);
+    assert.ok(saved.bytes.equals(cliCalibration(folder, options)), `${name} differs`);
+  }
+  await page.close();
+});
+
+// The panel's colour of a grey: ink and ground mixed by it, rounded.
+function lookColour(grey, tint, ink) {
+  return [0, 1, 2].map((c) => Math.floor((ink[c] * (255 - grey) + tint[c] * grey + 127) / 255));
+}
+
+async function canvasColours(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    return [...canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data];
+  });
+}
+
+test('the Screen Look paints each grey in the panel\'s colours, is kept, and leaves the add-in as it was', async () => {
+  const page = await openPage(browser);
+  await open(page, picture);
+  await set(page, { dither: 'floyd-steinberg' });
+  assert.equal(await page.isChecked('#screenlook'), false);
+  const plainAddin = await downloaded(page, () => page.click('#savebutton'));
+  const greys = await canvasGreys(page, 'screen');
+  await page.fill('#looktint', '#c8d2b4');
+  await page.fill('#lookink', '#141e28');
+  await page.check('#screenlook');
+  await settled(page);
+  const colours = await canvasColours(page);
+  let differ = 0;
+  for (let i = 0; i < greys.length; ++i) {
+    const expected = lookColour(greys[i], [200, 210, 180], [20, 30, 40]);
+    if (expected.some((value, c) => colours[4 * i + c] !== value)) ++differ;
+  }
+  assert.equal(differ, 0, `${differ} pixels differ from the panel's colours`);
+  const lookAddin = await downloaded(page, () => page.click('#savebutton'));
+  assert.ok(lookAddin.bytes.equals(plainAddin.bytes), 'the look changed the add-in');
+  await page.close();
+
+  const again = await openPage(browser);
+  assert.equal(await again.isChecked('#screenlook'), true);
+  assert.equal(await again.inputValue('#looktint'), '#c8d2b4');
+  await again.uncheck('#screenlook');
+  await settled(again);
+  await again.close();
+});
