@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversion/picture_command.h"
+#include "conversion/setting_rows.h"
 
 namespace greyport {
 
@@ -24,7 +25,7 @@ struct ExportRequest {
     std::string output;
     int scale = 1;
     std::optional<std::string> icon;
-    PictureCommand screen = {};
+    PictureCommand screen = FreshCommand();
 };
 
 // One `calibration` run: the calibration add-in written to output.

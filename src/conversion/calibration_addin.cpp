@@ -1,5 +1,6 @@
 #include "conversion/calibration_addin.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "addin/addin_file.h"
@@ -45,6 +46,17 @@ std::string PatchesRefusal(int level1Patch, int level2Patch) {
             return "Value " + std::to_string(number) + " not in range 1 to " + std::to_string(kCalibrationPatches);
     ScreenGreys unused;
     return ReadScreenGreys(ScreenGreysText({CalibrationGrey(1, level1Patch), CalibrationGrey(2, level2Patch)}), unused);
+}
+
+PatchRange PatchesWithin(int level, int lowest, int highest) {
+    PatchRange within{.first = kCalibrationPatches + 1, .last = 0};
+    for (int number = 1; number <= kCalibrationPatches; ++number) {
+        const int grey = CalibrationGrey(level, number);
+        if (grey < lowest || grey > highest) continue;
+        within.first = std::min(within.first, number);
+        within.last = number;
+    }
+    return within;
 }
 
 int NearestPatch(int level, int grey) {

@@ -36,6 +36,15 @@ std::optional<ScreenGreys> GreysOfPatches(int level1Patch, int level2Patch);
 // do.
 std::string PatchesRefusal(int level1Patch, int level2Patch);
 
+// The patches of the field of level (1 or 2) whose greys lie within lowest
+// .. highest, the range of each of the screen's greys: where a front end's
+// field for that level runs. first > last where none does.
+struct PatchRange {
+    int first = 1;
+    int last = 0;
+};
+PatchRange PatchesWithin(int level, int lowest, int highest);
+
 // The patch on the field of level (1 or 2) whose grey is nearest to grey,
 // the darker on a tie: where a front end starts its choice for greys given.
 int NearestPatch(int level, int grey);

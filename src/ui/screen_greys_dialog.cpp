@@ -20,10 +20,14 @@ namespace greyport {
 
 namespace {
 
-QSpinBox* makePatchBox(QWidget* parent, const char* name, const char* accessible, int value) {
+// A field of one level's patch, holding to the patches whose greys lie
+// within the row's range.
+QSpinBox* makePatchBox(QWidget* parent, const char* name, const char* accessible, int level, int grey) {
+    const SettingRow& row = RowOf("--greys");
+    const PatchRange within = PatchesWithin(level, row.lowest, row.highest);
     auto* box = new QSpinBox(parent);
-    box->setRange(1, kCalibrationPatches);
-    box->setValue(value);
+    box->setRange(within.first, within.last);
+    box->setValue(NearestPatch(level, grey));
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(QString::fromUtf8(accessible));
     return box;
@@ -59,8 +63,8 @@ ValueDialog ValueDialogFor(const SettingRow& row) {
 ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys) : QDialog(parent) {
     setObjectName(QStringLiteral("screengreysdialog"));
     setWindowTitle(QStringLiteral("Screen Greys"));
-    level1box_ = makePatchBox(this, "level1patchbox", "Patch on the top half", NearestPatch(1, greys.level1));
-    level2box_ = makePatchBox(this, "level2patchbox", "Patch on the bottom half", NearestPatch(2, greys.level2));
+    level1box_ = makePatchBox(this, "level1patchbox", "Patch on the top half", 1, greys.level1);
+    level2box_ = makePatchBox(this, "level2patchbox", "Patch on the bottom half", 2, greys.level2);
     greyslabel_ = new QLabel(this);
     greyslabel_->setObjectName(QStringLiteral("screengreyslabel"));
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -14,9 +14,10 @@ namespace greyport {
 
 // Asks for the screen's greys as the calibration add-in shows them: the
 // number of the patch that blends into each field, with the greys the two
-// numbers stand for shown as they change (or why they cannot be). Starts at
-// the patches nearest the greys given; OK only for two numbers that give
-// greys in order.
+// numbers stand for shown as they change (or why they cannot be). Each
+// field holds to the patches whose greys lie within the range of the
+// greys' row, and starts at the patch nearest the grey given; OK only for
+// two numbers that give greys in order.
 class ScreenGreysDialog : public QDialog {
 public:
     ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys);

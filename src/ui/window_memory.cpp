@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conversion/remembered_settings.h"
+#include "conversion/setting_rows.h"
 #include "ui/settings_store.h"
 
 namespace greyport {
@@ -41,7 +42,7 @@ void KeepWindow(const WindowMemory& memory) {
 PictureCommand RememberedStart(const WindowMemory& memory) {
     std::vector<std::string> words;
     for (const QString& word : memory.settings) words.push_back(word.toStdString());
-    PictureCommand start;
+    PictureCommand start = FreshCommand();
     ReadRemembered(words, start);
     return start;
 }

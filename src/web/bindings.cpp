@@ -40,4 +40,5 @@ EMSCRIPTEN_BINDINGS(greyport) {
     emscripten::function("calibration", &greyport::CalibrationForPage);
     emscripten::function("greysOfPatches", &greyport::GreysOfPatchesForPage);
     emscripten::function("patchesOfGreys", &greyport::PatchesOfGreysForPage);
+    emscripten::function("patchesWithin", &greyport::PatchesWithinForPage);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "conversion/calibration_addin.h"
@@ -19,7 +20,6 @@ val CalibrationForPage() {
                                  .call<val>("slice"));
     calibration.set("reading", CalibrationReadingText());
     calibration.set("note", FixedDithersNote());
-    calibration.set("patches", kCalibrationPatches);
     return calibration;
 }
 
@@ -41,6 +41,18 @@ val PatchesOfGreysForPage(const std::string& greys) {
     patches.set("level1", NearestPatch(1, read.level1));
     patches.set("level2", NearestPatch(2, read.level2));
     return patches;
+}
+
+val PatchesWithinForPage(int lowest, int highest) {
+    val fields = val::object();
+    for (const int level : {1, 2}) {
+        const PatchRange range = PatchesWithin(level, lowest, highest);
+        val within = val::object();
+        within.set("first", range.first);
+        within.set("last", range.last);
+        fields.set("level" + std::to_string(level), within);
+    }
+    return fields;
 }
 
 }  // namespace greyport

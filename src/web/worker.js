@@ -29,11 +29,12 @@ function setTexts(conversion, texts) {
 const requests = {
   controls: () => ({ controls: core.controls() }),
   rememberedWords: ({ settings, autoOrient }) => ({ words: core.rememberedWords(settings, autoOrient) }),
-  rememberedSettings: ({ words }) => core.rememberedSettings(words),
+  rememberedSettings: ({ words, settings }) => core.rememberedSettings(words, settings),
   resetSettings: ({ settings, autoOrient }) => core.resetSettings(settings, autoOrient),
   calibration: () => core.calibration(),
   greysOfPatches: ({ level1, level2 }) => core.greysOfPatches(level1, level2),
   patchesOfGreys: ({ greys }) => core.patchesOfGreys(greys),
+  patchesWithin: ({ lowest, highest }) => core.patchesWithin(lowest, highest),
   // The words for a stop of a worker before this one.
   stoppedText: ({ reason, picture }) => ({ text: core.stoppedText(reason, picture) }),
   open({ name, bytes, autoOrient, texts }) {
