@@ -7,6 +7,7 @@
 #include "conversion/picture_command.h"
 #include "conversion/settings.h"
 #include "raster/screen_look.h"
+#include "conversion/setting_rows.h"
 
 namespace greyport {
 
@@ -26,7 +27,7 @@ struct ExportRequest {
     std::string output;
     int scale = 1;
     std::optional<std::string> icon;
-    PictureCommand screen = {};
+    PictureCommand screen = FreshCommand();
     // The picture as the organiser's panel shows it, in colour, rather than
     // in its greys alone.
     bool screenLook = false;

@@ -41,12 +41,12 @@ CLI::Validator refusalOf(const SettingRow& row) {
 void addPictureOption(CLI::App& convert, const SettingRow& row, PictureCommand& command) {
     const std::string name(row.option);
     if (row.valueName.empty()) {
-        convert.add_flag_callback(name, [&row, &command] { ReadOption(row, "", command); }, row.help);
+        convert.add_flag_callback(name, [&row, &command] { ReadOption(row, "", command); }, HelpOf(row));
         return;
     }
     convert
         .add_option_function<std::string>(
-            name, [&row, &command](const std::string& value) { ReadOption(row, value, command); }, row.help)
+            name, [&row, &command](const std::string& value) { ReadOption(row, value, command); }, HelpOf(row))
         ->check(refusalOf(row))
         ->type_name(std::string(row.valueName));
 }
@@ -158,7 +158,7 @@ void addExportOptions(CLI::App& exporter, ExportRequest& request) {
                 .add_option_function<std::string>(
                     std::string(row.option),
                     [&row, &request](const std::string& value) { ReadOption(row, value, request.screen); },
-                    row.shownHelp)
+                    ShownHelpOf(row))
                 ->check(refusalOf(row))
                 ->type_name(std::string(row.valueName));
     addLookOptions(exporter, request);

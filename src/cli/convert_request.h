@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conversion/picture_command.h"
+#include "conversion/setting_rows.h"
 
 namespace greyport {
 
@@ -14,7 +15,7 @@ namespace greyport {
 struct ConvertRequest {
     std::vector<std::string> inputs;  // pictures and folders of pictures
     std::optional<std::string> output;  // the add-in of a single picture, or a folder for all of them
-    PictureCommand command;
+    PictureCommand command = FreshCommand();
 
     bool recursive = false;  // folders with their sub-folders
     unsigned jobs = 0;       // pictures converted at once; 0 for one per available processor

@@ -1,5 +1,6 @@
 #include "conversion/calibration_addin.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
@@ -160,6 +161,17 @@ std::string PatchesText(const std::array<int, 2>& patches) {
 }
 
 int GreyOfPatch(int level, int number) { return CalibrationGrey(level, number); }
+
+PatchRange PatchesWithin(int level, int lowest, int highest) {
+    PatchRange within{.first = kCalibrationPatches + 1, .last = 0};
+    for (int number = 1; number <= kCalibrationPatches; ++number) {
+        const int grey = CalibrationGrey(level, number);
+        if (grey < lowest || grey > highest) continue;
+        within.first = std::min(within.first, number);
+        within.last = number;
+    }
+    return within;
+}
 
 int NearestPatch(int level, int grey) {
     int nearest = 1;

@@ -97,6 +97,15 @@ std::string ReadPatches(std::string_view text, ScreenGreys& greys);
 // The patch numbers as --patches writes them: "N,M".
 std::string PatchesText(const std::array<int, 2>& patches);
 
+// The patches of the field of level (1 or 2) whose greys lie within lowest
+// .. highest, the range of each of the screen's greys: where a front end's
+// field for that level runs. first > last where none does.
+struct PatchRange {
+    int first = 1;
+    int last = 0;
+};
+PatchRange PatchesWithin(int level, int lowest, int highest);
+
 // The patch on the field of level (1 or 2) whose grey is nearest to grey,
 // the darker on a tie: where a front end starts its choice for greys given.
 int NearestPatch(int level, int grey);

@@ -22,7 +22,7 @@ std::vector<std::string> optionsOf(const ConversionRecipe& recipe) {
         .render = recipe.settings, .edits = ReduceEdits(recipe.edits), .autoOrient = recipe.open.autoOrient};
     if (recipe.texts.title != recipe.proposed.title) command.title = recipe.texts.title;
     if (recipe.texts.description != recipe.proposed.description) command.description = recipe.texts.description;
-    PictureCommand defaults;
+    PictureCommand defaults = FreshCommand();
     if (recipe.addin) defaults.render = RoundTripSettings();
     return OptionWords(command, defaults);
 }

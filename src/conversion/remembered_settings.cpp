@@ -11,7 +11,7 @@ namespace {
 // The words of the rows remembered or not, each where the command differs
 // from a fresh one.
 std::vector<std::string> wordsOf(const PictureCommand& command, bool remembered) {
-    const PictureCommand fresh;
+    const PictureCommand fresh = FreshCommand();
     std::vector<std::string> words;
     for (const SettingRow& row : SettingRows())
         if (row.remembered == remembered) row.write(command, fresh, words);
@@ -46,7 +46,7 @@ std::vector<std::string> RememberedWords(const PictureCommand& command) { return
 void ReadRemembered(std::span<const std::string> words, PictureCommand& command) { readWords(words, true, command); }
 
 PictureCommand WithRememberedReset(const PictureCommand& command) {
-    PictureCommand reset;
+    PictureCommand reset = FreshCommand();
     readWords(wordsOf(command, false), false, reset);
     return reset;
 }

@@ -10,10 +10,16 @@
 #include "conversion/picture_frames.h"
 #include "conversion/screen_greys_text.h"
 #include "pipeline/calibration_picture.h"
+#include "conversion/setting_row_table.h"
 
 namespace greyport {
 
 namespace {
+
+// Where a row's help names its range and its default: filled in from the
+// row whenever the help is shown (HelpOf), so that it says what the row
+// holds.
+constexpr std::string_view kRangeMark = "{range}", kDefaultMark = "{default}";
 
 // The names of the choices the predicate picks, as a list in words: "a",
 // "a or b", "a, b or c".
@@ -35,16 +41,16 @@ std::string allNames(std::span<const Choice> choices) {
 
 // The modes of a kind in the words of the option's help: each name with its
 // note, and names in a row that share a note listed before it once, e.g.
-// "none (thresholds), bayer4, bayer8 (ordered)"; then the default.
+// "none (thresholds), bayer4, bayer8 (ordered)"; then the row's default.
 template <typename Choice>
-std::string modesHelp(std::string_view what, std::span<const Choice> choices, decltype(Choice::value) fallback) {
+std::string modesHelp(std::string_view what, std::span<const Choice> choices) {
     std::string help = std::string(what) + ": ";
     for (std::size_t i = 0; i < choices.size(); ++i) {
         help += std::string(i == 0 ? "" : ", ") + std::string(choices[i].name);
         if (i + 1 == choices.size() || choices[i + 1].note != choices[i].note)
             help += " (" + std::string(choices[i].note) + ")";
     }
-    return help + ". Default: " + std::string(ChoiceOf(fallback).name);
+    return help + ". Default: " + std::string(kDefaultMark);
 }
 
 template <typename Choice>
@@ -118,7 +124,6 @@ constexpr int kLowestTone = 0, kHighestTone = 256, kMostQuarterTurns = 3;
 std::string rangeText(int lowest, int highest) { return std::to_string(lowest) + "-" + std::to_string(highest); }
 
 std::vector<SettingRow> makeRows() {
-    const RenderSettings fresh;
     return {
         // Photos are turned upright unless --no-auto-orient says not to, so
         // that a phone's portrait photo is not shown on its side; the option
@@ -156,7 +161,7 @@ std::vector<SettingRow> makeRows() {
                      Words& w) { addFlag(c.edits.invert, "--invert", w); }},
         {.option = "--rotate",
          .valueName = "N",
-         .help = "Quarter turns counter-clockwise after inverting, 0-3",
+         .help = "Quarter turns counter-clockwise after inverting, " + std::string(kRangeMark),
          .read = [](std::string_view v,
                     PictureCommand& c) { return readNumber(v, 0, kMostQuarterTurns, c.edits.quarterTurns); },
          .write =
@@ -196,7 +201,7 @@ std::vector<SettingRow> makeRows() {
          .relayout = true},
         {.option = "--stretch",
          .valueName = "MODE",
-         .help = modesHelp("How the picture fills the 240 x 120 screen", StretchChoices(), fresh.stretch),
+         .help = modesHelp("How the picture fills the 240 x 120 screen", StretchChoices()),
          .read = [](std::string_view v, PictureCommand& c) { return readMode(v, StretchChoices(), c.render.stretch); },
          .write =
              [](const PictureCommand& c, const PictureCommand& d, Words& w) {
@@ -205,14 +210,14 @@ std::vector<SettingRow> makeRows() {
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.stretch = from.stretch; },
          .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.stretch).name); },
+         .defaultValue = "fit4:5",
          .caption = "Stretch",
          .modes = itemsOf(StretchChoices()),
          .relayout = true,
          .remembered = true},
         {.option = "--resample",
          .valueName = "MODE",
-         .help = modesHelp("How each screen pixel gets its grey from the picture", ResampleChoices(),
-                           fresh.sampling.resample),
+         .help = modesHelp("How each screen pixel gets its grey from the picture", ResampleChoices()),
          .read = [](std::string_view v,
                     PictureCommand& c) { return readMode(v, ResampleChoices(), c.render.sampling.resample); },
          .write =
@@ -222,6 +227,7 @@ std::vector<SettingRow> makeRows() {
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.sampling.resample = from.sampling.resample; },
          .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.sampling.resample).name); },
+         .defaultValue = "nearest",
          .caption = "Sampling",
          .modes = itemsOf(ResampleChoices()),
          .relayout = true,
@@ -245,7 +251,7 @@ std::vector<SettingRow> makeRows() {
          .remembered = true},
         {.option = "--dither",
          .valueName = "MODE",
-         .help = modesHelp("How greys become the four levels", DitherChoices(), fresh.tone.dither),
+         .help = modesHelp("How greys become the four levels", DitherChoices()),
          .read = [](std::string_view v,
                     PictureCommand& c) { return readMode(v, DitherChoices(), c.render.tone.dither); },
          .write =
@@ -255,6 +261,7 @@ std::vector<SettingRow> makeRows() {
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.tone.dither = from.tone.dither; },
          .valueText = [](const RenderSettings& s) { return std::string(ChoiceOf(s.tone.dither).name); },
+         .defaultValue = "pattern",
          .caption = "Dither",
          .modes = itemsOf(DitherChoices()),
          .remembered = true},
@@ -275,11 +282,11 @@ std::vector<SettingRow> makeRows() {
         // add-in converted again shows them too (SettingsFor).
         {.option = "--greys",
          .valueName = "A,B",
-         .help = "The greys, " + rangeText(kLowestScreenGrey, kHighestScreenGrey) +
+         .help = "The greys, " + std::string(kRangeMark) +
                  ", that levels 1 and 2 look like on your organiser's screen, as read off the calibration add-in (A "
                  "below B): every dither but " +
                  FixedDitherNames() + " aims at them, and the preview shows them. Default: " +
-                 ScreenGreysText(fresh.tone.greys),
+                 std::string(kDefaultMark),
          .read = [](std::string_view v, PictureCommand& c) { return ReadScreenGreys(v, c.render.tone.greys); },
          .write =
              [](const PictureCommand& c, const PictureCommand& d, Words& w) {
@@ -287,14 +294,14 @@ std::vector<SettingRow> makeRows() {
                           ScreenGreysText(c.render.tone.greys), w);
              },
          .valueText = [](const RenderSettings& s) { return ScreenGreysText(s.tone.greys); },
+         .defaultValue = "85,170",
          .caption = "Screen greys",
          .lowest = kLowestScreenGrey,
          .highest = kHighestScreenGrey,
          .remembered = true,
          .shownHelp = "Show the picture in the greys that levels 1 and 2 look like on your organiser's screen, " +
-                      rangeText(kLowestScreenGrey, kHighestScreenGrey) +
-                      ", as read off the calibration add-in (A below B). Default: " +
-                      ScreenGreysText(fresh.tone.greys)},
+                      std::string(kRangeMark) + ", as read off the calibration add-in (A below B). Default: " +
+                      std::string(kDefaultMark)},
         // The same greys as the calibration add-in numbers its patches, so
         // that the numbers read off it need no arithmetic; written back as
         // patches where they were given so.
@@ -318,8 +325,8 @@ std::vector<SettingRow> makeRows() {
                       "--patches gives them"},
         {.option = "--brightness",
          .valueName = "N",
-         .help = rangeText(kLowestTone, kHighestTone) + ": the grey that becomes middle grey; higher is darker. Default: " +
-                 std::to_string(fresh.tone.brightness),
+         .help = std::string(kRangeMark) + ": the grey that becomes middle grey; higher is darker. Default: " +
+                 std::string(kDefaultMark),
          .read = [](std::string_view v,
                     PictureCommand& c) { return readNumber(v, kLowestTone, kHighestTone, c.render.tone.brightness); },
          .write =
@@ -329,14 +336,15 @@ std::vector<SettingRow> makeRows() {
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.tone.brightness = from.tone.brightness; },
          .valueText = [](const RenderSettings& s) { return std::to_string(s.tone.brightness); },
+         .defaultValue = "128",
          .caption = "Brightness",
          .lowest = kLowestTone,
          .highest = kHighestTone},
         {.option = "--contrast",
          .valueName = "N",
-         .help = rangeText(kLowestTone, kHighestTone) +
+         .help = std::string(kRangeMark) +
                  ": 0 doubles the contrast, 128 keeps it, 256 flattens the picture to grey. Default: " +
-                 std::to_string(fresh.tone.contrast),
+                 std::string(kDefaultMark),
          .read = [](std::string_view v,
                     PictureCommand& c) { return readNumber(v, kLowestTone, kHighestTone, c.render.tone.contrast); },
          .write =
@@ -346,6 +354,7 @@ std::vector<SettingRow> makeRows() {
              },
          .take = [](const RenderSettings& from, RenderSettings& to) { to.tone.contrast = from.tone.contrast; },
          .valueText = [](const RenderSettings& s) { return std::to_string(s.tone.contrast); },
+         .defaultValue = "128",
          .caption = "Contrast",
          .lowest = kLowestTone,
          .highest = kHighestTone},
@@ -373,11 +382,27 @@ std::vector<SettingRow> makeRows() {
     };
 }
 
+std::vector<SettingRow>& settingRowTable() {
+    static std::vector<SettingRow> rows = makeRows();
+    return rows;
+}
+
+// The text with the row's range and default in place of their marks.
+std::string filledIn(std::string text, const SettingRow& row) {
+    for (const auto& [mark, value] : {std::pair{kRangeMark, RangeText(row)}, std::pair{kDefaultMark, DefaultText(row)}})
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    return text;
+}
+
 }  // namespace
 
-std::span<const SettingRow> SettingRows() {
-    static const std::vector<SettingRow> kRows = makeRows();
-    return kRows;
+std::span<const SettingRow> SettingRows() { return settingRowTable(); }
+
+SettingRow& RowToChange(std::string_view option) {
+    for (SettingRow& row : settingRowTable())
+        if (row.option == option) return row;
+    throw std::logic_error("no setting row for " + std::string(option));
 }
 
 const SettingRow& RowOf(std::string_view option) {
@@ -390,7 +415,23 @@ bool IsNumber(const SettingRow& row) { return row.highest > row.lowest && row.va
 
 std::string RangeText(const SettingRow& row) { return rangeText(row.lowest, row.highest); }
 
-std::string DefaultText(const SettingRow& row) { return row.valueText(RenderSettings()); }
+std::string DefaultText(const SettingRow& row) { return std::string(row.defaultValue); }
+
+std::string HelpOf(const SettingRow& row) { return filledIn(row.help, row); }
+
+std::string ShownHelpOf(const SettingRow& row) { return filledIn(row.shownHelp, row); }
+
+PictureCommand FreshCommand() {
+    PictureCommand command;
+    for (const SettingRow& row : SettingRows()) {
+        // A flag's default is set ("on") or not (""), and its read takes no value.
+        if (!row.valueText || (row.valueName.empty() && row.defaultValue.empty())) continue;
+        if (const std::string refusal = row.read(row.valueName.empty() ? "" : row.defaultValue, command);
+            !refusal.empty())
+            throw std::logic_error("the default of " + std::string(row.option) + " is refused: " + refusal);
+    }
+    return command;
+}
 
 std::string ReadOption(const SettingRow& row, std::string_view value, PictureCommand& command) {
     const std::string refusal = row.read(value, command);

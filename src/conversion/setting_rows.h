@@ -26,6 +26,8 @@ struct ModeItem {
 struct SettingRow {
     std::string_view option = {};     // as the command line names it: "--stretch"
     std::string_view valueName = {};  // what its value is, "MODE"; empty for a flag
+    // Where it names the row's range or default, "{range}" and "{default}"
+    // stand for them: HelpOf gives it as shown.
     std::string help = {};
     // Reads the option's value (empty for a flag) into the command: the
     // refusal of the value in words, or empty.
@@ -45,6 +47,10 @@ struct SettingRow {
     // as the option takes it, a mode's name or a number, and for a flag
     // "on" where it is set and "" where not.
     std::string (*valueText)(const RenderSettings& settings) = nullptr;
+    // For a setting a control shows: its value in a fresh command, as the
+    // option takes it and valueText writes it ("fit4:5", "128", "85,170";
+    // "" for a flag not set). Every front end starts from it (FreshCommand).
+    std::string_view defaultValue = {};
     // For a setting a control shows: its caption, on a flag's check box or
     // beside a list of modes, in plain words (the window gives the letters
     // its Alt key takes in its own list).
@@ -66,7 +72,8 @@ struct SettingRow {
     bool remembered = false;
     // For a setting of the organiser's screen rather than of the picture,
     // which `greyport-cli export` takes too to show an add-in's picture as
-    // that screen does: its help there.
+    // that screen does: its help there (with "{range}" and "{default}" as in
+    // help; ShownHelpOf).
     std::string shownHelp = {};
 };
 
@@ -80,11 +87,21 @@ const SettingRow& RowOf(std::string_view option);
 // shows one), where the screen's greys are two.
 bool IsNumber(const SettingRow& row);
 
-// A row's range as its help gives it ("0-256"), and the value a fresh
-// command has, as the option takes it ("128", "85,170"): where its control
-// starts. DefaultText only for a row with a valueText.
+// A row's range as its help gives it ("0-256"), and its default, as the
+// option takes it ("128", "85,170"): where its control starts. DefaultText
+// only for a row with a valueText.
 std::string RangeText(const SettingRow& row);
 std::string DefaultText(const SettingRow& row);
+
+// The row's help and its help for export as the front ends show them, with
+// the row's range and default in them as the row holds them now.
+std::string HelpOf(const SettingRow& row);
+std::string ShownHelpOf(const SettingRow& row);
+
+// The command every front end starts from, as a freshly opened window has
+// it: each shown setting at its row's default, read through the row (and
+// noted as given by none); the rest as PictureCommand has them.
+PictureCommand FreshCommand();
 
 // Reads a named option's value into the command and notes it as given: the
 // refusal in the words both programs print ("--rotate: Value 4 not in range

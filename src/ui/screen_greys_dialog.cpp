@@ -75,14 +75,17 @@ ScreenGreysDialog::ScreenGreysDialog(QWidget* parent, const ScreenGreys& greys, 
     : QDialog(parent), byPatches_(greys.byPatches), save_(std::move(save)) {
     setObjectName(QStringLiteral("screengreysdialog"));
     setWindowTitle(QStringLiteral("Screen Greys"));
-    level1box_ = makeBox(this, "level1patchbox", "Patch on the top half", 1, kCalibrationPatches,
+    // The fields hold to the greys' row's range: the patches whose greys
+    // lie within it, and the greys themselves.
+    const SettingRow& row = RowOf("--greys");
+    const PatchRange within1 = PatchesWithin(1, row.lowest, row.highest);
+    const PatchRange within2 = PatchesWithin(2, row.lowest, row.highest);
+    level1box_ = makeBox(this, "level1patchbox", "Patch on the top half", within1.first, within1.last,
                          NearestPatch(1, greys.level1));
-    level2box_ = makeBox(this, "level2patchbox", "Patch on the bottom half", 1, kCalibrationPatches,
+    level2box_ = makeBox(this, "level2patchbox", "Patch on the bottom half", within2.first, within2.last,
                          NearestPatch(2, greys.level2));
-    level1greybox_ =
-        makeBox(this, "level1greybox", "Grey of level 1", kLowestScreenGrey, kHighestScreenGrey, greys.level1);
-    level2greybox_ =
-        makeBox(this, "level2greybox", "Grey of level 2", kLowestScreenGrey, kHighestScreenGrey, greys.level2);
+    level1greybox_ = makeBox(this, "level1greybox", "Grey of level 1", row.lowest, row.highest, greys.level1);
+    level2greybox_ = makeBox(this, "level2greybox", "Grey of level 2", row.lowest, row.highest, greys.level2);
     greyslabel_ = new QLabel(this);
     greyslabel_->setObjectName(QStringLiteral("screengreyslabel"));
     warninglabel_ = makeText(this, "");

@@ -20,7 +20,8 @@ namespace greyport {
 // (as the finer add-in labels its patches), each shown as the other
 // changes, with the greys chosen (or why they cannot be) and the warning
 // of greys too close. Starts at the greys given and the patches nearest
-// them; OK only for greys in order. Its buttons save the finer add-in
+// them, each field holding to the range of the greys' row; OK only for
+// greys in order. Its buttons save the finer add-in
 // around the greys chosen and the check add-in of them through save.
 class ScreenGreysDialog : public QDialog {
 public:

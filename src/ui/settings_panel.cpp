@@ -58,7 +58,7 @@ SettingsPanel::SettingsPanel(QWidget* parent) : QGroupBox(QStringLiteral("Furthe
     setAccessibleName(title());
     createControls();
     attachHandlers();
-    showSettings(RenderSettings());
+    showSettings(FreshCommand().render);
     enableRenderSettings(false);
 }
 
@@ -80,10 +80,10 @@ void SettingsPanel::addAsked(const SettingRow& row, QFormLayout* form) {
     const std::string key = keyOf(row);
     auto* shown = new QLabel(this);
     shown->setObjectName(QString::fromStdString(key + "value"));
-    shown->setToolTip(QString::fromStdString(row.help + "."));
+    shown->setToolTip(QString::fromStdString(HelpOf(row) + "."));
     auto* button = new QPushButton(WithMnemonic(ValueDialogFor(row).button), this);
     button->setObjectName(QString::fromStdString(key + "button"));
-    button->setToolTip(QString::fromStdString(row.help + "."));
+    button->setToolTip(QString::fromStdString(HelpOf(row) + "."));
     QObject::connect(button, &QPushButton::clicked, this, [this, &row] { ask(row); });
     auto* label = new QLabel(fromView(row.caption), this);
     label->setObjectName(QString::fromStdString(key + "label"));
@@ -131,7 +131,7 @@ void SettingsPanel::addList(const SettingRow& row, QFormLayout* form) {
     for (const SettingRow& flag : SettingRows()) {
         if (flag.caption.empty() || flag.allowedBy != row.option) continue;
         QCheckBox* box = makeCheck(this, std::string(flag.caption).c_str(), (keyOf(flag) + "box").c_str(),
-                                   (flag.help + ".").c_str());
+                                   (HelpOf(flag) + ".").c_str());
         flags_.emplace_back(&flag, box);
         line->addWidget(box);
     }

@@ -12,6 +12,7 @@
 #include "conversion/conversion.h"
 #include "conversion/conversion_command.h"
 #include "conversion/picture_command.h"
+#include "conversion/setting_rows.h"
 #include "conversion/picture_session.h"
 #include "conversion/settings.h"
 #include "ui/first_picture_steps.h"
@@ -53,7 +54,7 @@ class TForm1 : public QWidget {
 public:
     // start: the settings to open with; memory: the view the last run left
     // (the zoom, the panel, the open chooser's folder).
-    explicit TForm1(const PictureCommand& start = {}, const WindowMemory& memory = {});
+    explicit TForm1(const PictureCommand& start = FreshCommand(), const WindowMemory& memory = {});
     ~TForm1() override;
 
     // Replaces the boxes by another presenter (tests capture the texts).

@@ -45,7 +45,7 @@ QList<QCommandLineOption> pictureOptions() {
     QList<QCommandLineOption> options;
     for (const SettingRow& row : SettingRows()) {
         const QString name = fromView(row.option.substr(2));
-        const QString help = fromView(row.help) + QStringLiteral(".");
+        const QString help = QString::fromStdString(HelpOf(row) + ".");
         options.append(row.valueName.empty() ? QCommandLineOption(name, help)
                                              : QCommandLineOption(name, help, fromView(row.valueName)));
     }
@@ -55,7 +55,7 @@ QList<QCommandLineOption> pictureOptions() {
 // The options and the picture of `greyport [OPTIONS] [PICTURE]`, ready to parse.
 class WindowCommandLine {
 public:
-    explicit WindowCommandLine(const PictureCommand& remembered = {}) : start_(remembered) {
+    explicit WindowCommandLine(const PictureCommand& remembered = FreshCommand()) : start_(remembered) {
         parser_.setApplicationDescription(
             QStringLiteral("Turns a picture into a four-grey picture add-in (.adn) for the organiser's\n"
                            "240 x 120 screen, with a live preview of every setting. The picture options\n"

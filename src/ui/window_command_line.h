@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "conversion/picture_command.h"
+#include "conversion/setting_rows.h"
 
 namespace greyport {
 
@@ -29,7 +30,7 @@ struct WindowOpening {
 // The options are read over remembered, the settings kept from the last
 // run, so that those given win.
 std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& arguments,
-                                                        const PictureCommand& remembered = {});
+                                                        const PictureCommand& remembered = FreshCommand());
 
 // Help, the version and a usage error that needs no knowledge of Qt's own
 // window options, answered before the window's application starts so that

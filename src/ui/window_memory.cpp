@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "conversion/remembered_settings.h"
-#include "ui/recent_files.h"
 #include "conversion/screen_look_text.h"
+#include "conversion/setting_rows.h"
+#include "ui/recent_files.h"
 #include "ui/settings_store.h"
 
 namespace greyport {
@@ -83,7 +84,7 @@ void KeepWindow(SettingsStore& store, const WindowMemory& memory) {
 PictureCommand RememberedStart(const WindowMemory& memory) {
     std::vector<std::string> words;
     for (const QString& word : memory.settings) words.push_back(word.toStdString());
-    PictureCommand start;
+    PictureCommand start = FreshCommand();
     ReadRemembered(words, start);
     return start;
 }

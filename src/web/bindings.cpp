@@ -43,4 +43,5 @@ EMSCRIPTEN_BINDINGS(greyport) {
     emscripten::function("greysOfFields", &greyport::GreysOfFieldsForPage);
     emscripten::function("calibrationAddin", &greyport::CalibrationAddinForPage);
     emscripten::function("screenLook", &greyport::ScreenLookForPage);
+    emscripten::function("patchesWithin", &greyport::PatchesWithinForPage);
 }

@@ -643,7 +643,7 @@ async function start() {
   buildFlags(offered.flags);
   buildLimits(offered);
   await buildAsked(offered);
-  const remembered = await answerTo('rememberedSettings', { words: keptWords() });
+  const remembered = await answerTo('rememberedSettings', { words: keptWords(), settings: offered.defaults });
   if (remembered) showRemembered(remembered);
   followAllowances();
   attachHandlers();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "conversion/calibration_addin.h"
@@ -22,7 +23,6 @@ val CalibrationForPage() {
                                  .call<val>("slice"));
     calibration.set("reading", CalibrationReadingText());
     calibration.set("note", FixedDithersNote());
-    calibration.set("patches", kCalibrationPatches);
     calibration.set("greyCaption", std::string(kPatchGreyCaption));
     calibration.set("lowestGrey", kLowestScreenGrey);
     calibration.set("highestGrey", kHighestScreenGrey);
@@ -116,6 +116,18 @@ val ScreenLookForPage(const std::string& tint, const std::string& ink) {
                              .call<val>("slice"));
     answer.set("leastGapZoom", kLeastGapZoom);
     return answer;
+}
+
+val PatchesWithinForPage(int lowest, int highest) {
+    val fields = val::object();
+    for (const int level : {1, 2}) {
+        const PatchRange range = PatchesWithin(level, lowest, highest);
+        val within = val::object();
+        within.set("first", range.first);
+        within.set("last", range.last);
+        fields.set("level" + std::to_string(level), within);
+    }
+    return fields;
 }
 
 }  // namespace greyport

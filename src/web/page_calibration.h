@@ -7,12 +7,11 @@
 namespace greyport {
 
 // What the page's control of the screen's greys shows and makes:
-// {addin, reading, note, patches}: the calibration add-in's bytes, how to
-// read it, what the greys change, and how many patches each field has;
-// the caption of the grey beside each patch and its range {lowestGrey,
-// highestGrey}, the captions of the finer and the check add-in with how to
-// read each, and of the Screen Look with its tip and default colours
-// {tint, ink}.
+// {addin, reading, note}: the calibration add-in's bytes, how to read it,
+// and what the greys change; the caption of the grey beside each patch and
+// its range {lowestGrey, highestGrey}, the captions of the finer and the
+// check add-in with how to read each, and of the Screen Look with its tip
+// and default colours {tint, ink}.
 emscripten::val CalibrationForPage();
 
 // The greys two patch numbers stand for, as {greys: "A,B", grey1, grey2,
@@ -37,5 +36,9 @@ emscripten::val CalibrationAddinForPage(const std::string& kind, const std::stri
 // byte), the colour of each grey and of the gap beside a pixel of it, and
 // leastGapZoom; or {refusal}.
 emscripten::val ScreenLookForPage(const std::string& tint, const std::string& ink);
+
+// The patches of each field whose greys lie within lowest .. highest, the
+// range of the greys' row: {level1, level2}, each {first, last}.
+emscripten::val PatchesWithinForPage(int lowest, int highest);
 
 }  // namespace greyport

@@ -6,7 +6,7 @@
 
 // The controls of the settings that no list of modes, check box or slider
 // shows, by the key of the row: each makes itself at the end of the
-// settings from its row {key, caption, help} and the page's side {answerTo,
+// settings from its row {key, caption, help, lowest, highest} and the page's side {answerTo,
 // busyWith, chosen, download}, and gives back {show(value)}.
 const askedControls = {
   greys: makeScreenGreys,
@@ -19,7 +19,7 @@ async function makeScreenGreys(row, page) {
   legend.textContent = row.caption;
   const patchField = (id, caption) => {
     const label = document.createElement('label');
-    label.append(caption, ' ', Object.assign(document.createElement('input'), { id, type: 'number', min: 1, step: 1 }));
+    label.append(caption, ' ', Object.assign(document.createElement('input'), { id, type: 'number', step: 1 }));
     return label;
   };
   const value = Object.assign(document.createElement('output'), { id: 'greysvalue', title: row.help });
@@ -36,11 +36,15 @@ async function makeScreenGreys(row, page) {
   // whole, and what the greys change.
   const calibration = await page.answerTo('calibration');
   if (calibration) {
-    for (const patch of ['level1patch', 'level2patch']) $(patch).max = calibration.patches;
     button.title = calibration.reading;
     fieldset.title = calibration.reading;
     note.textContent = calibration.note;
   }
+  // Each field holds to the patches whose greys lie within the row's range.
+  const within = await page.answerTo('patchesWithin', { lowest: row.lowest, highest: row.highest });
+  if (within)
+    for (const level of ['level1', 'level2'])
+      Object.assign($(`${level}patch`), { min: within[level].first, max: within[level].last });
 
   // Two patch numbers become the screen's greys, rendered with, kept and a
   // step to undo; numbers that give none are refused in words and change

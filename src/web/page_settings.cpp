@@ -90,7 +90,7 @@ val rangesOf() {
         range.set("highest", row.highest);
         range.set("relayout", row.relayout);
         range.set("caption", std::string(row.caption));
-        range.set("help", row.help + ".");
+        range.set("help", HelpOf(row) + ".");
         ranges.set(keyOf(row), range);
     }
     return ranges;
@@ -122,8 +122,10 @@ val askedOf() {
         val one = val::object();
         one.set("key", keyOf(row));
         one.set("caption", std::string(row.caption));
-        one.set("help", row.help + ".");
+        one.set("help", HelpOf(row) + ".");
         one.set("relayout", row.relayout);
+        one.set("lowest", row.lowest);
+        one.set("highest", row.highest);
         asked.call<void>("push", one);
     }
     return asked;
@@ -196,8 +198,8 @@ val RememberedWordsOf(const val& settings, bool autoOrient) {
     return words;
 }
 
-val RememberedSettingsOf(const val& words) {
-    PictureCommand command;
+val RememberedSettingsOf(const val& words, const val& defaults) {
+    PictureCommand command = CommandOf(defaults);
     ReadRemembered(emscripten::vecFromJSArray<std::string>(words), command);
     return shownSettingsOf(command);
 }
@@ -218,12 +220,12 @@ val ControlsForPage() {
     val controls = val::object();
     controls.set("lists", listsOf());
     controls.set("flags", flagsOf());
-    controls.set("defaults", PageSettingsOf(RenderSettings{}));
+    controls.set("defaults", PageSettingsOf(FreshCommand().render));
     controls.set("ranges", rangesOf());
     controls.set("asked", askedOf());
     val upright = val::object();
     upright.set("caption", std::string(RowOf("--auto-orient").caption));
-    upright.set("help", RowOf("--auto-orient").help + ".");
+    upright.set("help", HelpOf(RowOf("--auto-orient")) + ".");
     controls.set("upright", upright);
     controls.set("resetTip", std::string(kResetSettingsTip));
     controls.set("extensions", extensionsOf());

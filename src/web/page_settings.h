@@ -37,11 +37,12 @@ std::optional<PixelRect> CropOf(const emscripten::val& fields, int width, int he
 // controls' settings and the upright box.
 emscripten::val RememberedWordsOf(const emscripten::val& settings, bool autoOrient);
 
-// {settings, autoOrient}: kept words read over a fresh window's settings,
-// or (ResetSettingsOf) the page's with the remembered ones back at a fresh
-// window's; settings as PageSettingsOf gives them, the crop left out, as it
-// belongs to the picture on show.
-emscripten::val RememberedSettingsOf(const emscripten::val& words);
+// {settings, autoOrient}: kept words read over the page's settings at
+// their defaults (as ControlsForPage gives them), or (ResetSettingsOf) the
+// page's with the remembered ones back at a fresh window's; settings as
+// PageSettingsOf gives them, the crop left out, as it belongs to the
+// picture on show.
+emscripten::val RememberedSettingsOf(const emscripten::val& words, const emscripten::val& defaults);
 emscripten::val ResetSettingsOf(const emscripten::val& settings, bool autoOrient);
 
 // What the page builds its controls from, all from the setting rows: the
@@ -52,7 +53,8 @@ emscripten::val ResetSettingsOf(const emscripten::val& settings, bool autoOrient
 // change only renders it); the settings of a fresh window
 // (PageSettingsOf); the range {lowest, highest, relayout, caption, help} of each
 // number; the settings no mode list, check box or slider shows (asked),
-// each {key, caption, help, relayout}; {caption, help} of the upright box;
+// each {key, caption, help, relayout, lowest, highest}, the last two the
+// range of each of its numbers; {caption, help} of the upright box;
 // resetTip, what Reset settings does; the extensions of the files it opens
 // (".bmp", ...); and the most characters of each text {title,
 // description}.

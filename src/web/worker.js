@@ -29,7 +29,7 @@ function setTexts(conversion, texts) {
 const requests = {
   controls: () => ({ controls: core.controls() }),
   rememberedWords: ({ settings, autoOrient }) => ({ words: core.rememberedWords(settings, autoOrient) }),
-  rememberedSettings: ({ words }) => core.rememberedSettings(words),
+  rememberedSettings: ({ words, settings }) => core.rememberedSettings(words, settings),
   resetSettings: ({ settings, autoOrient }) => core.resetSettings(settings, autoOrient),
   calibration: () => core.calibration(),
   greysOfPatches: ({ level1, level2 }) => core.greysOfPatches(level1, level2),
@@ -37,6 +37,7 @@ const requests = {
   greysOfFields: ({ level1, level2 }) => core.greysOfFields(level1, level2),
   calibrationAddin: ({ kind, greys }) => core.calibrationAddin(kind, greys),
   screenLook: ({ tint, ink }) => core.screenLook(tint, ink),
+  patchesWithin: ({ lowest, highest }) => core.patchesWithin(lowest, highest),
   // The words for a stop of a worker before this one.
   stoppedText: ({ reason, picture }) => ({ text: core.stoppedText(reason, picture) }),
   open({ name, bytes, autoOrient, texts }) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/stored_addin.h"
@@ -189,6 +190,29 @@ TEST(ReadPatches, ReadsTwoPatchNumbersAsTheirGreys) {
     }
     EXPECT_EQ(PatchesOfGreys({103, 194}), (std::array<int, 2>{11, 12}));
     EXPECT_EQ(PatchesOfGreys({104, 194}), std::nullopt);
+}
+
+// Patch N of level 1 is grey 85 + 6 (N - 8), of level 2 170 + 6 (N - 8): 43
+// to 133 and 128 to 218.
+TEST(PatchesWithin, HoldsEachFieldToThePatchesWithinTheRange) {
+    struct Case {
+        int level, lowest, highest;
+        int first, last;
+    };
+    const Case cases[] = {
+        {1, 1, 254, 1, 16},
+        {2, 1, 254, 1, 16},
+        {1, 60, 200, 4, 16},   // 61 the first at least 60
+        {2, 60, 200, 1, 13},   // 200 the last at most 200
+        {1, 43, 133, 1, 16},   // both ends patches' own greys
+        {2, 129, 217, 2, 15},  // both ends a grey short of them
+        {2, 1, 127, 17, 0},    // none: first past last
+    };
+    for (const Case& c : cases) {
+        const PatchRange within = PatchesWithin(c.level, c.lowest, c.highest);
+        EXPECT_EQ(std::pair(within.first, within.last), std::pair(c.first, c.last))
+            << "level " << c.level << ", " << c.lowest << "-" << c.highest;
+    }
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ TEST(ScreenGreysText, TheRowsRangeIsTheOneTheReadingHoldsTo) {
     const SettingRow& row = RowOf("--greys");
     EXPECT_EQ(RangeText(row), "1-254");
     EXPECT_EQ(DefaultText(row), "85,170");
-    EXPECT_NE(row.help.find("The greys, 1-254, "), std::string::npos) << row.help;
-    EXPECT_NE(row.help.find("every dither but none, pattern and random aims at them"), std::string::npos) << row.help;
-    EXPECT_TRUE(row.help.ends_with("Default: 85,170")) << row.help;
+    const std::string help = HelpOf(row);
+    EXPECT_NE(help.find("The greys, 1-254, "), std::string::npos) << help;
+    EXPECT_NE(help.find("every dither but none, pattern and random aims at them"), std::string::npos) << help;
+    EXPECT_TRUE(help.ends_with("Default: 85,170")) << help;
     EXPECT_FALSE(IsNumber(row));
     struct Case {
         const char* value;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "changed_row.h"
 #include "conversion/conversion.h"
 
 namespace greyport {
@@ -224,6 +225,48 @@ TEST(SettingRows, AnAddinTakesTheGivenSettingsOnly) {
     expected.crop = PixelRect{0, 0, 5, 5};
     EXPECT_EQ(SettingsFor(command, true), expected);
     EXPECT_EQ(SettingsFor(command, false), command.render);
+}
+
+// A fresh command, each shown setting read at its row's default, is the one
+// PictureCommand's own fields make, which the pipeline and the tests start
+// from too: the two cannot drift apart.
+TEST(SettingRows, TheRowsDefaultsMakeTheFreshCommand) {
+    const PictureCommand fresh = FreshCommand();
+    const PictureCommand plain;
+    EXPECT_EQ(fresh.render, plain.render);
+    EXPECT_EQ(fresh.edits, plain.edits);
+    EXPECT_EQ(std::pair(fresh.autoLevels, fresh.autoOrient), std::pair(plain.autoLevels, plain.autoOrient));
+    EXPECT_TRUE(fresh.given.empty());
+    for (const SettingRow& row : SettingRows()) {
+        if (!row.valueText) continue;
+        EXPECT_EQ(DefaultText(row), row.valueText(plain.render)) << row.option;
+    }
+}
+
+// Every mark of a range or a default in a help is filled in, at the row as
+// it is when the help is asked for.
+TEST(SettingRows, HelpGivesTheRangeAndDefaultTheRowHolds) {
+    for (const SettingRow& row : SettingRows())
+        for (const std::string& help : {HelpOf(row), ShownHelpOf(row)})
+            EXPECT_EQ(help.find('{'), std::string::npos) << row.option << ": " << help;
+    EXPECT_EQ(HelpOf(RowOf("--brightness")),
+              "0-256: the grey that becomes middle grey; higher is darker. Default: 128");
+    EXPECT_TRUE(HelpOf(RowOf("--stretch")).ends_with(". Default: fit4:5")) << HelpOf(RowOf("--stretch"));
+    {
+        const test::ChangedRow changed("--brightness", 10, 200, "64");
+        EXPECT_EQ(HelpOf(RowOf("--brightness")),
+                  "10-200: the grey that becomes middle grey; higher is darker. Default: 64");
+        EXPECT_EQ(FreshCommand().render.tone.brightness, 64);
+    }
+    {
+        const test::ChangedRow changed("--greys", 60, 200, "97,158");
+        const std::string shown = ShownHelpOf(RowOf("--greys"));
+        EXPECT_NE(shown.find("screen, 60-200, as read off"), std::string::npos) << shown;
+        EXPECT_TRUE(shown.ends_with("Default: 97,158")) << shown;
+        EXPECT_EQ(FreshCommand().render.tone.greys, (ScreenGreys{97, 158}));
+    }
+    EXPECT_EQ(RangeText(RowOf("--greys")), "1-254");
+    EXPECT_EQ(FreshCommand().render, RenderSettings());
 }
 
 }  // namespace

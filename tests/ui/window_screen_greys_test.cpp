@@ -2,8 +2,9 @@
 // the calibration add-in and shows the greys they stand for, refusing a
 // pair out of order; the greys render at once, are a step to undo, are
 // carried by the copied command line (whose preview is the window's) and
-// are remembered; File > Make Calibration Add-in saves the add-in the
-// command line makes.
+// are remembered; the dialog's fields follow the range and default of the
+// greys row; File > Make Calibration Add-in saves the add-in the command
+// line makes.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "changed_row.h"
 #include "conversion/calibration_addin.h"
 #include "copied_line.h"
 #include "ui/app_setup.h"
@@ -249,6 +251,23 @@ private slots:
         d.level2->setValue(1);
         QVERIFY(!d.finer->isEnabled());
         QVERIFY(!d.check->isEnabled());
+    }
+
+    // Patch N is grey 85 + 6 (N - 8) on the top half and 170 + 6 (N - 8) on
+    // the bottom half: within 60-200 the top half's field runs from 4, the
+    // bottom half's to 13; 97,158 are patches 10 and 6.
+    void dialogFollowsTheGreysRowsRangeAndDefault() {
+        const ChangedRow row("--greys", 60, 200, "97,158");
+        // As the window starts with nothing remembered.
+        WindowFixture w(RememberedStart(WindowMemory()));
+        QCOMPARE(panelGreys(*w.form), QStringLiteral("97,158"));
+        GreysDialog d(*w.form);
+        QVERIFY(d.dialog && d.level1 && d.level2 && d.greys);
+        QCOMPARE(QList<int>({d.level1->minimum(), d.level1->maximum(), d.level2->minimum(), d.level2->maximum()}),
+                 QList<int>({4, 16, 1, 13}));
+        QCOMPARE(QList<int>({d.level1->value(), d.level2->value()}), QList<int>({10, 6}));
+        QCOMPARE(d.greys->text(), QStringLiteral("97,158"));
+        d.dialog->reject();
     }
 
     void makeCalibrationAddinSavesTheCommandLinesAddin() {

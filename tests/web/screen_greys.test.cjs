@@ -2,8 +2,9 @@
 // add-in give the greys every dither but none, pattern and random aims at,
 // the preview and the add-in as greyport-cli makes them with --greys; a pair
 // out of order is refused in words; the greys are kept to the next visit,
-// stay when an add-in is opened, and the button downloads the calibration
-// add-in greyport-cli writes.
+// stay when an add-in is opened; the fields follow the range and default of
+// the greys row the worker hands over; and the button downloads the
+// calibration add-in greyport-cli writes.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -77,6 +78,32 @@ test('the greys are there at the next visit, and stay when an add-in is opened',
   await settled(page);
   assert.deepEqual(await shownGreys(page), { value: '85,170', patches: ['8', '8'] });
   await page.close();
+});
+
+// The worker hands the page a greys row of another range and default, as
+// if the row were written so.
+const kChangedGreysRow = `
+const rowsAsWritten = requests.controls;
+requests.controls = () => {
+  const answer = rowsAsWritten();
+  Object.assign(answer.controls.asked.find((row) => row.key === 'greys'), { lowest: 60, highest: 200 });
+  answer.controls.defaults.greys = '97,158';
+  return answer;
+};`;
+
+test('the greys fields follow the range and the default of the greys row', async () => {
+  // Nothing kept from the pages before.
+  const fresh = await launch();
+  try {
+    const page = await openPage(fresh, undefined, { workerExtra: kChangedGreysRow });
+    // Patch N is grey 85 + 6 (N - 8) on the top half, 170 + 6 (N - 8) on the
+    // bottom half: 4 the first at least 60, 13 the last at most 200.
+    const limits = async (field) => [await page.getAttribute(field, 'min'), await page.getAttribute(field, 'max')];
+    assert.deepEqual([await limits('#level1patch'), await limits('#level2patch')], [['4', '16'], ['1', '13']]);
+    assert.deepEqual(await shownGreys(page), { value: '97,158', patches: ['10', '6'] });
+  } finally {
+    await fresh.close();
+  }
 });
 
 test('the calibration button downloads the add-in greyport-cli writes', async () => {
