@@ -93,7 +93,11 @@ void SettingsPanel::addAsked(const SettingRow& row, QFormLayout* form) {
     line->addWidget(button);
     line->addStretch();
     form->addRow(label, line);
-    asked_.push_back({&row, shown, {}});
+    // Made in its place: GCC 12's optimiser takes a moved command's title
+    // for unset and warns falsely.
+    Asked& asked = asked_.emplace_back();
+    asked.row = &row;
+    asked.shown = shown;
 }
 
 // The words a command line gives the asked setting with, through whichever

@@ -73,8 +73,8 @@ private:
     // A setting its dialog asks for: the settings it was last given with,
     // and the label that shows its value.
     struct Asked {
-        const SettingRow* row;
-        QLabel* shown;
+        const SettingRow* row = nullptr;
+        QLabel* shown = nullptr;
         PictureCommand given;
     };
     static std::vector<std::string> wordsOf(const Asked& asked);
