@@ -8,6 +8,7 @@
 #include "conversion/error_text.h"
 #include "conversion/output_files.h"
 #include "conversion/picture_files.h"
+#include "conversion/screen_greys_text.h"
 #include "conversion/terminal_text.h"
 #include "platform/paths.h"
 
@@ -35,7 +36,7 @@ int RunCalibration(const CalibrationRequest& request) {
     if (const std::string refusal = refusalFor(request.output); !refusal.empty())
         return RefuseCommandLine(refusal, "calibration");
     for (const std::optional<ScreenGreys>& greys : {request.fine, request.check})
-        if (greys) WarnOfCloseGreys(*greys);
+        if (greys) PrintWarnings({CloseGreysWarning(*greys)});
     try {
         WriteOutput(request.output, addinFor(request), OutputKind::Addin);
     } catch (...) {

@@ -348,9 +348,9 @@ int RefuseCommandLine(const std::string& message, std::string_view command) {
     return kExitUsage;
 }
 
-void WarnOfCloseGreys(const ScreenGreys& greys) {
-    if (const std::string warning = CloseGreysWarning(greys); !warning.empty())
-        std::cerr << ProgramWarningText(kProgram, warning);
+void PrintWarnings(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings)
+        if (!warning.empty()) std::cerr << ProgramWarningText(kProgram, warning);
 }
 
 bool OutputIsFolder(const std::string& output) {

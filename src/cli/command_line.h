@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "cli/addin_requests.h"
 #include "cli/convert_request.h"
@@ -26,9 +27,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv);
 // when given; returns kExitUsage.
 int RefuseCommandLine(const std::string& message, std::string_view command = {});
 
-// Prints on standard error the warning of the screen's greys when they lie
-// too close for four distinct levels (CloseGreysWarning); nothing when not.
-void WarnOfCloseGreys(const ScreenGreys& greys);
+// Prints each warning on standard error, as the program's own; an empty one
+// is none.
+void PrintWarnings(const std::vector<std::string>& warnings);
 
 // Whether -o names a folder to hold the add-ins: one that exists, or any
 // path ending in "/".

@@ -10,6 +10,7 @@
 #include "cli/ordered_batch.h"
 #include "cli/progress_line.h"
 #include "conversion/error_text.h"
+#include "conversion/setting_rows.h"
 #include "conversion/terminal_text.h"
 #include "platform/folder_walk.h"
 #include "platform/processors.h"
@@ -36,7 +37,7 @@ int RunConvert(const ConvertRequest& request) {
         return RefuseCommandLine(FailureText(std::current_exception()), "convert");
     }
     const std::vector<PictureJob>& jobs = plan.jobs;
-    WarnOfCloseGreys(request.command.render.tone.greys);
+    PrintWarnings(CommandWarnings(request.command));
 
     const std::unique_ptr<ProgressLine> progress = progressFor(request, jobs.size());
     std::size_t failed = 0;

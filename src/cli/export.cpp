@@ -9,6 +9,7 @@
 #include "conversion/error_text.h"
 #include "conversion/output_files.h"
 #include "conversion/picture_files.h"
+#include "conversion/setting_rows.h"
 #include "conversion/standard_input.h"
 #include "conversion/stored_addin.h"
 #include "conversion/terminal_text.h"
@@ -45,7 +46,7 @@ int RunExport(const ExportRequest& request) {
         if (const std::string refusal = refusalFor(request, option, *output); !refusal.empty())
             return RefuseCommandLine(refusal, "export");
     }
-    WarnOfCloseGreys(request.screen.render.tone.greys);
+    PrintWarnings(CommandWarnings(request.screen));
     const std::string* writing = nullptr;
     try {
         const StoredAddin addin = request.file == kStandardStreamName ? StoredAddin(ReadStandardInputBytes())

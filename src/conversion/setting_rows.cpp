@@ -114,6 +114,8 @@ bool greysDiffer(const PictureCommand& c, const PictureCommand& d) {
     return GreysOfLevels(c.render.tone.greys) != GreysOfLevels(d.render.tone.greys);
 }
 
+std::string closeGreys(const RenderSettings& s) { return CloseGreysWarning(s.tone.greys); }
+
 bool linearAllowed(const RenderSettings& s) { return ChoiceOf(s.sampling.resample).linearLight; }
 bool serpentineAllowed(const RenderSettings& s) { return ChoiceOf(s.tone.dither).serpentine; }
 
@@ -301,7 +303,8 @@ std::vector<SettingRow> makeRows() {
          .remembered = true,
          .shownHelp = "Show the picture in the greys that levels 1 and 2 look like on your organiser's screen, " +
                       std::string(kRangeMark) + ", as read off the calibration add-in (A below B). Default: " +
-                      std::string(kDefaultMark)},
+                      std::string(kDefaultMark),
+         .warning = closeGreys},
         // The same greys as the calibration add-in numbers its patches, so
         // that the numbers read off it need no arithmetic; written back as
         // patches where they were given so.
@@ -322,7 +325,8 @@ std::vector<SettingRow> makeRows() {
              },
          .remembered = true,
          .shownHelp = "Show the picture in the greys of these patches of the calibration add-in, as convert's "
-                      "--patches gives them"},
+                      "--patches gives them",
+         .warning = closeGreys},
         {.option = "--brightness",
          .valueName = "N",
          .help = std::string(kRangeMark) + ": the grey that becomes middle grey; higher is darker. Default: " +
@@ -447,6 +451,17 @@ std::string CommandRefusal(const PictureCommand& command) {
         return "--auto-levels chooses the brightness and contrast itself, so it cannot be given with --brightness "
                "or --contrast";
     return {};
+}
+
+std::vector<std::string> CommandWarnings(const PictureCommand& command) {
+    std::vector<std::string> warnings;
+    for (const SettingRow& row : SettingRows()) {
+        if (!row.warning) continue;
+        std::string warning = row.warning(command.render);
+        if (!warning.empty() && std::find(warnings.begin(), warnings.end(), warning) == warnings.end())
+            warnings.push_back(std::move(warning));
+    }
+    return warnings;
 }
 
 std::vector<std::string> OptionWords(const PictureCommand& command, const PictureCommand& defaults) {

@@ -75,6 +75,10 @@ struct SettingRow {
     // that screen does: its help there (with "{range}" and "{default}" as in
     // help; ShownHelpOf).
     std::string shownHelp = {};
+    // For a setting some values of which are taken but do not give what the
+    // person asks (the screen's greys too close for four distinct levels):
+    // the warning in words, or empty.
+    std::string (*warning)(const RenderSettings& settings) = nullptr;
 };
 
 // Every picture option, in the order a command line writes them.
@@ -112,6 +116,10 @@ std::string ReadOption(const SettingRow& row, std::string_view value, PictureCom
 // both programs: a setting its others make mean nothing, or auto levels
 // with a tone of its own. Empty when it is sound.
 std::string CommandRefusal(const PictureCommand& command);
+
+// What the command's settings are taken with a warning for, each warning
+// once however many options give its setting; none when none is.
+std::vector<std::string> CommandWarnings(const PictureCommand& command);
 
 // The words of a command line that ask for the command, each option only
 // where it differs from defaults.

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "conversion/error_text.h"
-#include "conversion/screen_greys_text.h"
 #include "conversion/setting_rows.h"
 #include "platform/current_folder.h"
 #include "platform/standard_streams.h"
@@ -140,10 +139,9 @@ std::variant<WindowOpening, int> ParseWindowCommandLine(const QStringList& argum
     if (!commandLine.parse(arguments)) return usageError(commandLine.errorText().toStdString());
     if (const std::optional<int> status = commandLine.answer()) return *status;
     const PictureCommand& start = commandLine.start();
-    const bool greysGiven = start.given.contains("--greys") || start.given.contains("--patches");
-    const std::string warning = greysGiven ? CloseGreysWarning(start.render.tone.greys) : std::string();
-    return WindowOpening{start, commandLine.picture(),
-                         warning.empty() ? warning : ProgramWarningText("greyport", warning)};
+    std::string warnings;
+    for (const std::string& warning : CommandWarnings(start)) warnings += ProgramWarningText("greyport", warning);
+    return WindowOpening{start, commandLine.picture(), warnings};
 }
 
 }  // namespace greyport

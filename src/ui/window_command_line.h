@@ -19,8 +19,9 @@ namespace greyport {
 struct WindowOpening {
     PictureCommand start;
     QString picture;
-    // What to say on standard error before the window opens: the warning
-    // of screen's greys given too close (CloseGreysWarning); empty for none.
+    // What to say on standard error before the window opens: the warnings
+    // the settings it starts with are taken with (CommandWarnings), a line
+    // each; empty for none.
     std::string warning;
 };
 

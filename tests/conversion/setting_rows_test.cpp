@@ -191,6 +191,30 @@ TEST(SettingRows, WriteTheScreensGreysAsTheyWereGiven) {
     EXPECT_EQ(OptionWords(command, {}), (std::vector<std::string>{"--greys", "100,190"}));
 }
 
+// Greys too close are taken with one warning, however the greys were
+// given; greys far enough apart, and a command that gives none, with none.
+TEST(SettingRows, WarnOnceOfGreysTooClose) {
+    const std::string close =
+        "the screen's greys lie too close: levels 1 and 2 (100 and 120) are 20 greys apart, fewer than 24, so no "
+        "dither can make four distinct greys of them";
+    const struct {
+        std::vector<std::string> words;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {{"--greys", "100,120"}, {close}},
+        {{"--patches", "16,3"},
+         {"the screen's greys lie too close: levels 1 and 2 (133 and 140) are 7 greys apart, fewer than 24, so no "
+          "dither can make four distinct greys of them"}},
+        {{"--greys", "97,182"}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        PictureCommand command;
+        ASSERT_EQ(readAll(c.words, command), "");
+        EXPECT_EQ(CommandWarnings(command), c.warnings) << (c.words.empty() ? "none" : c.words.back());
+    }
+}
+
 // Photos are turned upright unless --no-auto-orient says not to; the
 // option that asks for the default is still read; a command line writes
 // only the one that differs from the defaults.
