@@ -94,8 +94,9 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
         if (import(images_.sourcebitmap, notes, reduce) == ImportOutcome::UnknownType)
             return {OpenOutcome::Kind::UnknownType, UnknownTypeText(extension)};
         takeNewPicture();
+        // Told in the whole picture's rows, whatever reduction it was decoded at.
         const std::string damage =
-            notes.damagedRow ? DamagedDataText(*notes.damagedRow, images_.sourcebitmap.height()) : std::string();
+            notes.damagedRow ? DamagedDataText(*notes.damagedRow * reduction_.factor, reduction_.height) : std::string();
         if (settings.autoOrient) orient(images_.sourcebitmap, reduction_, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
         proposedTexts_ = ProposedTexts({}, path, extension, notes);
