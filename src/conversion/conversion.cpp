@@ -68,13 +68,7 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
                              Import&& import) {
     ImportReduction reduce = reductionFor(settings.autoOrient, areaLayout);
     reduce.drawing = drawing_;
-    if (budget_)
-        reduce.sized = [this](int width, int height) {
-            // Let go of the earlier picture's share first: a conversion
-            // waiting for memory holds no share, so none waits on another.
-            share_.reset();
-            share_ = budget_->Take(PictureShare(width, height));
-        };
+    if (budget_) shareMemory(reduce, settings.autoOrient, !source.bytes);
     // Once the file is loaded, its picture is drawn (or a draw fails half-way)
     // in place of the earlier one, which no longer counts: from then on the
     // conversion holds the new picture, with what it stands for and where it
@@ -91,8 +85,18 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
     try {
         const std::string extension = ExtensionOf(path);
         PictureNotes notes;
-        if (import(images_.sourcebitmap, notes, reduce) == ImportOutcome::UnknownType)
-            return {OpenOutcome::Kind::UnknownType, UnknownTypeText(extension)};
+        ImportOutcome imported;
+        for (;;) {
+            try {
+                imported = import(images_.sourcebitmap, notes, reduce);
+                break;
+            } catch (const WaitForMemory& wait) {
+                // The file's bytes and the decoder are let go: wait for the
+                // whole share holding nothing, then read the file again.
+                share_ = budget_->Take(wait.bytes);
+            }
+        }
+        if (imported == ImportOutcome::UnknownType) return {OpenOutcome::Kind::UnknownType, UnknownTypeText(extension)};
         takeNewPicture();
         // Told in the whole picture's rows, whatever reduction it was decoded at.
         const std::string damage =
@@ -105,6 +109,29 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
         takeNewPicture();
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
     }
+}
+
+// The picture's share is taken in two steps. Before a file is read, a
+// share of its size: the bytes are then counted from the moment they are
+// held. Once the picture's size is known, the share grows to all it will
+// hold if that fits at once; if not, the conversion leaves the import,
+// giving back the bytes with the share, and waits for the whole share
+// holding nothing, so that no conversion waits on another. Bytes handed
+// over are held already, and are waited with.
+void Conversion::shareMemory(ImportReduction& reduce, bool autoOrient, bool readsFile) {
+    reduce.reading = [this](std::int64_t fileBytes) {
+        if (budget_->TryGrow(share_, fileBytes)) return;
+        share_.reset();
+        share_ = budget_->Take(fileBytes);
+    };
+    reduce.sized = [this, autoOrient, readsFile](const PictureMemory& memory) {
+        const bool orientTurns = autoOrient && memory.orientation >= 5 && memory.orientation <= 8;
+        const std::int64_t bytes = PictureShare(memory, editsTurn_ || orientTurns);
+        if (budget_->TryGrow(share_, bytes)) return;
+        share_.reset();
+        if (readsFile) throw WaitForMemory{bytes};
+        share_ = budget_->Take(bytes);
+    };
 }
 
 void Conversion::ContinueFrom(const Conversion& shown) {

@@ -193,11 +193,17 @@ private:
                      Import&& import);
     static void orient(Bitmap& picture, Reduction& reduction, int orientation);
     void decodeForArea(int factor);
+    void shareMemory(ImportReduction& reduce, bool autoOrient, bool readsFile);
+    // Thrown out of the import to wait for a share holding nothing.
+    struct WaitForMemory {
+        std::int64_t bytes;
+    };
     std::pair<const Bitmap&, Reduction> pictureFor(const RenderSettings& settings);
 
     std::int64_t maxPicturePixels_;
     MemoryBudget* budget_ = nullptr;
     MemoryBudget::Share share_;  // the picture's, while it is held
+    bool editsTurn_ = false;     // the edits Convert applies after the open turn the picture
     GreyImages images_;
     Reduction reduction_;  // what sourcebitmap stands for
     bool reducible_ = false;  // its reader can decode it reduced

@@ -13,14 +13,18 @@ namespace {
 
 void drawPicture(PictureLoader load, InputBytes bytes, Bitmap& sourcebitmap, std::int64_t maxPixels,
                  PictureNotes* notes, ImportReduction* reduce) {
+    const std::size_t bytesSize = bytes.span().size();
     const std::unique_ptr<PictureDecoder> decoder = load(std::move(bytes));
     const int width = decoder->width(), height = decoder->height();
     CheckPictureSize(width, height, maxPixels);
     if (reduce) {
-        const int factor = reduce->choose(width, height, decoder->notes().orientation);
+        const int orientation = decoder->notes().orientation;
+        const int factor = reduce->choose(width, height, orientation);
         reduce->reduction = {factor > 1 ? decoder->reduce(factor) : 1, width, height, 0, 0};
         reduce->reducible = decoder->reducible();
-        if (reduce->sized) reduce->sized(decoder->width(), decoder->height());
+        if (reduce->sized)
+            reduce->sized({decoder->width(), decoder->height(), static_cast<std::int64_t>(bytesSize),
+                           decoder->workingBytes(), orientation});
     }
     // Width and height at once: one after the other would first allocate
     // the new width times the old height.
@@ -48,7 +52,9 @@ ImportOutcome ImportPicture(const std::string& path, const std::string& extensio
                             std::int64_t maxPixels, PictureNotes* notes, ImportReduction* reduce) {
     const PictureLoader load = LoaderFor(extension);
     if (load == nullptr) return ImportOutcome::UnknownType;
-    drawPicture(load, ReadFileContents(path), sourcebitmap, maxPixels, notes, reduce);
+    const InputFile file = InputFile::Open(path);
+    if (reduce && reduce->reading) reduce->reading(static_cast<std::int64_t>(file.size()));
+    drawPicture(load, file.Read(), sourcebitmap, maxPixels, notes, reduce);
     return ImportOutcome::Imported;
 }
 

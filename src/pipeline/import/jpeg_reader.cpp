@@ -149,6 +149,9 @@ public:
         return factor;
     }
     bool reducible() const override { return true; }
+    // A file of several scans keeps every coefficient of the whole picture
+    // until its last scan, whatever the reduction.
+    std::int64_t workingBytes() const override { return CoefficientBytes(cinfo_); }
     PictureNotes notes() const override {
         return {.orientation = JpegExifOrientation(bytes_.span()), .texts = {}, .damagedRow = {}};
     }

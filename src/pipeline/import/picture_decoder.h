@@ -81,6 +81,11 @@ public:
     virtual int reduce(int /*factor*/) { return 1; }
     // Whether reduce can reduce at all.
     virtual bool reducible() const { return false; }
+    // The most memory of the decoder's own, beyond the target and the
+    // file's bytes, that drawing holds at once: whole-picture buffers of the
+    // library underneath (row buffers are left out). Known once loaded and
+    // reduced.
+    virtual std::int64_t workingBytes() const { return 0; }
 
 private:
     // The reader's own part: its pixels and its errors.
