@@ -17,7 +17,9 @@
 // memory is at most 2 x the single-photo peak + 20 MB; -j P takes at most
 // 1.00 x the wall time of P single converts at a time; the peak memory of
 // -j P is at most the batch's memory budget + 100 MB; --preview adds at
-// most 5 % to the CPU time of the 24 MP conversion.
+// most 5 % to the CPU time of the 24 MP conversion. A single convert's peak
+// memory is counted from the bench's own, which the started program shares
+// until it runs, so it says little below that.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -191,7 +193,12 @@ bool CompareJobs(const fs::path& photos, const fs::path& out, int rounds) {
     return fastEnough && smallEnough;
 }
 
-// -j P against P single converts at a time, of the same photos.
+// The most memory a batch may take: its budget, and 100 MB for what a
+// process holds beside its pictures.
+double PeakLimit() { return static_cast<double>(greyport::BatchMemoryBudget()) + 100 * kMB; }
+
+// -j P against P single converts at a time, of the same photos, and the
+// peak memory of -j P.
 bool CompareSeparate(const char* name, const std::vector<std::string>& photos, const fs::path& out, int rounds) {
     const auto processors = static_cast<std::size_t>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
     const std::string jobs = std::to_string(processors);
@@ -208,18 +215,20 @@ bool CompareSeparate(const char* name, const std::vector<std::string>& photos, c
     const bool fastEnough = ratio.median <= kMaxSeparateRatio;
     std::printf("wall time ratio -j %s / %s at a time: %s (limit %.2f) %s\n", jobs.c_str(), jobs.c_str(),
                 Text(ratio, "%.3f").c_str(), kMaxSeparateRatio, fastEnough ? "ok" : "TOO SLOW");
-    return fastEnough;
+    const bool smallEnough = static_cast<double>(pair.aPeak) <= PeakLimit();
+    std::printf("-j %s peak memory: %.1f MB (limit the budget + 100 MB = %.1f MB) %s\n", jobs.c_str(),
+                static_cast<double>(pair.aPeak) / kMB, PeakLimit() / kMB, smallEnough ? "ok" : "TOO LARGE");
+    return fastEnough && smallEnough;
 }
 
-// The peak memory of -j P: what the batch's budget holds, and what a
-// process holds beside the pictures.
+// The peak memory of -j P alone, on photos whose decoder holds the most.
 bool ComparePeak(const char* name, const std::vector<std::string>& photos, const fs::path& out, int rounds) {
     const auto processors = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
     const std::string jobs = std::to_string(processors);
     std::vector<double> peaks;
     for (int i = 0; i < rounds; ++i)
         peaks.push_back(static_cast<double>(Run(Convert(out / "batch", {"-j", jobs}, photos)).peakBytes) / kMB);
-    const double limit = static_cast<double>(greyport::BatchMemoryBudget()) / kMB + 100;
+    const double limit = PeakLimit() / kMB;
     const Spread peak = SpreadOf(peaks);
     const bool smallEnough = peak.most <= limit;
     std::printf("%s, -j %s: peak %s MB (limit the budget + 100 MB = %.1f MB) %s\n", name, jobs.c_str(),

@@ -12,6 +12,7 @@
 #include "conversion/error_text.h"
 #include "conversion/terminal_text.h"
 #include "platform/folder_walk.h"
+#include "platform/freed_memory.h"
 #include "platform/processors.h"
 #include "platform/terminal.h"
 
@@ -49,6 +50,9 @@ int RunConvert(const ConvertRequest& request) {
         else
             std::cerr << TerminalText(message) << "\n";
     };
+    // What the budget counts is what the process holds: a picture's memory
+    // goes back to the system with its share.
+    GiveBackLargeBlocksWhenFreed();
     MemoryBudget budget(BatchMemoryBudget());
     BatchCallbacks callbacks;
     callbacks.work = [&](std::size_t i) {

@@ -120,7 +120,9 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
 // over are held already, and are waited with.
 void Conversion::shareMemory(ImportReduction& reduce, bool autoOrient, bool readsFile) {
     reduce.reading = [this](std::int64_t fileBytes) {
-        if (budget_->TryGrow(share_, fileBytes)) return;
+        // Held already: the earlier picture's share, or the whole share
+        // waited for, which the next step makes what this picture takes.
+        if (share_.bytes() >= fileBytes || budget_->TryGrow(share_, fileBytes)) return;
         share_.reset();
         share_ = budget_->Take(fileBytes);
     };

@@ -43,10 +43,11 @@ MemoryBudget::Share MemoryBudget::Take(std::int64_t bytes) {
 bool MemoryBudget::TryGrow(Share& share, std::int64_t bytes) {
     if (share.budget_ != nullptr && share.budget_ != this) throw std::logic_error("a share of another budget");
     const std::int64_t more = bytes - share.bytes_;
-    if (more <= 0) return true;
-    {
+    if (more < 0) {
+        give(-more);
+    } else {
         const std::scoped_lock lock(mutex_);
-        if (nextTicket_ != serving_ || more > total_ - held_) return false;
+        if (more > 0 && (nextTicket_ != serving_ || more > total_ - held_)) return false;
         held_ += more;
     }
     share.budget_ = this;

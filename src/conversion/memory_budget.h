@@ -31,6 +31,7 @@ public:
         Share& operator=(Share&& other) noexcept;
         ~Share() { reset(); }
         void reset();
+        std::int64_t bytes() const { return bytes_; }
 
     private:
         friend class MemoryBudget;
@@ -44,10 +45,10 @@ public:
     Share Take(std::int64_t bytes);
 
     // Makes share (held, or empty) hold bytes if it can without waiting:
-    // at once when it holds as much already, or when the more fits and no
-    // request waits. False leaves it as it was; its holder should then let
-    // go of it, and of the memory it stands for, before it Takes, so that
-    // nothing waiting holds anything.
+    // at once when it holds as much already (giving back the rest), or when
+    // the more fits and no request waits. False leaves it as it was; its
+    // holder should then let go of it, and of the memory it stands for,
+    // before it Takes, so that nothing waiting holds anything.
     bool TryGrow(Share& share, std::int64_t bytes);
 
     // How many requests wait now, and the bytes the shares hold, for a

@@ -99,6 +99,7 @@ TEST(MemoryBudget, AShareGrowsOnlyWhenTheMoreFitsAndNothingWaits) {
     MemoryBudget budget(100);
     MemoryBudget::Share share = budget.Take(30);
     EXPECT_TRUE(budget.TryGrow(share, 20)) << "holds as much already";
+    EXPECT_EQ(budget.Held(), 20) << "the rest given back";
     EXPECT_TRUE(budget.TryGrow(share, 70));
     EXPECT_EQ(budget.Held(), 70);
     EXPECT_FALSE(budget.TryGrow(share, 101));
