@@ -54,9 +54,10 @@ inline std::vector<JOCTET> OrientationExif(int orientation) {
 // Writes the photograph as a colour JPEG (quality 90 unless given), a row at
 // a time. seed varies the noise, so pictures of one size still differ;
 // grainBits as for PhotoRow; an orientation other than 1 is written in an
-// EXIF block, for a viewer to turn the picture upright by.
+// EXIF block, for a viewer to turn the picture upright by; progressive as
+// libjpeg's own progression codes it.
 inline void WritePhotoJpeg(const std::string& path, int width, int height, std::uint32_t seed = 12345,
-                           int grainBits = 4, int quality = 90, int orientation = 1) {
+                           int grainBits = 4, int quality = 90, int orientation = 1, bool progressive = false) {
     jpeg_compress_struct c{};
     jpeg_error_mgr err{};
     c.err = jpeg_std_error(&err);
@@ -70,6 +71,7 @@ inline void WritePhotoJpeg(const std::string& path, int width, int height, std::
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
     if (orientation != 1) {
         const std::vector<JOCTET> exif = OrientationExif(orientation);

@@ -1,7 +1,10 @@
 // Times of the browser page in headless Chromium, beside greyport-cli on the
-// same machine: the page's size, opening it until it answers, a 24-megapixel
-// JPEG from drop to preview, a slider move to the repainted preview for
-// every dither, and the gallery of every dither. Run by bench/web/run.
+// same machine: the page's size, opening it until it answers, a picture
+// from drop to preview against greyport-cli converting it (the two run in
+// turn round by round, the first alternating; a 24-megapixel JPEG made
+// here, or PICTURE=photo.jpg), a slider move to the painted preview for
+// every dither, and the gallery of every dither. Figures are medians with
+// the least and the most beside them. Run by bench/web/run.
 'use strict';
 
 const { execFileSync } = require('node:child_process');
@@ -18,6 +21,9 @@ const kRounds = 5;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(1)} ms`;
+// "median (least-most)" of the values, each written by format.
+const spread = (values, format = ms) =>
+  `${format(median(values))} (${format(Math.min(...values))}-${format(Math.max(...values))})`;
 
 // Times in the page's own clock: when it became ready, when a picture was
 // dropped (its file chosen), and when the page stopped being busy.
@@ -46,33 +52,48 @@ async function settled(page) {
 }
 
 function timeCli(picture) {
-  const times = [];
-  for (let round = 0; round < kRounds; ++round) {
-    const start = process.hrtime.bigint();
-    execFileSync(cliPath, ['convert', picture, '-o', `${picture}.adn`, '-q', '-j', '1'], { stdio: 'ignore' });
-    times.push(Number(process.hrtime.bigint() - start) / 1e6);
-  }
-  return median(times);
+  const start = process.hrtime.bigint();
+  execFileSync(cliPath, ['convert', picture, '-o', `${picture}.adn`, '-q', '-j', '1'], { stdio: 'ignore' });
+  return Number(process.hrtime.bigint() - start) / 1e6;
 }
 
 // From the chosen file's change event to the first frame after the preview
 // was painted.
 async function timeDrop(context, picture) {
-  const times = [];
+  const page = await freshPage(context);
+  await page.setInputFiles('#picker', picture);
+  await settled(page);
+  const time = await page.evaluate(() => new Promise((answer) => requestAnimationFrame(() => {
+    answer(window.benchTimes.busyEnded.at(-1) - window.benchTimes.dropped);
+  })));
+  await page.close();
+  return time;
+}
+
+// The page's drop and the CLI's convert in turn, the first alternating
+// round by round, after one of each to warm up.
+async function timeDropAndCli(context, picture) {
+  const drops = [], clis = [], ratios = [];
+  timeCli(picture);
+  await timeDrop(context, picture);
   for (let round = 0; round < kRounds; ++round) {
-    const page = await freshPage(context);
-    await page.setInputFiles('#picker', picture);
-    await settled(page);
-    times.push(await page.evaluate(() => new Promise((answer) => requestAnimationFrame(() => {
-      answer(window.benchTimes.busyEnded.at(-1) - window.benchTimes.dropped);
-    }))));
-    await page.close();
+    let drop, cli;
+    if (round % 2 === 0) {
+      cli = timeCli(picture);
+      drop = await timeDrop(context, picture);
+    } else {
+      drop = await timeDrop(context, picture);
+      cli = timeCli(picture);
+    }
+    drops.push(drop);
+    clis.push(cli);
+    ratios.push(drop / cli);
   }
-  return median(times);
+  return { drops, clis, ratios };
 }
 
 // One brightness step after another, each from the input event to the
-// preview's canvas repainted (shown at the next frame).
+// first frame after the preview's canvas was repainted.
 async function timeSliderMoves(page, dither) {
   await page.check(`#dither input[value="${dither}"]`);
   await settled(page);
@@ -85,7 +106,7 @@ async function timeSliderMoves(page, dither) {
         const watch = new MutationObserver(() => {
           if (main.getAttribute('aria-busy') !== 'false') return;
           watch.disconnect();
-          answer(performance.now());
+          requestAnimationFrame(() => answer(performance.now()));
         });
         watch.observe(main, { attributes: true, attributeFilter: ['aria-busy'] });
       });
@@ -94,8 +115,7 @@ async function timeSliderMoves(page, dither) {
       slider.dispatchEvent(new Event('input', { bubbles: true }));
       times.push((await repainted) - start);
     }
-    times.sort((a, b) => a - b);
-    return { median: times[Math.floor(times.length / 2)], worst: times[times.length - 1] };
+    return times;
   }, 20);
 }
 
@@ -116,7 +136,7 @@ async function timeGallery(page) {
     times.push(painted - start);
     await page.click('#gallerybutton');
   }
-  return median(times);
+  return times;
 }
 
 async function main() {
@@ -124,8 +144,12 @@ async function main() {
   console.log(`page: ${html.length} bytes, ${zlib.gzipSync(html, { level: 9 }).length} gzipped`);
 
   const folder = workFolder();
-  const picture = path.join(folder, 'photo24.jpg');
-  fs.writeFileSync(picture, photoJpeg(6000, 4000));
+  const picture = path.join(folder, process.env.PICTURE ? path.basename(process.env.PICTURE) : 'photo24.jpg');
+  if (process.env.PICTURE) fs.copyFileSync(process.env.PICTURE, picture);
+  else fs.writeFileSync(picture, photoJpeg(6000, 4000));
+  const named = process.env.PICTURE ? path.basename(process.env.PICTURE) : 'a 24-megapixel JPEG (6000 x 4000)';
+  const load = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
+  console.log(`load average at the start: ${load()}; figures: median (least-most) of ${kRounds} rounds`);
   const context = await launch();
   try {
     const opened = [];
@@ -134,23 +158,20 @@ async function main() {
       opened.push(await page.evaluate(() => window.benchTimes.ready));
       await page.close();
     }
-    console.log(`opening the page to answering: ${ms(median(opened))} (median of ${kRounds})`);
+    console.log(`opening the page to answering: ${spread(opened)}`);
 
-    const cli = timeCli(picture);
-    const drop = await timeDrop(context, picture);
-    console.log(`24-megapixel JPEG: page drop to preview ${ms(drop)}, greyport-cli convert ${ms(cli)}, ` +
-                `ratio ${(drop / cli).toFixed(2)}`);
+    const { drops, clis, ratios } = await timeDropAndCli(context, picture);
+    console.log(`${named}: page drop to preview ${spread(drops)}, greyport-cli convert ${spread(clis)}, ` +
+                `ratio ${spread(ratios, (r) => r.toFixed(2))}`);
 
     const page = await freshPage(context);
     await page.setInputFiles('#picker', picture);
     await settled(page);
     const dithers = await page.evaluate(() => [...document.querySelectorAll('#dither input')].map((i) => i.value));
-    console.log('slider move to repainted preview (median, worst of 20):');
-    for (const dither of dithers) {
-      const { median: middle, worst } = await timeSliderMoves(page, dither);
-      console.log(`  ${dither.padEnd(16)} ${ms(middle)}  ${ms(worst)}`);
-    }
-    console.log(`Compare dithers, every dither's tile painted: ${ms(await timeGallery(page))} (median of ${kRounds})`);
+    console.log('slider move to the painted preview (median (least-worst) of 20 moves):');
+    for (const dither of dithers) console.log(`  ${dither.padEnd(16)} ${spread(await timeSliderMoves(page, dither))}`);
+    console.log(`Compare dithers, every dither's tile painted: ${spread(await timeGallery(page))}`);
+    console.log(`load average at the end: ${load()}`);
   } finally {
     await context.close();
     fs.rmSync(folder, { recursive: true, force: true });

@@ -13,6 +13,7 @@
 #include "conversion/setting_rows.h"
 #include "conversion/terminal_text.h"
 #include "platform/folder_walk.h"
+#include "platform/freed_memory.h"
 #include "platform/processors.h"
 #include "platform/terminal.h"
 
@@ -51,6 +52,9 @@ int RunConvert(const ConvertRequest& request) {
         else
             std::cerr << TerminalText(message) << "\n";
     };
+    // What the budget counts is what the process holds: a picture's memory
+    // goes back to the system with its share.
+    GiveBackLargeBlocksWhenFreed();
     MemoryBudget budget(BatchMemoryBudget());
     BatchCallbacks callbacks;
     callbacks.work = [&](std::size_t i) {

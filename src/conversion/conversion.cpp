@@ -47,7 +47,7 @@ ImportReduction reductionFor(bool autoOrient, const std::optional<AreaLayout>& a
 
 OpenOutcome Conversion::Open(const std::string& path, const OpenSettings& settings,
                              const std::optional<AreaLayout>& areaLayout) {
-    return open({path, std::nullopt, settings.autoOrient, settings.frame}, settings, areaLayout,
+    return open({path, std::nullopt, settings.autoOrient, settings.frame}, settings, areaLayout, true,
                 [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
                     return ImportPicture(path, ExtensionOf(path), picture, maxPicturePixels_, &notes, &reduce,
                                          settings.frame);
@@ -56,7 +56,7 @@ OpenOutcome Conversion::Open(const std::string& path, const OpenSettings& settin
 
 OpenOutcome Conversion::Open(const std::string& path, FileBytes bytes, const OpenSettings& settings,
                              const std::optional<AreaLayout>& areaLayout) {
-    return open({path, bytes, settings.autoOrient, settings.frame}, settings, areaLayout,
+    return open({path, bytes, settings.autoOrient, settings.frame}, settings, areaLayout, false,
                 [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
                     return ImportPictureBytes(std::move(bytes), ExtensionOf(path), picture, maxPicturePixels_, &notes,
                                               &reduce, settings.frame);
@@ -65,7 +65,9 @@ OpenOutcome Conversion::Open(const std::string& path, FileBytes bytes, const Ope
 
 OpenOutcome Conversion::openFrame(PictureFrames& frames, int frame, const OpenSettings& settings,
                                   const std::optional<AreaLayout>& areaLayout) {
-    return open({frames.name(), std::nullopt, settings.autoOrient, frame}, settings, areaLayout,
+    // The frames hold their file's bytes from one frame to the next: a
+    // frame waits for its share with them, as bytes handed over do.
+    return open({frames.name(), std::nullopt, settings.autoOrient, frame}, settings, areaLayout, false,
                 [&](Bitmap& picture, PictureNotes& notes, ImportReduction& reduce) {
                     if (!frames.loaded().known()) return ImportOutcome::UnknownType;
                     frames.loaded().Draw(frame, picture, maxPicturePixels_, &notes, &reduce);
@@ -77,16 +79,10 @@ OpenOutcome Conversion::openFrame(PictureFrames& frames, int frame, const OpenSe
 // GIF keeps the earlier pixels where it is transparent.
 template <class Import>
 OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
-                             Import&& import) {
+                             bool readsFile, Import&& import) {
     ImportReduction reduce = reductionFor(settings.autoOrient, areaLayout);
     reduce.drawing = drawing_;
-    if (budget_)
-        reduce.sized = [this](int width, int height) {
-            // Let go of the earlier picture's share first: a conversion
-            // waiting for memory holds no share, so none waits on another.
-            share_.reset();
-            share_ = budget_->Take(PictureShare(width, height));
-        };
+    if (budget_) shareMemory(reduce, settings.autoOrient, readsFile);
     // Once the file is loaded, its picture is drawn (or a draw fails half-way)
     // in place of the earlier one, which no longer counts: from then on the
     // conversion holds the new picture, with what it stands for and where it
@@ -103,11 +99,22 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
     try {
         const std::string extension = ExtensionOf(path);
         PictureNotes notes;
-        if (import(images_.sourcebitmap, notes, reduce) == ImportOutcome::UnknownType)
-            return {OpenOutcome::Kind::UnknownType, UnknownTypeText(extension)};
+        ImportOutcome imported;
+        for (;;) {
+            try {
+                imported = import(images_.sourcebitmap, notes, reduce);
+                break;
+            } catch (const WaitForMemory& wait) {
+                // The file's bytes and the decoder are let go: wait for the
+                // whole share holding nothing, then read the file again.
+                share_ = budget_->Take(wait.bytes);
+            }
+        }
+        if (imported == ImportOutcome::UnknownType) return {OpenOutcome::Kind::UnknownType, UnknownTypeText(extension)};
         takeNewPicture();
+        // Told in the whole picture's rows, whatever reduction it was decoded at.
         const std::string damage =
-            notes.damagedRow ? DamagedDataText(*notes.damagedRow, images_.sourcebitmap.height()) : std::string();
+            notes.damagedRow ? DamagedDataText(*notes.damagedRow * reduction_.factor, reduction_.height) : std::string();
         if (settings.autoOrient) orient(images_.sourcebitmap, reduction_, notes.orientation);
         texts_ = ProposedTexts(std::move(texts_), path, extension, notes);
         proposedTexts_ = ProposedTexts({}, path, extension, notes);
@@ -116,6 +123,31 @@ OpenOutcome Conversion::open(Source source, const OpenSettings& settings, const 
         takeNewPicture();
         return {OpenOutcome::Kind::Failed, FailureText(std::current_exception())};
     }
+}
+
+// The picture's share is taken in two steps. Before a file is read, a
+// share of its size: the bytes are then counted from the moment they are
+// held. Once the picture's size is known, the share grows to all it will
+// hold if that fits at once; if not, the conversion leaves the import,
+// giving back the bytes with the share, and waits for the whole share
+// holding nothing, so that no conversion waits on another. Bytes handed
+// over are held already, and are waited with.
+void Conversion::shareMemory(ImportReduction& reduce, bool autoOrient, bool readsFile) {
+    reduce.reading = [this](std::int64_t fileBytes) {
+        // Held already: the earlier picture's share, or the whole share
+        // waited for, which the next step makes what this picture takes.
+        if (share_.bytes() >= fileBytes || budget_->TryGrow(share_, fileBytes)) return;
+        share_.reset();
+        share_ = budget_->Take(fileBytes);
+    };
+    reduce.sized = [this, autoOrient, readsFile](const PictureMemory& memory) {
+        const bool orientTurns = autoOrient && memory.orientation >= 5 && memory.orientation <= 8;
+        const std::int64_t bytes = PictureShare(memory, editsTurn_ || orientTurns);
+        if (budget_->TryGrow(share_, bytes)) return;
+        share_.reset();
+        if (readsFile) throw WaitForMemory{bytes};
+        share_ = budget_->Take(bytes);
+    };
 }
 
 void Conversion::ContinueFrom(const Conversion& shown) {

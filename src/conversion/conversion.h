@@ -28,6 +28,9 @@
 
 namespace greyport {
 
+// The import's own, named by the conversion's private parts only.
+struct ImportReduction;
+
 // How opening a picture ended. message is the information box's text for an
 // unknown type and the error text the user sees for a failure. addin tells
 // that the picture opened is an add-in's own screen, which renders back to
@@ -203,16 +206,24 @@ private:
     void convertOpened(const PictureCommand& command, bool addin);
     OpenOutcome openFrame(PictureFrames& frames, int frame, const OpenSettings& settings,
                           const std::optional<AreaLayout>& areaLayout);
+    // readsFile: the import reads the file itself, so that a wait for
+    // memory may let go of its bytes and read them again.
     template <class Import>
     OpenOutcome open(Source source, const OpenSettings& settings, const std::optional<AreaLayout>& areaLayout,
-                     Import&& import);
+                     bool readsFile, Import&& import);
     static void orient(Bitmap& picture, Reduction& reduction, int orientation);
     void decodeForArea(int factor);
+    void shareMemory(ImportReduction& reduce, bool autoOrient, bool readsFile);
+    // Thrown out of the import to wait for a share holding nothing.
+    struct WaitForMemory {
+        std::int64_t bytes;
+    };
     std::pair<const Bitmap&, Reduction> pictureFor(const RenderSettings& settings);
 
     std::int64_t maxPicturePixels_;
     MemoryBudget* budget_ = nullptr;
     MemoryBudget::Share share_;  // the picture's, while it is held
+    bool editsTurn_ = false;     // the edits Convert applies after the open turn the picture
     GreyImages images_;
     Reduction reduction_;  // what sourcebitmap stands for
     bool reducible_ = false;  // its reader can decode it reduced

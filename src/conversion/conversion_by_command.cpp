@@ -7,6 +7,7 @@
 namespace greyport {
 
 OpenOutcome Conversion::Convert(const std::string& path, const PictureCommand& command) {
+    editsTurn_ = command.edits.quarterTurns != 0;
     const OpenOutcome opened = Open(path, OpenSettings{.autoOrient = command.autoOrient, .frame = command.frame},
                                      AreaLayoutFor(command.render, command.edits));
     if (opened.kind == OpenOutcome::Kind::Opened) convertOpened(command, opened.addin);
@@ -14,6 +15,7 @@ OpenOutcome Conversion::Convert(const std::string& path, const PictureCommand& c
 }
 
 OpenOutcome Conversion::Convert(const std::string& path, FileBytes bytes, const PictureCommand& command) {
+    editsTurn_ = command.edits.quarterTurns != 0;
     const OpenOutcome opened =
         Open(path, std::move(bytes), OpenSettings{.autoOrient = command.autoOrient, .frame = command.frame},
              AreaLayoutFor(command.render, command.edits));
@@ -22,6 +24,7 @@ OpenOutcome Conversion::Convert(const std::string& path, FileBytes bytes, const 
 }
 
 OpenOutcome Conversion::Convert(PictureFrames& frames, int frame, const PictureCommand& command) {
+    editsTurn_ = command.edits.quarterTurns != 0;
     const OpenOutcome opened = openFrame(frames, frame, OpenSettings{.autoOrient = command.autoOrient, .frame = frame},
                                          AreaLayoutFor(command.render, command.edits));
     if (opened.kind == OpenOutcome::Kind::Opened) convertOpened(command, opened.addin);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "vocabulary/picture_memory.h"
+
 namespace greyport {
 
 // The memory that pictures converted side by side share. A conversion
@@ -29,6 +31,7 @@ public:
         Share& operator=(Share&& other) noexcept;
         ~Share() { reset(); }
         void reset();
+        std::int64_t bytes() const { return bytes_; }
 
     private:
         friend class MemoryBudget;
@@ -41,8 +44,17 @@ public:
     // whole budget, until none is held) and every earlier request is served.
     Share Take(std::int64_t bytes);
 
-    // How many requests wait now, for a watcher (and the tests).
+    // Makes share (held, or empty) hold bytes if it can without waiting:
+    // at once when it holds as much already (giving back the rest), or when
+    // the more fits and no request waits. False leaves it as it was; its
+    // holder should then let go of it, and of the memory it stands for,
+    // before it Takes, so that nothing waiting holds anything.
+    bool TryGrow(Share& share, std::int64_t bytes);
+
+    // How many requests wait now, and the bytes the shares hold, for a
+    // watcher (and the tests).
     std::size_t Waiting() const;
+    std::int64_t Held() const;
 
 private:
     void give(std::int64_t bytes);
@@ -60,8 +72,10 @@ private:
 // size is in hand at a time while ordinary photos convert side by side.
 std::int64_t BatchMemoryBudget();
 
-// The share a picture of width x height takes: its 8-bit rows padded to 4
-// bytes, and as much again for the copy a turn makes.
-std::int64_t PictureShare(int width, int height);
+// The share a picture takes: the most it holds at once. While it is drawn,
+// its 8-bit rows padded to 4 bytes, the file's bytes and the decoder's
+// buffers; after, when it is turned (turned: by an edit, or upright by its
+// orientation), the rows and the turned copy beside them.
+std::int64_t PictureShare(const PictureMemory& memory, bool turned);
 
 }  // namespace greyport

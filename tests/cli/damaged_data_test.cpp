@@ -88,6 +88,37 @@ TEST(DamagedDataTest, ADamagedPictureConvertsWithAWarningAndFailsWhenStrict) {
     }
 }
 
+// Area sampling of a large picture decodes it reduced, passing over the
+// scans that give only its detail. A file whose scans stop inside one of
+// them (cut there with an end marker added, or an end marker written into
+// its data) has lost the scans after it: it is damaged as any other.
+TEST(DamagedDataTest, AFileStoppingInAScanAreaSamplingPassesOverIsDamaged) {
+    const TempFolder temp{"greyport-damaged"};
+    const Bytes progressive = testing::MakeJpeg({.width = 1920, .height = 960, .progressive = true}, noise);
+    // The full-size component's first coefficients, and their refinement.
+    for (const std::size_t scan : {std::size_t{1}, std::size_t{5}}) {
+        const std::size_t middle = testing::MiddleOfScanData(progressive, scan);
+        const CutFile cases[] = {
+            {"cut-with-end.jpg", testing::CutWithEndMarker(progressive, middle)},
+            {"end-inside.jpg", testing::WithEndMarkerAt(progressive, middle)},
+        };
+        for (const CutFile& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in scan " + std::to_string(scan));
+            const std::string input = (temp.path() / c.name).string();
+            test::WriteFile(input, c.bytes);
+            const CliRun run = RunCli({"convert", "--resample", "area", "-o", (temp.path() / "out.adn").string(), input});
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.err, input + ": warning: damaged data from row 1 of 960 on; the rows before it are kept\n"
+                                       "1 converted, 0 failed, 1 converted with damaged data\n");
+            const CliRun strict = RunCli({"convert", "--strict", "--resample", "area", "-o",
+                                          (temp.path() / "strict.adn").string(), input});
+            EXPECT_EQ(strict.status, 1);
+            EXPECT_EQ(strict.err, input + ": Damaged data from row 1 of 960 on.\n0 converted, 1 failed\n");
+            EXPECT_FALSE(fs::exists(temp.path() / "strict.adn"));
+        }
+    }
+}
+
 // A whole file says nothing of damage.
 TEST(DamagedDataTest, AWholePictureConvertsWithoutAWarning) {
     const TempFolder temp{"greyport-damaged"};

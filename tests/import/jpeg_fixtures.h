@@ -92,7 +92,30 @@ inline std::vector<std::size_t> MarkerOffsets(const FileBytes& bytes, std::uint8
 
 // Frame headers: baseline, progressive, arithmetic-coded and arithmetic-coded progressive.
 inline constexpr std::uint8_t kSof0 = 0xC0, kSof2 = 0xC2, kSof9 = 0xC9, kSof10 = 0xCA;
-inline constexpr std::uint8_t kSos = 0xDA, kEoi = 0xD9;
+inline constexpr std::uint8_t kSos = 0xDA, kEoi = 0xD9, kDht = 0xC4;
+
+// The middle of the coded data of the file's scan `scan` (0 the first).
+inline std::size_t MiddleOfScanData(const FileBytes& bytes, std::size_t scan) {
+    const std::size_t sos = MarkerOffsets(bytes, kSos).at(scan);
+    const std::size_t data = sos + 2 + (std::size_t{bytes[sos + 2]} << 8 | bytes[sos + 3]);
+    std::size_t end = data;
+    while (end + 1 < bytes.size() && !(bytes[end] == 0xFF && bytes[end + 1] != 0 && (bytes[end + 1] & 0xF8) != 0xD0)) ++end;
+    return (data + end) / 2;
+}
+
+// The file's first `at` bytes with an end marker after them.
+inline FileBytes CutWithEndMarker(const FileBytes& bytes, std::size_t at) {
+    FileBytes cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    cut.insert(cut.end(), {0xFF, kEoi});
+    return cut;
+}
+
+// The file with an end marker written over its bytes at `at`.
+inline FileBytes WithEndMarkerAt(FileBytes bytes, std::size_t at) {
+    bytes.at(at) = 0xFF;
+    bytes.at(at + 1) = kEoi;
+    return bytes;
+}
 
 // The file with the frame's size replaced, for claims its data cannot back.
 inline FileBytes WithClaimedSize(FileBytes bytes, int width, int height) {

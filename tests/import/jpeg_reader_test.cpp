@@ -163,6 +163,11 @@ TEST(JpegReader, ReducedItGivesLibjpegsReducedPicture) {
     // from the coefficients it has.
     const std::size_t meansRefined = testing::MarkerOffsets(progressive, testing::kSos).at(6);
     const FileBytes cut(progressive.begin(), progressive.begin() + static_cast<std::ptrdiff_t>(meansRefined - 40));
+    // Cut after the tables that follow the second scan, whose data (the
+    // full-size component's first coefficients) is passed over: libjpeg's
+    // guesses then go from the rows that scan's data reached.
+    const std::size_t thirdScan = testing::MarkerOffsets(progressive, testing::kSos).at(2);
+    const FileBytes cutAfterScanPassedOver(progressive.begin(), progressive.begin() + static_cast<std::ptrdiff_t>(thirdScan));
     struct Case {
         const char* name;
         const FileBytes& bytes;
@@ -172,6 +177,7 @@ TEST(JpegReader, ReducedItGivesLibjpegsReducedPicture) {
         {"progressive, by 8", progressive, 8},
         {"progressive, by 4", progressive, 4},
         {"progressive, cut, by 8", cut, 8},
+        {"progressive, cut after a scan passed over, by 8", cutAfterScanPassedOver, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,6 +193,39 @@ TEST(JpegReader, ReducedItGivesLibjpegsReducedPicture) {
     const Bitmap fromBaseline = Draw(baseline, 8), fromProgressive = Draw(progressive, 8);
     for (int y = 0; y < fromBaseline.height(); ++y)
         for (int x = 0; x < fromBaseline.width(); ++x) ASSERT_EQ(fromProgressive.pixel(x, y), fromBaseline.pixel(x, y));
+}
+
+// A file whose scans stop inside one that the reduction by 8 passes over
+// (cut there with an end marker added, or an end marker written into its
+// data) lacks the scans after it, and libjpeg guesses what they held: the
+// damage is told, and the picture is libjpeg's reduced picture of the file.
+TEST(JpegReader, ReducedAFileStoppingInAScanPassedOverIsDamaged) {
+    const FileBytes progressive = MakeJpeg({.width = 160, .height = 96, .progressive = true}, Scene);
+    // The full-size component's first coefficients, and their refinement.
+    for (const std::size_t scan : {std::size_t{1}, std::size_t{5}}) {
+        const std::size_t middle = testing::MiddleOfScanData(progressive, scan);
+        const struct {
+            const char* name;
+            FileBytes bytes;
+        } cases[] = {
+            {"cut, an end marker added", testing::CutWithEndMarker(progressive, middle)},
+            {"an end marker inside", testing::WithEndMarkerAt(progressive, middle)},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in scan " + std::to_string(scan));
+            const auto decoder = LoadJpeg(c.bytes);
+            decoder->reduce(8);
+            Bitmap picture;
+            picture.setSize(decoder->width(), decoder->height());
+            EXPECT_EQ(decoder->drawInto(picture), std::optional<int>(0));
+            const std::vector<int> expected = LibjpegGreys(c.bytes, 8);
+            int differ = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    differ += picture.pixel(x, y) != expected[static_cast<std::size_t>(y * picture.width() + x)];
+            EXPECT_EQ(differ, 0);
+        }
+    }
 }
 
 TEST(JpegReader, MatchesColoursThroughTheTargetsPaletteAndLeavesTheRestAlone) {

@@ -9,6 +9,7 @@
 #include "pipeline/import/picture_decoder.h"
 #include "pipeline/reduction.h"
 #include "raster/bitmap.h"
+#include "vocabulary/picture_memory.h"
 #include "vocabulary/picture_size.h"
 
 namespace greyport {
@@ -33,15 +34,18 @@ std::string ExtensionOf(const std::string& path);
 // width, height and EXIF orientation and gives the largest factor the caller
 // takes, and reduction is then what sourcebitmap holds, the whole picture's
 // size and the factor it was decoded at; reducible tells whether the reader
-// can reduce at all. sized, where given, is told the size the picture is
-// drawn at before its pixels are allocated (the caller may wait there for
-// memory). drawing, where given, is told the rows as they are drawn
-// (RowsDrawn).
+// can reduce at all. reading, where given, is told the file's size before
+// its bytes are read (for a path; bytes given are in memory already), and
+// sized what drawing the picture will hold before its pixels are allocated:
+// the caller may wait in either for memory, and may leave sized by an
+// exception of its own to let go of the file's bytes and the decoder.
+// drawing, where given, is told the rows as they are drawn (RowsDrawn).
 struct ImportReduction {
     std::function<int(int width, int height, int orientation)> choose;
     Reduction reduction;
     bool reducible = false;
-    std::function<void(int width, int height)> sized = {};
+    std::function<void(std::int64_t fileBytes)> reading = {};
+    std::function<void(const PictureMemory& memory)> sized = {};
     RowsDrawn drawing = {};
 };
 //
@@ -74,6 +78,7 @@ public:
 
 private:
     std::unique_ptr<PictureDecoder> decoder_;
+    std::int64_t fileBytes_ = 0;  // held by the decoder for every frame
 };
 
 }  // namespace greyport

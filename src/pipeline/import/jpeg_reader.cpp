@@ -37,7 +37,8 @@ struct ErrorManager {
     bool tooManyScans = false;
     bool decoding = false;
     int damagedRow = -1;
-    int skippedScan = 0;  // the scan whose data was passed over (skipUnusedScan)
+    bool passOver = true;  // whether scans the picture does not need may be passed over
+    int skippedScan = 0;   // the last scan whose data was passed over (skipUnusedScan)
 };
 
 // A progressive file may hold any number of scans, and libjpeg passes over
@@ -83,21 +84,30 @@ const JOCTET* nextMarker(const JOCTET* data, std::size_t size) {
 // is passed over rather than decoded (a colour's halved components are
 // still decoded at 2 x 2, which needs theirs). Only for Huffman coding
 // without restarts, whose data ends at the next marker and leaves the
-// decoder nothing to do, and only in a file that runs to its end marker: in
-// one cut short, libjpeg fills in what the missing scans would have given
-// from the coefficients it has, these too.
+// decoder nothing to do. That holds while the file's scans go on to give
+// every coefficient whole; for one whose scans stop early (cut, or an end
+// marker come too soon) libjpeg guesses what is missing from the rows the
+// last scan with data reached, which a scan passed over leaves at none:
+// see draw.
 void skipUnusedScan(j_decompress_ptr c, ErrorManager& errors) {
-    if (c->Ss == 0 || c->comps_in_scan != 1 || c->cur_comp_info[0]->DCT_scaled_size != 1 || c->arith_code ||
-        c->restart_interval != 0)
+    if (!errors.passOver || c->Ss == 0 || c->comps_in_scan != 1 || c->cur_comp_info[0]->DCT_scaled_size != 1 ||
+        c->arith_code || c->restart_interval != 0)
         return;
     const JOCTET* data = c->src->next_input_byte;
-    const std::size_t size = c->src->bytes_in_buffer;
-    if (size < 2 || data[size - 2] != 0xFF || data[size - 1] != JPEG_EOI) return;
-    const JOCTET* marker = nextMarker(data, size);
+    const JOCTET* marker = nextMarker(data, c->src->bytes_in_buffer);
     if (marker == nullptr) return;
     c->src->bytes_in_buffer -= static_cast<std::size_t>(marker - data);
     c->src->next_input_byte = marker;
     errors.skippedScan = c->input_scan_number;
+}
+
+// Whether the scans read gave every coefficient of every component to its
+// last bit, as a whole progressive file does.
+bool everyCoefficientWhole(const jpeg_decompress_struct& c) {
+    for (int ci = 0; ci < c.num_components; ++ci)
+        for (int k = 0; k < DCTSIZE2; ++k)
+            if (c.coef_bits[ci][k] != 0) return false;
+    return true;
 }
 
 void watchScans(j_common_ptr cinfo) {
@@ -139,6 +149,9 @@ public:
         return factor;
     }
     bool reducible() const override { return true; }
+    // A file of several scans keeps every coefficient of the whole picture
+    // until its last scan, whatever the reduction.
+    std::int64_t workingBytes() const override { return CoefficientBytes(cinfo_); }
     PictureNotes notes() const override {
         return {.orientation = JpegExifOrientation(bytes_.span()), .texts = {}, .damagedRow = {}};
     }
@@ -157,13 +170,22 @@ private:
             jpeg_abort_decompress(&cinfo_);
             Run(ReadHeader);
         }
-        headerRead_ = false;
-        progress_.workLeft = JpegWorkBudget(bytes_.span().size()) - BaseWork(cinfo_);
-        progress_.scansCounted = cinfo_.input_scan_number;
-        errors_.decoding = true;
-        errors_.damagedRow = -1;
-        errors_.skippedScan = 0;
-        Run(StartDecompress);
+        errors_.passOver = true;
+        Start();
+        // A file whose scans stop before every coefficient is whole, after a
+        // scan was passed over, is read again with every scan decoded: its
+        // picture is then the one libjpeg gives it, and damage in the scan
+        // passed over (a cut, an end marker inside) is met and told. One
+        // that stops inside its last scan, passed over, has every
+        // coefficient the picture needs and gives the whole file's picture.
+        // The work budget is counted afresh: at most twice one reading.
+        if (errors_.skippedScan != 0 && !everyCoefficientWhole(cinfo_)) {
+            jpeg_abort_decompress(&cinfo_);
+            errors_.decoding = false;
+            Run(ReadHeader);
+            errors_.passOver = false;
+            Start();
+        }
         if (cinfo_.quantize_colors) {
             Run(ReadIndexedRows);
         } else {
@@ -174,6 +196,17 @@ private:
         row_ = {};
         errors_.decoding = false;
         if (errors_.damagedRow >= 0) picture.NoteDamage(errors_.damagedRow);
+    }
+
+    // Reads the header's scans and, for a file of several, all of its data.
+    void Start() {
+        headerRead_ = false;
+        progress_.workLeft = JpegWorkBudget(bytes_.span().size()) - BaseWork(cinfo_);
+        progress_.scansCounted = cinfo_.input_scan_number;
+        errors_.decoding = true;
+        errors_.damagedRow = -1;
+        errors_.skippedScan = 0;
+        Run(StartDecompress);
     }
 
     // Before libjpeg allocates anything of the picture's size: the

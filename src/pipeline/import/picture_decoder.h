@@ -68,6 +68,11 @@ public:
     // as the animation shows it. A reader that composes frames keeps what it
     // composed, so frames drawn in order each cost only their own part.
     virtual void chooseFrame(int /*index*/) {}
+    // The most memory of the decoder's own, beyond the target and the
+    // file's bytes, that drawing holds at once: whole-picture buffers of the
+    // library underneath (row buffers are left out). Known once loaded and
+    // reduced.
+    virtual std::int64_t workingBytes() const { return 0; }
 
 private:
     // The reader's own part: its pixels and its errors.

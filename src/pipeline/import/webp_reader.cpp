@@ -39,7 +39,9 @@ constexpr std::size_t kStepBytes = 16 * 1024;
 // which lossy WebP, JPEG and PNG still carry.
 constexpr std::int64_t kMaxLosslessPixels = 50'000'000;
 
-// WebPBitstreamFeatures::format of a lossless frame.
+// WebPBitstreamFeatures::format of a lossy and of a lossless frame (0 for
+// an animation, whose frames may be either).
+constexpr int kLossyFormat = 1;
 constexpr int kLosslessFormat = 2;
 
 const char* StatusText(VP8StatusCode status) {
@@ -110,6 +112,20 @@ public:
     PictureNotes notes() const override { return {.orientation = orientation_, .texts = {}, .damagedRow = {}}; }
     int frameCount() const override { return frames_; }
     void chooseFrame(int index) override { frame_ = index; }
+
+    // The frame's RGB(A) rows written and not yet given back: all of them
+    // for a lossless frame (or an animation's, which may be), decoded in one
+    // piece with libwebp's own 4-byte pixels of the whole frame beside; for
+    // a lossy one, the rows of one step of the file (the file's share of
+    // rows, and a row of macroblocks more), counted for the whole canvas.
+    std::int64_t workingBytes() const override {
+        const std::int64_t channels = features_.has_alpha ? 4 : 3;
+        const std::int64_t row = channels * features_.width;
+        if (features_.format != kLossyFormat) return (row + 4 * std::int64_t{features_.width}) * features_.height;
+        const auto size = static_cast<std::int64_t>(bytes_.span().size());
+        const std::int64_t rows = std::int64_t{features_.height} * static_cast<std::int64_t>(kStepBytes) / size + 16;
+        return row * std::min<std::int64_t>(rows, features_.height);
+    }
 
 private:
     void draw(PictureTarget& picture) override {
