@@ -4,7 +4,10 @@
 // out of order is refused in words; the greys are kept to the next visit,
 // stay when an add-in is opened; the fields follow the range and default of
 // the greys row the worker hands over; and the button downloads the
-// calibration add-in greyport-cli writes.
+// calibration add-in greyport-cli writes. The grey beside each patch
+// follows it and sets it when typed, greys too close are warned of, the
+// finer and the check add-ins are those greyport-cli writes, and the Screen
+// Look paints the preview in the panel's colours.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -97,9 +100,11 @@ test('the greys fields follow the range and the default of the greys row', async
   try {
     const page = await openPage(fresh, undefined, { workerExtra: kChangedGreysRow });
     // Patch N is grey 85 + 6 (N - 8) on the top half, 170 + 6 (N - 8) on the
-    // bottom half: 4 the first at least 60, 13 the last at most 200.
+    // bottom half: 4 the first at least 60, 13 the last at most 200. The
+    // greys beside them hold to the row's range itself.
     const limits = async (field) => [await page.getAttribute(field, 'min'), await page.getAttribute(field, 'max')];
     assert.deepEqual([await limits('#level1patch'), await limits('#level2patch')], [['4', '16'], ['1', '13']]);
+    assert.deepEqual([await limits('#level1grey'), await limits('#level2grey')], [['60', '200'], ['60', '200']]);
     assert.deepEqual(await shownGreys(page), { value: '97,158', patches: ['10', '6'] });
   } finally {
     await fresh.close();
