@@ -147,17 +147,28 @@ test('the greys beside the patches follow them, and greys typed set the nearest 
   await page.close();
 });
 
-test('greys too close are taken with a warning that names the levels', async () => {
+const kTooClose = "Warning: the screen's greys lie too close: levels 1 and 2 (85 and 100) are 15 greys apart, " +
+                  'fewer than 24, so no dither can make four distinct greys of them.';
+
+test('greys too close are taken with a warning that names the levels, told again for the greys kept', async () => {
   const page = await openPage(browser);
   assert.equal(await page.textContent('#greyswarning'), '');
   await chooseGreys(page, 85, 100);
   assert.equal(await page.textContent('#greysvalue'), '85,100');
-  assert.equal(await page.textContent('#greyswarning'),
-               "Warning: the screen's greys lie too close: levels 1 and 2 (85 and 100) are 15 greys apart, " +
-               'fewer than 24, so no dither can make four distinct greys of them.');
+  assert.equal(await page.textContent('#greyswarning'), kTooClose);
   await chooseGreys(page, 85, 170);
   assert.equal(await page.textContent('#greyswarning'), '');
+  await enter(page, { level2grey: 100 });
   await page.close();
+
+  // Kept to the next visit, the greys bring their warning; Reset settings
+  // takes both away.
+  const again = await openPage(browser);
+  assert.equal(await again.textContent('#greyswarning'), kTooClose);
+  await again.click('#resetbutton');
+  await settled(again);
+  assert.deepEqual([await again.textContent('#greysvalue'), await again.textContent('#greyswarning')], ['85,170', '']);
+  await again.close();
 });
 
 test('the finer and the check buttons download the add-ins greyport-cli writes for the greys chosen', async () => {
