@@ -93,7 +93,11 @@ void SettingsPanel::addAsked(const SettingRow& row, QFormLayout* form) {
     line->addWidget(button);
     line->addStretch();
     form->addRow(label, line);
-    asked_.push_back({&row, shown, {}});
+    // Made in place: GCC 12's optimiser takes a temporary's moved command for
+    // uninitialised (-Wmaybe-uninitialized).
+    Asked& asked = asked_.emplace_back();
+    asked.row = &row;
+    asked.shown = shown;
 }
 
 // The words a command line gives the asked setting with, through whichever
