@@ -12,6 +12,8 @@ const pictureControls = $('picture');
 const kArchive = 'add-ins.zip';
 // Where the settings set once for all pictures are kept between visits.
 const kKeptSettings = 'greyport.settings';
+// Where the Screen Look and its colours are kept between visits.
+const kKeptLook = 'greyport.screenLook';
 
 // The one owner of the state of the picture on show and of the work under
 // way; nothing else in the page keeps a copy of it.
@@ -36,6 +38,12 @@ const store = {
   galleryOwed: false,
   // A stopped worker's picture being opened again in the new one.
   recovering: false,
+  // The preview's view last shown, to paint again when the look changes;
+  // null while no picture is on show.
+  screen: null,
+  // The Screen Look's colours {colours, gaps, leastGapZoom} while it is on,
+  // null while it is off.
+  look: null,
 };
 
 const kCropFields = { x: 'cropx', y: 'cropy', width: 'cropwidth', height: 'cropheight' };
@@ -233,17 +241,68 @@ function showBusy(text) {
 }
 
 // Each grey pixel becomes a 2 x 2 square on the preview's canvas; the
-// icon's canvas has the icon's own size.
-function paint(canvas, view, scale) {
+// icon's canvas has the icon's own size. In a look ({colours, gaps,
+// leastGapZoom} of the Screen Look) each grey is its colour, and from the
+// look's least zoom up the last column and row of each square its gap's.
+function paint(canvas, view, scale, look = null) {
   const context = canvas.getContext('2d');
   const image = context.createImageData(view.width * scale, view.height * scale);
   const out = new Uint32Array(image.data.buffer);
+  const gapped = look && scale >= look.leastGapZoom;
   for (let y = 0; y < image.height; ++y)
     for (let x = 0; x < image.width; ++x) {
       const grey = view.greys[Math.floor(y / scale) * view.width + Math.floor(x / scale)];
-      out[y * image.width + x] = 0xff000000 | (grey << 16) | (grey << 8) | grey;
+      if (!look) out[y * image.width + x] = 0xff000000 | (grey << 16) | (grey << 8) | grey;
+      else if (gapped && (x % scale === scale - 1 || y % scale === scale - 1)) out[y * image.width + x] = look.gaps[grey];
+      else out[y * image.width + x] = look.colours[grey];
     }
   context.putImageData(image, 0, 0);
+}
+
+function paintScreen() {
+  if (store.screen) paint($('screen'), store.screen, 2, store.look);
+}
+
+// The look as its toggle and colour fields say, painted at once and kept.
+// The add-in never depends on it.
+const showScreenLook = busyWith(async () => {
+  const colour = (id) => $(id).value.slice(1);
+  const look = { on: $('screenlook').checked, tint: colour('looktint'), ink: colour('lookink') };
+  const answer = look.on ? await answerTo('screenLook', look) : null;
+  store.look = answer && answer.refusal === undefined ? answer : null;
+  paintScreen();
+  try {
+    localStorage.setItem(kKeptLook, JSON.stringify(look));
+  } catch {
+    // Not kept: the page forgets it, as it forgets the settings.
+  }
+});
+
+// The look of the last visit, or off in the default colours.
+function recallScreenLook(defaults) {
+  let kept = {};
+  try {
+    kept = JSON.parse(localStorage.getItem(kKeptLook)) || {};
+  } catch {
+    kept = {};
+  }
+  const hex = /^[0-9a-fA-F]{6}$/;
+  $('screenlook').checked = kept.on === true;
+  $('looktint').value = `#${hex.test(kept.tint) ? kept.tint : defaults.tint}`;
+  $('lookink').value = `#${hex.test(kept.ink) ? kept.ink : defaults.ink}`;
+  return showScreenLook();
+}
+
+// The Screen Look's toggle and colour fields, captioned as the conversion
+// gives them, as at the last visit.
+async function buildScreenLook() {
+  const offered = await answerTo('calibration');
+  if (!offered) return;
+  $('screenlookcaption').textContent = offered.lookCaption;
+  $('screenlook').parentElement.title = offered.lookTip;
+  $('looktintcaption').textContent = offered.tintCaption;
+  $('lookinkcaption').textContent = offered.inkCaption;
+  await recallScreenLook(offered);
 }
 
 // Shows what a step of the worker gave back: the new views, or its failure,
@@ -265,7 +324,8 @@ function shown(answer, withSettings = false) {
     return;
   }
   if (!answer.screen) return;
-  paint($('screen'), answer.screen, 2);
+  store.screen = answer.screen;
+  paintScreen();
   paint($('ico'), answer.ico, 1);
   refreshGallery();
 }
@@ -431,6 +491,7 @@ async function reopen({ name, bytes, autoOrient }) {
 function showNoPicture() {
   store.picture = null;
   store.addin = null;
+  store.screen = null;
   pictureControls.disabled = true;
   $('prompt').hidden = false;
   showGalleryOpen(false);
@@ -473,7 +534,7 @@ async function chosen(row, value) {
 // Each setting that no list, box or slider shows, made by its own control
 // (askedControls) at its starting value.
 async function buildAsked(offered) {
-  const side = { answerTo, busyWith, chosen, download };
+  const side = { answerTo, busyWith, chosen, valueOf: (row) => store.asked[row.key], download };
   for (const row of offered.asked) {
     if (!Object.hasOwn(askedControls, row.key)) throw new Error(`the page has no control for ${row.key}`);
     controls.asked.push({ ...row, control: await askedControls[row.key](row, side) });
@@ -601,6 +662,7 @@ function attachHandlers() {
   }, { passive: false });
   attachCropDrag();
   $('savebutton').addEventListener('click', busyWith(save));
+  for (const field of ['screenlook', 'looktint', 'lookink']) $(field).addEventListener('change', showScreenLook);
   $('titleedit').addEventListener('input', withoutControlCharacters);
   $('descripedit').addEventListener('input', withoutControlCharacters);
   document.addEventListener('keydown', (event) => {
@@ -643,6 +705,7 @@ async function start() {
   buildFlags(offered.flags);
   buildLimits(offered);
   await buildAsked(offered);
+  await buildScreenLook();
   const remembered = await answerTo('rememberedSettings', { words: keptWords(), settings: offered.defaults });
   if (remembered) showRemembered(remembered);
   followAllowances();

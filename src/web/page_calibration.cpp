@@ -24,8 +24,6 @@ val CalibrationForPage() {
     calibration.set("reading", CalibrationReadingText());
     calibration.set("note", FixedDithersNote());
     calibration.set("greyCaption", std::string(kPatchGreyCaption));
-    calibration.set("lowestGrey", kLowestScreenGrey);
-    calibration.set("highestGrey", kHighestScreenGrey);
     calibration.set("finerCaption", std::string(kFinerCalibrationCaption));
     calibration.set("finerReading", FineCalibrationReadingText());
     calibration.set("checkCaption", std::string(kCheckAddinCaption));

@@ -8,10 +8,9 @@ namespace greyport {
 
 // What the page's control of the screen's greys shows and makes:
 // {addin, reading, note}: the calibration add-in's bytes, how to read it,
-// and what the greys change; the caption of the grey beside each patch and
-// its range {lowestGrey, highestGrey}, the captions of the finer and the
-// check add-in with how to read each, and of the Screen Look with its tip
-// and default colours {tint, ink}.
+// and what the greys change; the caption of the grey beside each patch,
+// the captions of the finer and the check add-in with how to read each, and
+// of the Screen Look with its tip and default colours {tint, ink}.
 emscripten::val CalibrationForPage();
 
 // The greys two patch numbers stand for, as {greys: "A,B", grey1, grey2,

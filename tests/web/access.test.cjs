@@ -24,6 +24,8 @@ test('every control has the name a screen reader reads', async () => {
     ['radio', 'Area'], ['slider', 'Brightness'],
     ['slider', 'Contrast'], ['checkbox', 'Linear light'], ['checkbox', 'Serpentine'], ['group', 'Screen greys'],
     ['spinbutton', 'Top half patch'], ['spinbutton', 'Bottom half patch'], ['button', 'Calibration add-in'],
+    ['button', 'Finer, around the patches chosen'], ['button', 'Check add-in of these greys'],
+    ['checkbox', 'Screen Look'],
     ['button', 'Invert'],
     ['button', 'Rotate'], ['button', 'Rotate clockwise'], ['button', 'Flip horizontally'],
     ['button', 'Flip vertically'], ['button', 'Auto levels'], ['button', 'Undo'], ['button', 'Redo'], ['group', 'Crop'],
@@ -65,7 +67,9 @@ test('Tab reaches every control, and keys alone open, change and save a picture'
     reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.name));
   }
   for (const control of ['picker', 'autoorient', 'stretch', 'dither', 'brightness', 'contrast', 'resample', 'linear',
-                         'serpentine', 'level1patch', 'level2patch', 'calibrationbutton', 'invertbutton', 'rotatebutton', 'rotateclockwisebutton', 'fliphbutton',
+                         'serpentine', 'level1patch', 'level1grey', 'level2patch', 'level2grey', 'calibrationbutton',
+                         'finerbutton', 'checkbutton', 'screenlook', 'looktint', 'lookink', 'invertbutton', 'rotatebutton',
+                         'rotateclockwisebutton', 'fliphbutton',
                          'flipvbutton', 'autolevelsbutton', 'undobutton', 'redobutton', 'cropx', 'cropy', 'cropwidth',
                          'cropheight', 'titleedit', 'descripedit', 'savebutton'])
     assert.ok(reached.has(control), `${control} is not reached`);

@@ -4,7 +4,10 @@
 // out of order is refused in words; the greys are kept to the next visit,
 // stay when an add-in is opened; the fields follow the range and default of
 // the greys row the worker hands over; and the button downloads the
-// calibration add-in greyport-cli writes.
+// calibration add-in greyport-cli writes. The grey beside each patch
+// follows it and sets it when typed, greys too close are warned of, the
+// finer and the check add-ins are those greyport-cli writes, and the Screen
+// Look paints the preview in the panel's colours.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -97,9 +100,11 @@ test('the greys fields follow the range and the default of the greys row', async
   try {
     const page = await openPage(fresh, undefined, { workerExtra: kChangedGreysRow });
     // Patch N is grey 85 + 6 (N - 8) on the top half, 170 + 6 (N - 8) on the
-    // bottom half: 4 the first at least 60, 13 the last at most 200.
+    // bottom half: 4 the first at least 60, 13 the last at most 200. The
+    // greys beside them hold to the row's range itself.
     const limits = async (field) => [await page.getAttribute(field, 'min'), await page.getAttribute(field, 'max')];
     assert.deepEqual([await limits('#level1patch'), await limits('#level2patch')], [['4', '16'], ['1', '13']]);
+    assert.deepEqual([await limits('#level1grey'), await limits('#level2grey')], [['60', '200'], ['60', '200']]);
     assert.deepEqual(await shownGreys(page), { value: '97,158', patches: ['10', '6'] });
   } finally {
     await fresh.close();
@@ -142,17 +147,28 @@ test('the greys beside the patches follow them, and greys typed set the nearest 
   await page.close();
 });
 
-test('greys too close are taken with a warning that names the levels', async () => {
+const kTooClose = "Warning: the screen's greys lie too close: levels 1 and 2 (85 and 100) are 15 greys apart, " +
+                  'fewer than 24, so no dither can make four distinct greys of them.';
+
+test('greys too close are taken with a warning that names the levels, told again for the greys kept', async () => {
   const page = await openPage(browser);
   assert.equal(await page.textContent('#greyswarning'), '');
   await chooseGreys(page, 85, 100);
   assert.equal(await page.textContent('#greysvalue'), '85,100');
-  assert.equal(await page.textContent('#greyswarning'),
-               "Warning: the screen's greys lie too close: levels 1 and 2 (85 and 100) are 15 greys apart, " +
-               'fewer than 24, so no dither can make four distinct greys of them.');
+  assert.equal(await page.textContent('#greyswarning'), kTooClose);
   await chooseGreys(page, 85, 170);
   assert.equal(await page.textContent('#greyswarning'), '');
+  await enter(page, { level2grey: 100 });
   await page.close();
+
+  // Kept to the next visit, the greys bring their warning; Reset settings
+  // takes both away.
+  const again = await openPage(browser);
+  assert.equal(await again.textContent('#greyswarning'), kTooClose);
+  await again.click('#resetbutton');
+  await settled(again);
+  assert.deepEqual([await again.textContent('#greysvalue'), await again.textContent('#greyswarning')], ['85,170', '']);
+  await again.close();
 });
 
 test('the finer and the check buttons download the add-ins greyport-cli writes for the greys chosen', async () => {
