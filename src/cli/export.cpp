@@ -53,7 +53,7 @@ int RunExport(const ExportRequest& request) {
                                                                        : StoredAddin::Read(request.file);
         writing = &request.output;
         const std::vector<std::uint8_t> png =
-            request.screenLook ? addin.LookPng(request.scale, request.screen.render.tone.greys, request.look)
+            request.screenLook ? addin.LookPng(request.scale, request.screen.render, request.look)
                                : addin.PreviewPng(request.scale, request.screen.render);
         if (request.output == kStandardStreamName)
             WriteTo(StandardStream::Output, {reinterpret_cast<const char*>(png.data()), png.size()});

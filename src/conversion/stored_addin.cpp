@@ -64,9 +64,9 @@ std::vector<std::uint8_t> StoredAddin::PreviewPng(int scale, const RenderSetting
     return PreviewPng(scale, screen.tone.greys);
 }
 
-std::vector<std::uint8_t> StoredAddin::LookPng(int scale, const ScreenGreys& greys, const ScreenLook& look) const {
+std::vector<std::uint8_t> StoredAddin::LookPng(int scale, const RenderSettings& screen, const ScreenLook& look) const {
     Bitmap levels = Bitmap::ForOverwrite(screen_.width(), screen_.height(), PixelFormat::pf8bit,
-                                         ScreenPalette(GreysOfLevels(greys)));
+                                         ScreenPalette(GreysOfLevels(screen.tone.greys)));
     for (int y = 0; y < levels.height(); ++y) {
         const std::uint8_t* from = screen_.ScanLine(y);
         std::uint8_t* row = levels.ScanLine(y);

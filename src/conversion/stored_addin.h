@@ -60,9 +60,9 @@ public:
     // The same, as a screen of the settings' greys shows it.
     std::vector<std::uint8_t> PreviewPng(int scale, const RenderSettings& screen) const;
     std::vector<std::uint8_t> IconPng() const;
-    // The screen as the organiser's panel of those greys shows it
+    // The screen as the organiser's panel of the settings' greys shows it
     // (ScreenLookPicture), scale times as large, as a colour PNG file.
-    std::vector<std::uint8_t> LookPng(int scale, const ScreenGreys& greys, const ScreenLook& look) const;
+    std::vector<std::uint8_t> LookPng(int scale, const RenderSettings& screen, const ScreenLook& look) const;
     // Write them to path the same safe way as an add-in; IoError on failure.
     void SavePreviewPng(const std::string& path, int scale = 1, const ScreenGreys& greys = {}) const;
     void SaveIconPng(const std::string& path) const;
