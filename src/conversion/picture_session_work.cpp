@@ -154,7 +154,8 @@ std::unique_ptr<PictureSession::Opened> PictureSession::openPicture(const Openin
             if (hooks_.openProgress) hooks_.openProgress(percent);
         });
     });
-    opened->outcome = next->Open(opening.path, OpenSettings{.autoOrient = opening.controls.autoOrient, .frame = opening.controls.frame});
+    opened->outcome = next->Open(
+        opening.path, OpenSettings{.autoOrient = opening.controls.autoOrient, .frame = opening.controls.frame});
     if (stop.stop_requested()) throw Cancelled{};
     if (workHold_) workHold_();
     if (opened->outcome.kind == OpenOutcome::Kind::Failed) {
