@@ -41,7 +41,7 @@ enum class WindowCommand {
 enum class WindowMenu { File, Edit, Picture, View, Help };
 
 // objectName names the action for tests and tools; caption is the menu
-// item ("&" before the letter that picks it); keys the shortcut in Qt's
+// item in plain words (its letter from mnemonics.h); keys the shortcut in Qt's
 // portable text ("Ctrl+Shift+S"), empty for none; needsPicture: usable
 // only once a picture is open; zoom: the preview's scale the command sets,
 // 0 for the others.
@@ -56,7 +56,8 @@ struct WindowAction {
 // In menu order; the recent pictures come after the first of File.
 std::span<const WindowAction> WindowActions();
 
-// A menu's title ("&" before the letter that opens it) and object name.
+// A menu's title in plain words (its letter from mnemonics.h) and object
+// name.
 std::string_view MenuTitle(WindowMenu menu);
 std::string_view MenuName(WindowMenu menu);
 
