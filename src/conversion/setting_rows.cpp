@@ -147,13 +147,14 @@ std::vector<SettingRow> makeRows() {
          .remembered = true},
         {.option = "--frame",
          .valueName = "N",
-         .help = "Take frame N of an animated GIF or WebP, 1-" + std::to_string(kMostFrames) +
-                 ", as the animation shows it. Default: 1",
+         .help = "Take frame N of an animated GIF or WebP, " + std::string(kRangeMark) +
+                 ", as the animation shows it. Default: " + std::string(kDefaultMark),
          .read = [](std::string_view v, PictureCommand& c) { return readNumber(v, 1, kMostFrames, c.frame); },
          .write =
              [](const PictureCommand& c, const PictureCommand& d, Words& w) {
                  addValue(c.frame != d.frame, "--frame", std::to_string(c.frame), w);
              },
+         .defaultValue = "1",
          .lowest = 1,
          .highest = kMostFrames},
         {.option = "--invert",
